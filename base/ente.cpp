@@ -1,0 +1,84 @@
+#include "base/ente.h"
+
+#include "base/globales.h"
+#include "base/salida.h"
+
+Ente::Ente() : ref(static_cast<int16_t>(ultima_referencia_ente.tomar())) {}
+
+Ente::~Ente() {
+    for (int i = 0; i < datos.num(); ++i) delete datos.elemento(i);
+    std::vector<int16_t>().swap(antecesores);
+    salida::txt("      >> Ente ");
+    salida::num(ref);
+    salida::txt(" destruido\n");
+    ultima_referencia_ente.liberar(ref);
+}
+
+Dato* Ente::buscar(int id) {
+    for (int i = 0; i < datos.num(); ++i)
+        if (datos[i].identificador() == id) return datos.elemento(i);
+    return nullptr;
+}
+
+Dato& Ente::operator[](int id) {
+    Dato* d = buscar(id);
+    return d ? *d : dato_inexistente;
+}
+
+int Ente::nuevo_dato(Dato* d) {
+    Dato* existente = this == &ente_inexistente ? nullptr : buscar(d->identificador());
+    if (existente) {
+        *existente = *d;
+        delete d;
+    } else if (this == &ente_inexistente) {
+        delete d;
+    } else {
+        datos.meter(d);
+    }
+    return 0;
+}
+
+int Ente::nuevo_dato(const Dato& d) {
+    if (this == &ente_inexistente) return 0;
+    Dato* existente = buscar(d.identificador());
+    if (existente) {
+        *existente = d;
+    } else if (datos.lleno()) {
+        Capacidad::agotar();
+    } else {
+        datos.meter(new Dato(d));
+    }
+    return 0;
+}
+
+int Ente::nuevo_antecesor(int ref_antecesor) {
+    if (this == &ente_inexistente || es_antecesor(ref_antecesor)) return 0;
+    if (antecesores.size() >= static_cast<size_t>(kMaxElementos)) {
+        Capacidad::agotar();
+        return 0;
+    }
+    antecesores.push_back(static_cast<int16_t>(ref_antecesor));
+    return 0;
+}
+
+int Ente::nuevos_antecesores(int num, const int16_t* donde) {
+    for (int i = 0; i < num; ++i) nuevo_antecesor(donde[i]);
+    return 0;
+}
+
+int Ente::es_antecesor(int ref_antecesor) const {
+    for (int16_t a : antecesores)
+        if (a == ref_antecesor) return 1;
+    return 0;
+}
+
+Ente& Ente::operator+=(Ente& o) {
+    // A copy: merging an entity into itself grows the very table being read.
+    std::vector<int16_t> suyos = o.antecesores;
+    nuevos_antecesores(static_cast<int>(suyos.size()), suyos.data());
+    nuevo_antecesor(o.ref);
+    for (int i = 0; i < o.num(); ++i) nuevo_dato(*o.elemento(i));
+    return *this;
+}
+
+Ente& Ente::null() { return ente_inexistente; }

@@ -1,0 +1,46 @@
+// Entities: the objects of the language, with named members and their ancestors.
+#pragma once
+
+#include <vector>
+
+#include "base/array.h"
+#include "base/dato.h"
+
+class Ente {
+public:
+    Ente();
+    Ente(const Ente&) = delete;
+    Ente& operator=(const Ente&) = delete;
+    ~Ente();
+
+    Dato& operator[](int id);  // the member named id, or dato_inexistente
+
+    // Adopts d, or assigns it to the member of the same name and destroys it.
+    int nuevo_dato(Dato* d);
+    // Appends a copy of d, or assigns it to the member of the same name.
+    int nuevo_dato(const Dato& d);
+    int nuevo_antecesor(int ref);
+    int nuevos_antecesores(int num, const int16_t* donde);
+    int es_antecesor(int ref) const;
+    int antecesor(int n) const { return antecesores[static_cast<size_t>(n)]; }
+    int contar_antecesores() const { return static_cast<int>(antecesores.size()); }
+
+    int num() const { return datos.num(); }
+    Dato* elemento(int n) { return datos.elemento(n); }
+
+    Ente& operator+=(Ente& o);
+
+    int referencia() const { return ref; }
+    static Ente& null();
+
+private:
+    Dato* buscar(int id);
+
+    Array<Dato> datos;
+    std::vector<int16_t> antecesores;
+    int16_t ref;
+};
+
+using Entes = ArrayRef<Ente>;
+
+extern Ente ente_inexistente;

@@ -1,0 +1,51 @@
+// Texts, and the identifier table, which is a store of texts holding names.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "base/array.h"
+
+class Texto {
+public:
+    Texto();
+    explicit Texto(const char* d);
+    explicit Texto(int len);  // room for len characters, terminator included; empty
+    Texto(const Texto&) = delete;
+    ~Texto();
+
+    operator const char*() const { return txt.c_str(); }
+    const char* c_str() const { return txt.c_str(); }
+    int longitud() const { return static_cast<int>(txt.size()); }
+    void anadir(const char* d) { txt.append(d); }
+
+    const char* operator=(const char* d);
+    Texto& operator=(const Texto& d);
+
+    int referencia() const { return ref; }
+    static Texto& null();
+
+private:
+    std::string txt;
+    int16_t ref;
+};
+
+// Folds the ASCII letters only: ñ and Ñ, like every other byte, compare exactly.
+inline char mayuscula_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+bool iguales_sin_mayusculas(const char* a, const char* b);
+
+class Identificadores : public ArrayRef<Texto> {
+public:
+    // The number of the first identifier with this name, ignoring ASCII case; the number
+    // of texto_inexistente when there is none.
+    int operator[](const char* t);
+    // The name of identifier n, or the text of texto_inexistente.
+    const char* operator[](int n);
+
+    Texto* meter(Texto* t);
+
+private:
+    std::unordered_map<std::string, int> por_nombre;
+};
+
+using Textos = ArrayRef<Texto>;

@@ -1,0 +1,38 @@
+// The global objects, in the order in which start-up constructs them. Shutdown destroys
+// them in reverse order; only the sentinels' destruction is seen (entity 1, then text 1).
+//
+// The stores, the module and the value stack are never destroyed: destroying them would
+// free only their tables and print nothing, and keeping them leaves what they still hold
+// reachable for leak checkers.
+#include "base/globales.h"
+#include "base/salida.h"
+#include "compil/compilador.h"
+#include "interpr/interprete.h"
+
+Numerador ultima_referencia_texto;
+Numerador ultima_referencia_lista;
+Numerador ultima_referencia_ente;
+Numerador ultima_referencia_metodo;
+
+namespace {
+// Constructed first, so destroyed last: flushes what the sentinels print at shutdown.
+struct VolcadoFinal {
+    ~VolcadoFinal() { salida::volcar(); }
+} volcado_final;
+}  // namespace
+
+Listas& listas = *new Listas;
+Textos& textos = *new Textos;
+Identificadores& identificadores = *new Identificadores;
+Entes& entes = *new Entes;
+Metodos& metodos = *new Metodos;
+
+Compilador& principal = *new Compilador;
+
+Lista lista_inexistente;
+Texto texto_inexistente;
+Dato dato_inexistente(0);
+Ente ente_inexistente;
+Metodo metodo_inexistente;
+
+Array<DatoApilable>& Interprete::pila = *new Array<DatoApilable>;

@@ -1,0 +1,4 @@
+// placeholder until the listings land
+#include "driver/listados.h"
+void imprimir_textos() {}
+void imprimir_principal(Compilador&) {}

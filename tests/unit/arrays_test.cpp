@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/globales.h"
+#include "captura.h"
+
+namespace {
+
+// Arrays own nothing; these tests keep their elements in a table of their own.
+struct Elementos {
+    std::vector<std::unique_ptr<int>> v;
+    int* operator[](size_t i) {
+        while (v.size() <= i) v.push_back(std::make_unique<int>(static_cast<int>(v.size())));
+        return v[i].get();
+    }
+};
+
+TEST(Array, GrowsAndKeepsOrder) {
+    Array<int> a;
+    Elementos e;
+    for (size_t i = 0; i < 17; ++i) a.meter(e[i]);
+    ASSERT_EQ(a.num(), 17);
+    for (size_t i = 0; i < 17; ++i) EXPECT_EQ(a.elemento(static_cast<int>(i)), e[i]);
+}
+
+TEST(Array, SacarClosesTheGap) {
+    Array<int> a;
+    Elementos e;
+    int *x = e[0], *y = e[1], *z = e[2];
+    a.meter(x);
+    a.meter(y);
+    a.meter(z);
+    a.sacar(0);
+    ASSERT_EQ(a.num(), 2);
+    EXPECT_EQ(a.elemento(0), y);
+    EXPECT_EQ(a.elemento(1), z);
+    a.sacar(1);
+    EXPECT_EQ(a.num(), 1);
+}
+
+TEST(Array, StackOperations) {
+    Array<int> a;
+    Elementos e;
+    int *x = e[0], *y = e[1], *z = e[2];
+    a.push(x);
+    a.push(y);
+    a.push(z);
+    EXPECT_EQ(a.npop(0), z);
+    EXPECT_EQ(a.num(), 3);
+    EXPECT_EQ(a.pop(1), y);
+    EXPECT_EQ(a.elemento(0), x);
+    EXPECT_EQ(a.elemento(1), z);
+    EXPECT_EQ(a.pop(), z);
+    EXPECT_EQ(a.num(), 1);
+}
+
+TEST(Array, RefusesTheEntryPastTheLimit) {
+    Array<Dato> a;
+    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(a.meter(new Dato(i)), nullptr);
+    Capacidad::tomar();
+    EXPECT_EQ(a.meter(new Dato(1)), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(a.num(), kMaxElementos);
+    for (int i = 0; i < a.num(); ++i) delete a.elemento(i);
+}
+
+TEST(ArrayRef, LookupAnswersTheSentinelByIdentity) {
+    Texto* t = textos.crear();
+    int n = t->referencia();
+    EXPECT_EQ(&textos[n], t);
+    Captura c;
+    textos.destruir(n);
+    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(n) + " destruido\n");
+    EXPECT_EQ(&textos[n], &texto_inexistente);
+    textos.destruir(n);  // nothing left to destroy
+}
+
+TEST(ArrayRef, DuplicarOfAMissingNumberAnswersZero) { EXPECT_EQ(textos.duplicar(12345), 0); }
+
+TEST(ArrayRef, DataStoreFindsTheFirstAppended) {
+    ArrayRef<Dato> store;
+    Dato* a = store.meter(new Dato(TIPO_ENTERO, 1, 7));
+    Dato* b = store.meter(new Dato(TIPO_ENTERO, 2, 7));
+    EXPECT_EQ(&store[7], a);
+    store.sacar(0);
+    EXPECT_EQ(&store[7], b);
+    store.destruir(7);
+    EXPECT_EQ(&store[7], &dato_inexistente);
+    delete a;
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Captures what the object model prints while it lives.
+#pragma once
+
+#include <string>
+
+#include "base/salida.h"
+
+class Captura {
+public:
+    Captura() { salida::capturar(&out, &err); }
+    ~Captura() { salida::capturar(nullptr, nullptr); }
+    std::string tomar() {
+        std::string r;
+        r.swap(out);
+        return r;
+    }
+    std::string out, err;
+};

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "base/globales.h"
+#include "captura.h"
+
+namespace {
+
+std::string linea_ente(int n) { return "      >> Ente " + std::to_string(n) + " destruido\n"; }
+
+int nuevo_texto(const char* s) { return textos.meter(new Texto(s))->referencia(); }
+
+TEST(Ente, DestroyingPrintsMembersFirst) {
+    Captura c;
+    Ente* e = entes.crear();
+    int t = nuevo_texto("m");
+    e->nuevo_dato(new Dato(TIPO_TEXTO, t, 5));
+    int n = e->referencia();
+    entes.destruir(n);
+    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(t) + " destruido\n" + linea_ente(n));
+    EXPECT_EQ(&entes[n], &ente_inexistente);
+}
+
+TEST(Ente, NuevoDatoPointerOverAText) {
+    Captura c;
+    Ente* e = entes.crear();
+    int viejo = nuevo_texto("a");
+    e->nuevo_dato(new Dato(TIPO_TEXTO, viejo, 5));
+    int ofrecido = nuevo_texto("b");
+    e->nuevo_dato(new Dato(TIPO_TEXTO, ofrecido, 5));
+    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(viejo) + " destruido\n" + "    >> Texto " +
+                             std::to_string(ofrecido) + " destruido\n");
+    ASSERT_EQ(e->num(), 1);
+    int tercero = (*e)[5].valor();
+    EXPECT_NE(tercero, viejo);
+    EXPECT_NE(tercero, ofrecido);
+    EXPECT_STREQ(textos[tercero].c_str(), "b");
+}
+
+TEST(Ente, MergeAddsAncestorsOnceAndOverwritesMembers) {
+    Ente* base = entes.crear();
+    Ente* padre = entes.crear();
+    padre->nuevo_antecesor(base->referencia());
+    padre->nuevo_dato(new Dato(TIPO_ENTERO, 1, 20));
+    padre->nuevo_dato(new Dato(TIPO_ENTERO, 2, 21));
+    Ente* hijo = entes.crear();
+    hijo->nuevo_dato(new Dato(TIPO_ENTERO, 9, 21));
+    *hijo += *padre;
+    ASSERT_EQ(hijo->contar_antecesores(), 2);
+    EXPECT_EQ(hijo->antecesor(0), base->referencia());
+    EXPECT_EQ(hijo->antecesor(1), padre->referencia());
+    EXPECT_EQ((*hijo)[21].valor(), 2);
+    EXPECT_EQ((*hijo)[20].valor(), 1);
+    (*hijo)[21] = Dato(TIPO_ENTERO, 7, 0);
+    *hijo += *padre;
+    EXPECT_EQ(hijo->contar_antecesores(), 2);
+    EXPECT_EQ((*hijo)[21].valor(), 2);
+    EXPECT_EQ(padre->num(), 2);
+}
+
+TEST(Ente, MergeCopiesEsteLikeAnyMember) {
+    int este = 30;
+    Ente* origen = entes.crear();
+    origen->nuevo_dato(new Dato(TIPO_ENTE, origen->referencia(), este));
+    Ente* destino = entes.crear();
+    destino->nuevo_dato(new Dato(TIPO_ENTE, destino->referencia(), este));
+    *destino += *origen;
+    EXPECT_EQ((*destino)[este].valor(), origen->referencia());
+}
+
+TEST(Ente, MergingIntoItself) {
+    Captura c;
+    Ente* e = entes.crear();
+    Ente* otro = entes.crear();
+    e->nuevo_antecesor(otro->referencia());
+    e->nuevo_dato(new Dato(TIPO_TEXTO, nuevo_texto("s"), 4));
+    *e += *e;
+    ASSERT_EQ(e->contar_antecesores(), 2);
+    EXPECT_EQ(e->antecesor(1), e->referencia());
+    EXPECT_STREQ(textos[(*e)[4].valor()].c_str(), "s");
+}
+
+TEST(Ente, TheSentinelTakesNothing) {
+    ente_inexistente.nuevo_dato(new Dato(TIPO_ENTERO, 1, 3));
+    ente_inexistente.nuevo_dato(Dato(TIPO_ENTERO, 1, 3));
+    ente_inexistente.nuevo_antecesor(5);
+    EXPECT_EQ(ente_inexistente.num(), 0);
+    EXPECT_EQ(ente_inexistente.contar_antecesores(), 0);
+}
+
+}  // namespace
