@@ -1,6 +1,228 @@
-// placeholder until the compiler lands
+// The compiler object: loading of source files, the top-level loop of module items,
+// inclusions, the error state with its report, and the source line table.
 #include "compil/compilador.h"
-Compilador::Compilador() {}
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/globales.h"
+#include "base/salida.h"
+
+namespace {
+
+const char kCapacidadAgotada[] = "Capacidad agotada.";
+const char kAnidamientoExcesivo[] = "Anidamiento excesivo.";
+const char kMarcaInforme[] = "()";  // a file failed and its report is printed
+
+constexpr int kLetrasLinea = 58;
+constexpr size_t kPasoLineas = 128;
+constexpr size_t kMaxNombreFichero = 255;
+
+enum class Carga { kNoAbierto, kLeido, kDemasiadoGrande };
+
+// Reads a regular file whole into texto, stopping at a NUL byte. leidos is the number of
+// characters read, the NUL and what follows included. A file too long for the 16-bit
+// sizes of the module gives its first line only, for the report.
+Carga cargar(const char* nombre, std::string& texto, long& leidos) {
+    struct stat st;
+    if (stat(nombre, &st) != 0 || !S_ISREG(st.st_mode)) return Carga::kNoAbierto;
+    FILE* f = fopen(nombre, "r");
+    if (!f) return Carga::kNoAbierto;
+    long longitud = -1;
+    if (fseek(f, 0, SEEK_END) == 0) longitud = ftell(f);
+    if (longitud < 0 || fseek(f, 0, SEEK_SET) != 0) {
+        fclose(f);
+        return Carga::kNoAbierto;
+    }
+    Carga resultado = Carga::kLeido;
+    leidos = 0;
+    if (longitud > Compilador::kMaxFuente) {
+        resultado = Carga::kDemasiadoGrande;
+        for (int c = getc(f); c != EOF && c != '\n' && c != 0; c = getc(f))
+            texto += static_cast<char>(c);
+    } else {
+        texto.resize(static_cast<size_t>(longitud));
+        leidos = static_cast<long>(fread(&texto[0], 1, texto.size(), f));
+        texto.resize(static_cast<size_t>(leidos));
+        texto.resize(strlen(texto.c_str()));
+    }
+    fclose(f);
+    return resultado;
+}
+
+}  // namespace
+
+Compilador::Compilador() {
+    error("");
+    lineas.reserve(256);
+}
+
 Compilador::~Compilador() {}
-int Compilador::compilar_fichero(const char*) { return 1; }
-int Compilador::hay_error() { return !error_buffer.empty(); }
+
+int Compilador::compilar_fichero(const char* nombre) {
+    const char* fuente_previa = fuente;
+    const int linea_previa = linea;
+    if (ficheros == kMaxFicheros) return 0;
+    std::string fichero_previo = fichero;
+    fichero = nombre;
+    ++ficheros;
+    std::string texto;
+    long leidos = 0;
+    Carga carga = cargar(nombre, texto, leidos);
+    int compilado = 0;
+    if (carga == Carga::kDemasiadoGrande) {
+        fuente = texto.c_str();
+        linea = 1;
+        error("Fichero demasiado grande.");
+        informar(texto.c_str());
+        error(kMarcaInforme);
+    } else if (carga == Carga::kLeido) {
+        fuente = texto.c_str();
+        linea = 1;
+        if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
+        compilado = !hay_error();
+    }
+    --ficheros;
+    fichero = fichero_previo;
+    fuente = fuente_previa;
+    linea = linea_previa;
+    return compilado;
+}
+
+int Compilador::compilar(const char* f) {
+    fuente = f;
+    const char* origen = f;
+    // Each file adds its own "este"; lookups by name find the first one.
+    identificadores.meter(new Texto("este"));
+    while (!hay_error()) {
+        c_separador();
+        if (!*fuente) break;
+        if (c_es_palabra("requiere", 8)) {
+            requiere();
+            continue;
+        }
+        Dato* d = c_dato();
+        if (!d) {
+            if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
+            break;
+        }
+        entrar_dato(d);
+        c_separador();
+    }
+    if (hay_error()) informar(origen);
+    return !hay_error();
+}
+
+void Compilador::requiere() {
+    fuente += 8;
+    c_espacio();
+    if (*fuente != '"') {
+        error("Nombre de fichero incorrecto");
+        return;
+    }
+    ++fuente;
+    std::string nombre;
+    while (nombre.size() < kMaxNombreFichero && *fuente && *fuente != '"' && *fuente != '\n')
+        nombre += *fuente++;
+    if (*fuente != '"') {
+        error("Nombre de fichero incorrecto");
+        return;
+    }
+    ++fuente;
+    compilar_fichero(nombre.c_str());
+}
+
+void Compilador::entrar_dato(Dato* d) {
+    Dato& dato = (*this)[d->identificador()];
+    if (&dato == &Dato::null()) {
+        meter(d);  // a full module refuses it; hay_error reports that
+        return;
+    }
+    if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
+        Ente& existente = entes[dato.valor()];
+        // The datum may designate an entity that no longer exists (an "este" copied
+        // from an anonymous ancestor): it then simply takes the new entity.
+        if (&existente != &Ente::null()) {
+            existente += entes[d->valor()];
+            entes.destruir(d->valor());
+            delete d;
+            return;
+        }
+    }
+    dato = *d;
+    delete d;
+}
+
+void Compilador::error(const char* str) {
+    if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
+    if (error_buffer == kMarcaInforme) return;
+    bool definitivo = error_buffer == kCapacidadAgotada || error_buffer == kAnidamientoExcesivo;
+    if (definitivo && strcmp(str, kMarcaInforme) != 0) return;
+    error_buffer = str;
+}
+
+int Compilador::hay_error() {
+    if (Capacidad::agotada) error(kCapacidadAgotada);
+    return !error_buffer.empty();
+}
+
+bool Compilador::entrar_nivel() {
+    if (anidamiento >= kMaxAnidamiento) {
+        error(kAnidamientoExcesivo);
+        return false;
+    }
+    ++anidamiento;
+    return true;
+}
+
+void Compilador::informar(const char* origen) {
+    if (error_buffer == kMarcaInforme) {
+        salida::txt(
+            "(en fichero inclu\xED"
+            "do en \"");
+        salida::txt(fichero.c_str());
+        salida::txt("\", linea ");
+        salida::num(linea);
+        salida::txt(")\n");
+        return;
+    }
+    const char* fin_texto = origen + strlen(origen);
+    const char* p = fuente;
+    if (p < origen || p > fin_texto) p = fin_texto;
+    const char* inicio = p;
+    while (inicio > origen && inicio[-1] != '\n') --inicio;
+    const char* fin = p;
+    while (*fin && *fin != '\n') ++fin;
+
+    salida::txt("Error en \"");
+    salida::txt(fichero.c_str());
+    salida::txt("\", linea ");
+    salida::num(linea);
+    salida::txt(":\n");
+    salida::txt(inicio, static_cast<size_t>(fin - inicio));
+    salida::car('\n');
+    for (const char* q = inicio; q < p; ++q) salida::car(*q == '\t' ? '\t' : ' ');
+    salida::txt("^\n");
+    salida::txt(error_buffer.c_str());
+    salida::car('\n');
+}
+
+int Compilador::nueva_linea(const char* txt) {
+    if (lineas.size() >= static_cast<size_t>(kMaxElementos)) {
+        error(kCapacidadAgotada);
+        return 0;
+    }
+    if (lineas.size() == lineas.capacity()) lineas.reserve(lineas.capacity() + kPasoLineas);
+    while (*txt == ' ' || *txt == '\t') ++txt;
+    size_t n = 0;
+    while (n < static_cast<size_t>(kLetrasLinea) && txt[n] && !strchr("\n#:;", txt[n])) ++n;
+    lineas.emplace_back(txt, n);
+    return static_cast<int>(lineas.size()) - 1;
+}
+
+const char* Compilador::texto_linea(int n) {
+    if (n < 0 || static_cast<size_t>(n) >= lineas.size()) return "";
+    return lineas[static_cast<size_t>(n)].c_str();
+}

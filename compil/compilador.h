@@ -74,6 +74,9 @@ private:
     void informar(const char* origen);  // prints the error report
     void requiere();                    // one inclusion item
     void entrar_dato(Dato* d);
+    int c_lista(Dato& d);                         // a constant list, at "<"
+    int c_referencia(Dato& d);                    // a reference with its member chain
+    int c_herencia(Ente& nuevo, bool& conllave);  // an inheritance list, after "es"
 
     std::string error_buffer;
     std::vector<std::string> lineas;  // the source line table
