@@ -13,6 +13,12 @@ std::string* captura_out = nullptr;
 std::string* captura_err = nullptr;
 
 void escribir(const char* s, size_t n) {
+#ifdef ENTE_FUZZ
+    // The fuzzing build formats everything but keeps nothing: the trace would only slow it.
+    (void)s;
+    (void)n;
+    return;
+#endif
     if (captura_out) {
         captura_out->append(s, n);
         return;
@@ -37,6 +43,10 @@ void volcar() {
 }
 
 void car(char c) {
+#ifdef ENTE_FUZZ
+    (void)c;
+    return;
+#endif
     if (captura_out) {
         captura_out->push_back(c);
         return;
@@ -75,6 +85,10 @@ void espacios(int n) {
 }
 
 void err_txt(const char* s) {
+#ifdef ENTE_FUZZ
+    (void)s;
+    return;
+#endif
     if (captura_err) {
         captura_err->append(s);
         return;
