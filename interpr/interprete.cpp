@@ -1,7 +1,162 @@
-// placeholder until the interpreter lands
+// The machine: invocation set-up, the execution loop with its trace, the shared error and
+// the stack helpers every action uses.
 #include "interpr/interprete.h"
+
+#include <cstring>
+
+#include "base/globales.h"
+#include "base/salida.h"
+#include "compil/compilador.h"
+#include "driver/listados.h"
+
 char Interprete::error_buffer[128];
-Interprete::Interprete(Metodo* m, int n, Ente* e) : ente(e), metodo(m), num_parametros(n) {}
-Interprete::~Interprete() {}
-int Interprete::Ejecutar() { return 0; }
-int Interprete::hay_error() { return error_buffer[0] != 0; }
+int Interprete::activos = 0;
+int Interprete::base_actual = 0;
+
+Interprete::Interprete(Metodo* m, int nparametros, Ente* e)
+    : ente(e), metodo(m ? m : &Metodo::null()), num_parametros(nparametros) {
+    int nloc = metodo->contar_locales();
+    int npar = metodo->contar_parametros();
+    locales = new Dato[static_cast<size_t>(nloc + npar)];
+    parametros = locales + nloc;
+    // The arguments come off the caller's part of the stack, the last one first.
+    base = base_actual;
+    for (int i = 0; i < nparametros; ++i) {
+        DatoApilable* d = sacar();
+        int k = nparametros - 1 - i;
+        if (k < npar) parametros[k] = *d;
+        delete d;
+    }
+    base = pila.num();
+}
+
+Interprete::~Interprete() {
+    // Slot order, locals before parameters; the array's own destruction then releases
+    // nothing more.
+    int total = metodo->contar_locales() + metodo->contar_parametros();
+    for (int i = 0; i < total; ++i) {
+        locales[i].destruirContenido();
+        locales[i].tipo(TIPO_BOOLEANO);
+    }
+    delete[] locales;
+}
+
+int Interprete::Ejecutar() {
+    int n = metodo->contar_mnemonicos();
+    accion = 0;
+    salida::txt("************ NUEVO INTERPRETE, m\xE9todo ");
+    salida::num(metodo->referencia());
+    salida::car('\n');
+    ++activos;
+    int base_llamante = base_actual;
+    base_actual = base;
+    int r = 0;
+    while (!hay_error()) {
+        if (accion < 0 || accion >= n) {
+            error("Fin de m\xE9todo");
+            break;
+        }
+        r = EjecutarAccion(metodo->elemento(accion));
+        if (r == ACC_FIN) break;
+        if (r == ACC_SALTAR) continue;
+        if (++accion == n) error("Fin de m\xE9todo");
+    }
+    base_actual = base_llamante;
+    --activos;
+    if (r == ACC_FIN) {
+        salida::txt("************ FIN DEL INTERPRETE ***************\n");
+        return 0;
+    }
+    char linea[sizeof error_buffer + 32] = "[Int\xE9rprete] ERROR: ";
+    strcat(linea, error_buffer);
+    strcat(linea, "\n");
+    salida::err_txt(linea);
+    return ACC_FIN;
+}
+
+void Interprete::error(const char* n) {
+    strncpy(error_buffer, n, sizeof error_buffer - 1);
+    error_buffer[sizeof error_buffer - 1] = 0;
+}
+
+int Interprete::hay_error() {
+    if (Capacidad::agotada) {
+        Capacidad::tomar();
+        error("Capacidad agotada");
+    }
+    return error_buffer[0] != 0;
+}
+
+void Interprete::Traza(Mnemonico* a) {
+    imprimir_pila(pila);
+    if (a->accion == ACC_DEBUG) {
+        salida::txt("-------------------- ");
+        salida::txt(principal.texto_linea(a->valor));
+        salida::car('\n');
+        return;
+    }
+    salida::car('[');
+    salida::num(accion);
+    salida::txt("] ");
+    imprimir_accion(a);
+}
+
+void Interprete::Llamar(Metodo* m, int nargs, Ente* e) {
+    if (activos >= kMaxAnidados) {
+        error("Demasiadas llamadas anidadas");
+        for (int i = 0; i < nargs; ++i) delete sacar();
+        return;
+    }
+    // On the heap: each level of a deep recursion then costs only a few native frames.
+    Interprete* sub = new Interprete(m, nargs, e);
+    sub->Ejecutar();
+    delete sub;
+}
+
+DatoApilable* Interprete::LlamadaImplicita(DatoApilable* x) {
+    Metodo* m = &metodos[x->valor()];
+    delete x;
+    Llamar(m, 0, ultimo_ente);
+    return sacar();
+}
+
+DatoApilable* Interprete::sacar() {
+    if (pila.num() <= base) return new DatoApilable(TIPO_BOOLEANO, 0, 1);
+    return pila.pop();
+}
+
+DatoApilable* Interprete::sacar(int k) {
+    if (k < 0 || k >= disponibles()) return new DatoApilable(TIPO_BOOLEANO, 0, 1);
+    return pila.pop(k);
+}
+
+DatoApilable* Interprete::mirar(int k) {
+    static DatoApilable ausente(TIPO_BOOLEANO, 0, 1);
+    if (k < 0 || k >= disponibles()) return &ausente;
+    return pila.npop(k);
+}
+
+void Interprete::apilar(DatoApilable* d) {
+    pila.push(d);
+}
+
+void Interprete::apilar(int tipo, int valor, int nuevo) {
+    pila.push(new DatoApilable(tipo, valor, nuevo));
+}
+
+Dato& Interprete::local(int p) {
+    return p >= 0 && p < metodo->contar_locales() ? locales[p] : dato_inexistente;
+}
+
+Dato& Interprete::parametro(int p) {
+    return p >= 0 && p < metodo->contar_parametros() ? parametros[p] : dato_inexistente;
+}
+
+void Interprete::reiniciar() {
+    error_buffer[0] = 0;
+    Capacidad::tomar();
+    while (pila.num()) delete pila.pop();
+    activos = 0;
+    base_actual = 0;
+    ReiniciarRandom();
+}

@@ -1,15 +1,13 @@
 // One invocation of one method. All interpreters share the value stack and the error.
 #pragma once
 
-#include <vector>
-
 #include "base/array.h"
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/metodo.h"
 
 class Interprete {
-public:
+  public:
     static constexpr int kMaxAnidados = 10000;
 
     Interprete(Metodo* m, int nparametros, Ente* e);
@@ -21,18 +19,100 @@ public:
     int EjecutarAccion(Mnemonico* accion);
 
     static void error(const char* n);
+    // Also turns a refused addition (Capacidad) into the error "Capacidad agotada".
     static int hay_error();
 
     static Array<DatoApilable>& pila;
 
-private:
+    // For tests of the machine alone: forgets the recorded error, empties the stack and
+    // starts the random sequence again.
+    static void reiniciar();
+
+  private:
+    // Stack access bounded by this invocation's part of the stack: an item that is not
+    // there reads as an owned boolean false, so a short stack never reaches the caller's
+    // items. mirar answers a shared false that must be neither changed nor destroyed.
+    DatoApilable* sacar();
+    DatoApilable* sacar(int k);
+    DatoApilable* mirar(int k);
+    int disponibles() const { return pila.num() - base; }
+    static void apilar(DatoApilable* d);
+    static void apilar(int tipo, int valor, int nuevo);
+
+    Dato& local(int p);
+    Dato& parametro(int p);
+
+    // Runs m in a nested interpreter that takes nargs arguments from the stack.
+    void Llamar(Metodo* m, int nargs, Ente* e);
+    // Runs the method item x (destroying it) and answers its result, taken off the stack.
+    DatoApilable* LlamadaImplicita(DatoApilable* x);
+    void Traza(Mnemonico* a);
+
+    // Actions (acciones.cpp).
+    void LeerDato(int p);
+    int Fin();
+    void Asignar(int que, int p);
+    int SiFalsoSaltar(int p);
+    void Llamada(int p, bool imprimir);
+    int LlamarPadre();
+    void Negar();
+
+    // Data access (acceso.cpp).
+    int PushDato(Ente* e, int identificador);
+    int AsignarDato(Ente* e, int identificador, DatoApilable* que);
+    int PushDatoExterno(int identificador);
+    int AsignarDatoExterno(int identificador, DatoApilable* que);
+
+    // Arithmetic, comparison and logic (aritmetica.cpp).
+    void Operacion(int tipo, int (*o)(int, int), int descartar);
+    void Sumar();
+    void Restar();
+    void Multiplicar();
+    void Dividir();
+    void Mod();
+    void Igual(int d);
+    void NoIgual(int d);
+    void Mayor(int d);
+    void Menor(int d);
+    void NoMayor(int d);
+    void NoMenor(int d);
+    void Y();
+    void O();
+    static int _resta(int a, int b);
+    static int _multiplicacion(int a, int b);
+    static int _division(int a, int b);
+    static int _mod(int a, int b);
+    static int _igual(int a, int b);
+    static int _noigual(int a, int b);
+    static int _mayor(int a, int b);
+    static int _nomayor(int a, int b);
+    static int _menor(int a, int b);
+    static int _nomenor(int a, int b);
+
+    // List and system methods (metodos_sistema.cpp).
+    int DatoLista(int lista, int id_dato);
+    void MetodoSistema(int metodo, int parametros);
+    void DescartarArgumentos(int n);
+    static void ReiniciarRandom();
+
+    // Construction (construccion.cpp).
+    void CrearObjeto();
+    void CrearLista();
+    void AnadirLista(int n);
+    void AnadirObjeto(int n);
+    void AnadirHerederos(int n);
+    void CrearRango();
+
     Ente* ente;
     Ente* ultimo_ente = nullptr;
     Metodo* metodo;
     int num_parametros;
-    std::vector<Dato> locales;
-    std::vector<Dato> parametros;
+    Dato* locales;     // metodo->contar_locales() values, then the parameters
+    Dato* parametros;  // metodo->contar_parametros() values
     int accion = 0;
+    int base = 0;  // stack items below this one belong to the callers
 
     static char error_buffer[128];
+    static int activos;      // interpreters running now, main included
+    static int base_actual;  // base of the running interpreter, 0 when none runs
 };

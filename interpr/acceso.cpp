@@ -1,0 +1,56 @@
+// Reading and assigning data by name: the members of an entity and the module data.
+#include "base/globales.h"
+#include "base/metodo_lista.h"
+#include "compil/compilador.h"
+#include "interpr/interprete.h"
+
+int Interprete::PushDato(Ente* e, int identificador) {
+    if (!e) return 0;
+    Dato& d = (*e)[identificador];
+    if (&d == &Dato::null()) return 0;
+    apilar(new DatoApilable(d));
+    return 1;
+}
+
+int Interprete::AsignarDato(Ente* e, int identificador, DatoApilable* que) {
+    if (!e) return 0;
+    Dato& d = (*e)[identificador];
+    if (&d == &Dato::null()) return 0;
+    d = *que;
+    delete que;
+    return 1;
+}
+
+int Interprete::PushDatoExterno(int identificador) {
+    Dato& d = principal[identificador];
+    if (&d != &Dato::null()) {
+        apilar(new DatoApilable(d));
+        return 1;
+    }
+    // A module datum named random hides the built-in method.
+    if (identificador == identificadores["random"]) {
+        apilar(TIPO_METODO_LISTA, kMetodoRandom, 1);
+        return 1;
+    }
+    return 0;
+}
+
+int Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
+    Dato& d = principal[identificador];
+    if (&d == &Dato::null()) return 0;
+    if (d.tipo() != TIPO_METODO) {
+        d = *que;
+        delete que;
+        return 1;
+    }
+    // The datum keeps its method: the value lands on the method's result, which is then
+    // dropped, so the only lasting effect is the run.
+    DatoApilable* r = LlamadaImplicita(new DatoApilable(d));
+    if (!r->n) r->tipo(TIPO_BOOLEANO);  // a borrowed result is not ours to release
+    r->n = 1;
+    if (r->tipo() == TIPO_METODO_IMPLICITO) r->tipo(TIPO_METODO);
+    static_cast<Dato&>(*r) = *que;
+    delete que;
+    delete r;
+    return 1;
+}

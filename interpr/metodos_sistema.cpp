@@ -1,0 +1,137 @@
+// The built-in members of lists and the system method random.
+#include <cstdint>
+
+#include "base/globales.h"
+#include "base/metodo_lista.h"
+#include "base/salida.h"
+#include "driver/listados.h"
+#include "interpr/interprete.h"
+
+namespace {
+
+// Identifier numbers of the list members' names, looked up again only when the identifier
+// table has grown (identifiers are never removed).
+struct NombresLista {
+    int contados = -1;
+    int id[5] = {};
+};
+
+const NombresLista& nombres_lista() {
+    static NombresLista n;
+    if (n.contados != identificadores.num()) {
+        n.contados = identificadores.num();
+        for (int i = 0; i < 5; ++i) n.id[i] = identificadores[metodos_lista[i]];
+    }
+    return n;
+}
+
+// The C standard's sample generator, never seeded: every run draws the same numbers.
+uint32_t siguiente_random = 1;
+
+int sacar_random() {
+    siguiente_random = siguiente_random * 1103515245u + 12345u;
+    return static_cast<int>((siguiente_random / 65536u) % 32768u);
+}
+
+constexpr int kCodigoElemento = kCodigoNum + 1;
+constexpr int kCodigoAnadir = kCodigoNum + 2;
+constexpr int kCodigoEliminar = kCodigoNum + 3;
+constexpr int kCodigoContiene = kCodigoNum + 4;
+
+// Position of the first element with the type and value of d, or -1.
+int buscar(Lista& l, const Dato& d) {
+    for (int i = 0; i < l.num(); ++i)
+        if (l[i].tipo() == d.tipo() && l[i].valor() == d.valor()) return i;
+    return -1;
+}
+
+}  // namespace
+
+void Interprete::ReiniciarRandom() {
+    siguiente_random = 1;
+}
+
+int Interprete::DatoLista(int lista, int id_dato) {
+    const NombresLista& nombres = nombres_lista();
+    if (id_dato == nombres.id[0]) {
+        apilar(TIPO_ENTERO, listas[lista].num(), 1);
+        return 1;
+    }
+    for (int i = 1; i < 5; ++i) {
+        if (id_dato != nombres.id[i]) continue;
+        int valor = designar_metodo_lista(lista, kCodigoNum + i);
+        if (valor < 0) {
+            Capacidad::agotar();
+            apilar(TIPO_BOOLEANO, 0, 1);
+        } else {
+            apilar(TIPO_METODO_LISTA, valor, 1);
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// Takes off and destroys the arguments after the first, which is left on top.
+void Interprete::DescartarArgumentos(int n) {
+    for (int i = 1; i < n; ++i) delete sacar();
+}
+
+void Interprete::MetodoSistema(int cual, int parametros_llamada) {
+    int n = parametros_llamada;
+    int lista = 0, codigo = 0;
+    if (cual > 256 && descifrar_metodo_lista(cual, lista, codigo)) {
+        Lista& l = listas[lista];
+        if (codigo == kCodigoNum) {
+            for (int i = 0; i < n; ++i) delete sacar();
+            apilar(TIPO_ENTERO, l.num(), 1);
+            return;
+        }
+        if (n <= 0) {
+            error(codigo == kCodigoElemento ? "Elemento fuera de rango"
+                                            : "Se requiere un par\xE1metro");
+            apilar(TIPO_BOOLEANO, 0, 1);
+            return;
+        }
+        DescartarArgumentos(n);
+        if (codigo == kCodigoAnadir) {
+            if (disponibles() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+            l.crear(*mirar(0));  // the argument itself stays as the result
+            salida::txt("      Lista ");
+            salida::num(l.referencia());
+            salida::txt(" contiene:\n");
+            imprimir_lista(l.referencia(), 6);
+            return;
+        }
+        DatoApilable* d = sacar();
+        if (codigo == kCodigoElemento) {
+            if (d->tipo() != TIPO_ENTERO || d->valor() < 1 || d->valor() > l.num()) {
+                error("Elemento fuera de rango");
+                apilar(TIPO_BOOLEANO, 0, 1);
+            } else {
+                apilar(new DatoApilable(l[d->valor() - 1]));
+            }
+        } else {
+            int i = buscar(l, *d);
+            if (i >= 0 && codigo == kCodigoEliminar) l.destruir(i);
+            apilar(TIPO_BOOLEANO, i >= 0, 1);
+        }
+        delete d;
+        return;
+    }
+    if (cual == kMetodoRandom) {
+        if (n <= 0) {
+            error("Se requiere un par\xE1metro");
+            apilar(TIPO_BOOLEANO, 0, 1);
+            return;
+        }
+        DescartarArgumentos(n);
+        DatoApilable* d = sacar();
+        int r = sacar_random();
+        int v = d->valor();
+        apilar(TIPO_ENTERO, v == 0 ? 0 : r % v, 1);
+        delete d;
+        return;
+    }
+    for (int i = 0; i < n; ++i) delete sacar();
+    error("M\xE9todo del sistema desconocido");
+}

@@ -1,0 +1,185 @@
+// The machine on hand-built code: what compiled programs never produce (unknown actions,
+// short stacks, methods without code or locals, a full stack) and the destruction order.
+#include "interpr/interprete.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/globales.h"
+#include "captura.h"
+
+namespace {
+
+using Codigo = std::vector<std::pair<int, int>>;
+
+Metodo* metodo(const Codigo& codigo, int locales = 1, int parametros = 0) {
+    Metodo* m = metodos.crear();
+    for (int i = 0; i < locales; ++i) m->nuevo_local(i == 0 ? -1 : 1000 + i);
+    for (int i = 0; i < parametros; ++i) m->nuevo_parametro(2000 + i);
+    for (auto& [a, v] : codigo) m->meter(a, v);
+    return m;
+}
+
+// The stack, bottom first, as type:value:ownership.
+std::string pila() {
+    std::string r;
+    for (int i = 0; i < Interprete::pila.num(); ++i) {
+        DatoApilable& d = Interprete::pila[i];
+        r += std::to_string(d.tipo()) + ":" + std::to_string(d.valor()) + ":" +
+             std::to_string(d.n) + " ";
+    }
+    return r;
+}
+
+std::string linea_texto(int n) {
+    return "    >> Texto " + std::to_string(n) + " destruido\n";
+}
+
+class InterpreteTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Interprete::reiniciar(); }
+    void TearDown() override { Interprete::reiniciar(); }
+
+    int ejecutar(Metodo* m, int nargs = 0) {
+        Interprete i(m, nargs, nullptr);
+        return i.Ejecutar();
+    }
+    Captura c;
+};
+
+TEST_F(InterpreteTest, MethodWithoutCodeStopsAtOnce) {
+    EXPECT_EQ(ejecutar(&Metodo::null()), ACC_FIN);
+    EXPECT_EQ(c.out, "************ NUEVO INTERPRETE, m\xE9todo 1\n");
+    EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Fin de m\xE9todo\n");
+}
+
+TEST_F(InterpreteTest, UnknownActionsStopAfterTheirTrace) {
+    for (int codigo : {static_cast<int>(ACC_ES), 44, 100, -5}) {
+        Interprete::reiniciar();
+        c.out.clear();
+        c.err.clear();
+        Metodo* m = metodo({{ACC_ENTERO, 4}, {codigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}});
+        EXPECT_EQ(ejecutar(m), ACC_FIN) << codigo;
+        EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Accion desconocida\n") << codigo;
+        EXPECT_NE(c.out.find("[1] "), std::string::npos) << codigo;
+        EXPECT_EQ(c.out.find("[2] "), std::string::npos) << codigo;
+        EXPECT_EQ(pila(), "0:4:1 ") << codigo;
+    }
+}
+
+TEST_F(InterpreteTest, JumpingPastTheCodeIsTheEndOfTheMethod) {
+    for (int destino : {3, 200, -1}) {
+        Interprete::reiniciar();
+        c.err.clear();
+        ejecutar(metodo({{ACC_SALTAR, destino}, {ACC_FIN, 0}}));
+        EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Fin de m\xE9todo\n") << destino;
+    }
+}
+
+// Each action run on an empty stack finds owned false values in place of its operands.
+TEST_F(InterpreteTest, MissingItemsReadAsOwnedFalse) {
+    struct Caso {
+        Codigo codigo;
+        std::string pila;
+        std::string error;
+    };
+    const std::vector<Caso> casos = {
+        {{{ACC_SUMAR, 0}}, "1:0:1 ", ""},
+        {{{ACC_RESTAR, 0}}, "1:0:1 ", ""},
+        {{{ACC_NEGAR, 0}}, "1:1:1 ", ""},
+        {{{ACC_Y, 0}}, "1:0:1 ", ""},
+        {{{ACC_IGUAL_SIN_DESCARTAR, 0}}, "1:0:1 1:0:1 ", ""},
+        {{{ACC_DESCARTAR, 0}}, "", ""},
+        {{{ACC_DATO, 7}}, "1:0:1 ", "No es un ente"},
+        {{{ACC_ASIGNAR_DATO, 7}}, "", "No es un ente"},
+        {{{ACC_LLAMAR, 3}}, "1:0:1 ", ""},
+        {{{ACC_ANADIR_LISTA, 2}}, "", "No es una lista"},
+        {{{ACC_ANADIR_OBJETO, 2}}, "", "No es un ente"},
+        {{{ACC_ANADIR_HEREDEROS, 1}}, "", "No es un ente"},
+        {{{ACC_CREAR_RANGO, 0}}, "1:0:1 ", "No es una lista"},
+        {{{ACC_SI_FALSO_SALTAR, 3}, {ACC_ENTERO, 1}, {ACC_DESCARTAR, 0}}, "", ""},
+    };
+    for (const Caso& caso : casos) {
+        Interprete::reiniciar();
+        c.err.clear();
+        Codigo codigo = caso.codigo;
+        codigo.push_back({ACC_FIN, 0});
+        // An item of the caller's lies below: the short stack must never reach it.
+        Interprete::pila.push(new DatoApilable(TIPO_ENTERO, 77, 1));
+        ejecutar(metodo(codigo));
+        std::string esperado = "0:77:1 " + caso.pila;
+        if (caso.error.empty()) {
+            esperado += "1:0:1 ";  // the result of FIN
+            EXPECT_EQ(c.err, "") << c.out;
+        } else {
+            EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: " + caso.error + "\n") << c.out;
+        }
+        EXPECT_EQ(pila(), esperado) << c.out;
+    }
+}
+
+TEST_F(InterpreteTest, EndWithoutLocalsGivesFalse) {
+    EXPECT_EQ(ejecutar(metodo({{ACC_FIN, 0}}, 0)), 0);
+    EXPECT_EQ(pila(), "1:0:1 ");
+}
+
+TEST_F(InterpreteTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
+    for (int i = 1; i <= 3; ++i) Interprete::pila.push(new DatoApilable(TIPO_ENTERO, i, 1));
+    // The result is parameter 0 - parameter 1.
+    Codigo resta = {{ACC_PARAMETRO, 0},
+                    {ACC_PARAMETRO, 1},
+                    {ACC_RESTAR, 0},
+                    {ACC_ASIGNAR_LOCAL, 0},
+                    {ACC_FIN, 0}};
+    ejecutar(metodo(resta, 1, 2), 3);
+    EXPECT_EQ(pila(), "0:-1:1 ");
+    delete Interprete::pila.pop();
+    Interprete::pila.push(new DatoApilable(TIPO_ENTERO, 5, 1));
+    ejecutar(metodo(resta, 1, 2), 1);
+    EXPECT_EQ(pila(), "0:5:1 ");  // 5 minus a boolean is 5
+}
+
+TEST_F(InterpreteTest, DestructionReleasesLocalsThenParametersInSlotOrder) {
+    auto texto = [](const char* s) { return textos.meter(new Texto(s))->referencia(); };
+    int pa = texto("pa"), pb = texto("pb"), la = texto("la"), lb = texto("lb");
+    Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pa, 0));
+    Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pb, 0));
+    Metodo* m = metodo({{ACC_TEXTO, lb},
+                        {ACC_ASIGNAR_LOCAL, 2},
+                        {ACC_TEXTO, la},
+                        {ACC_ASIGNAR_LOCAL, 1},
+                        {ACC_FIN, 0}},
+                       3, 2);
+    Interprete* i = new Interprete(m, 2, nullptr);
+    i->Ejecutar();
+    std::string antes = c.tomar();
+    EXPECT_EQ(antes.find("destruido"), std::string::npos);
+    delete i;
+    // Copies were made in this order: parameter 1, parameter 0, local 2, local 1.
+    int copia_pb = lb + 1, copia_pa = copia_pb + 1, copia_lb = copia_pa + 1,
+        copia_la = copia_lb + 1;
+    EXPECT_EQ(c.tomar(), linea_texto(copia_la) + linea_texto(copia_lb) + linea_texto(copia_pa) +
+                             linea_texto(copia_pb));
+}
+
+TEST_F(InterpreteTest, AFullStackRecordsCapacidadAgotada) {
+    for (int i = 0; i < kMaxElementos; ++i)
+        Interprete::pila.push(new DatoApilable(TIPO_ENTERO, 0, 1));
+    ejecutar(metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}}));
+    EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Capacidad agotada\n");
+    EXPECT_EQ(Interprete::pila.num(), kMaxElementos);
+}
+
+TEST_F(InterpreteTest, AnErrorIsKeptForEveryLaterInterpreter) {
+    Interprete::error("Primero");
+    Metodo* m = metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}});
+    EXPECT_EQ(ejecutar(m), ACC_FIN);
+    EXPECT_EQ(c.out,
+              "************ NUEVO INTERPRETE, m\xE9todo " + std::to_string(m->referencia()) + "\n");
+    EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Primero\n");
+}
+
+}  // namespace
