@@ -1,3 +1,139 @@
-// placeholder until the code generator lands
+// Method literals: the header of parameter groups and locals, then the body.
+#include "base/globales.h"
 #include "compil/compilador.h"
-Metodo* Compilador::m_metodo() { return nullptr; }
+#include "compil/generador.h"
+
+using generador::emitir;
+using generador::es_palabra_en;
+
+namespace {
+
+bool abre_parametros(Compilador& c) {
+    return *c.fuente == '$' || c.c_es_palabra("parametro", 9) || c.c_es_palabra("parametros", 10) ||
+           c.c_es_palabra("con", 3);
+}
+
+void saltar_palabra(Compilador& c) {
+    while (es_palabra_en(c.fuente)) ++c.fuente;
+}
+
+// One parameter group, from its introducer to the separators after it.
+bool grupo_parametros(Compilador& c) {
+    if (*c.fuente == '$') {
+        ++c.fuente;
+        c.c_espacio();
+    } else {
+        saltar_palabra(c);
+    }
+    do {
+        if (*c.fuente == ',') ++c.fuente;
+        c.c_espacio();
+        if (*c.fuente == '$') ++c.fuente;
+        int id = c.c_nuevo_identificador();
+        if (id < 0) {
+            c.error("Nombre de par\xE1metro incorrecto.");
+            return false;
+        }
+        if (c.metodo->ref_parametro(id) >= 0) {
+            c.error("Nombre de par\xE1metro repetido.");
+            return false;
+        }
+        if (c.metodo->nuevo_parametro(id) < 0) {
+            c.error("Demasiados par\xE1metros.");
+            return false;
+        }
+        c.c_espacio();
+    } while (*c.fuente == ',');
+    c.c_separador();
+    return true;
+}
+
+// The "local"/"locales" line, when there is one.
+bool declaracion_locales(Compilador& c) {
+    if (!c.c_es_palabra("locales", 7) && !c.c_es_palabra("local", 5)) return true;
+    saltar_palabra(c);
+    do {
+        if (*c.fuente == ',') ++c.fuente;
+        c.c_espacio();
+        int id = c.c_nuevo_identificador();
+        if (id < 0) {
+            c.error("Nombre de dato local incorrecto.");
+            return false;
+        }
+        if (c.metodo->ref_parametro(id) >= 0 || c.metodo->ref_local(id) >= 0) {
+            c.error("Nombre de dato local ya usado.");
+            return false;
+        }
+        c.metodo->nuevo_local(id);
+        c.c_espacio();
+    } while (*c.fuente == ',');
+    if (c.hay_error()) return false;
+    if (!c.c_separador() && *c.fuente != '}') {
+        c.error("Falta separador tras locales");
+        return false;
+    }
+    return true;
+}
+
+bool cuerpo(Compilador& c) {
+    while (*c.fuente && *c.fuente != '}') {
+        if (!c.m_sentencia()) {
+            if (!c.hay_error()) c.error("Error de sintaxis");
+            return false;
+        }
+        if (!c.c_separador() && *c.fuente != '}') {
+            c.error("Falta separador");
+            return false;
+        }
+    }
+    if (!*c.fuente) {
+        c.error("M\xE9todo no terminado");
+        return false;
+    }
+    return true;
+}
+
+bool compilar_metodo(Compilador& c) {
+    bool con_llave = *c.fuente == '{';
+    if (con_llave) ++c.fuente;
+    c.c_espacios();
+    while (abre_parametros(c))
+        if (!grupo_parametros(c)) return false;
+    if (!con_llave) {
+        if (*c.fuente != '{') {
+            c.error("Se esperaba {");
+            return false;
+        }
+        ++c.fuente;
+        c.c_espacios();
+    }
+    c.metodo->nuevo_local(-1);  // local 0: the result
+    if (!declaracion_locales(c) || !cuerpo(c)) return false;
+    ++c.fuente;
+    emitir(c, ACC_FIN);
+    c.metodo->eliminarEtiquetas();
+    return !c.hay_error();
+}
+
+}  // namespace
+
+Metodo* Compilador::m_metodo() {
+    Nivel nivel(*this);
+    if (!nivel) return nullptr;
+    if (*fuente != '{' && *fuente != '$' && !c_es_palabra("con", 3)) {
+        error("Metodo que no empieza con { ni $");
+        return nullptr;
+    }
+    Metodo* nuevo = ::metodos.crear();
+    if (!nuevo) {
+        hay_error();  // the method store is full
+        return nullptr;
+    }
+    metodos.push_back(metodo);
+    metodo = nuevo;
+    bool bien = compilar_metodo(*this);
+    // A failure ends the whole compilation, so the enclosing method is put back either way.
+    metodo = metodos.back();
+    metodos.pop_back();
+    return bien ? nuevo : nullptr;
+}

@@ -1,0 +1,143 @@
+// Statements that are not control statements: the parent call, results, assignments, call
+// statements and expression statements.
+#include <cstring>
+
+#include "compil/compilador.h"
+#include "compil/generador.h"
+
+using generador::emitir;
+using generador::es_palabra_en;
+
+namespace {
+
+bool fallar(Compilador& c, const char* mensaje) {
+    c.error(mensaje);
+    return false;
+}
+
+bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
+    if (!c.hay_error()) c.error(mensaje);
+    return false;
+}
+
+// The access to the first name of a statement: locals come before parameters here.
+void acceso_primero(Compilador& c, int id) {
+    Metodo& m = *c.metodo;
+    int k = m.ref_local(id);
+    if (k >= 0) return emitir(c, ACC_LOCAL, k);
+    k = m.ref_parametro(id);
+    if (k >= 0) return emitir(c, ACC_PARAMETRO, k);
+    emitir(c, ACC_IDENTIFICADOR, id);
+}
+
+void acceso(Compilador& c, int id, bool primero) {
+    if (primero) return acceso_primero(c, id);
+    emitir(c, ACC_DATO, id);
+}
+
+void asignar(Compilador& c, int id, bool primero, int n_subas) {
+    Metodo& m = *c.metodo;
+    if (primero) {
+        int k = m.ref_local(id);
+        if (k >= 0) return emitir(c, ACC_ASIGNAR_LOCAL, k);
+        k = m.ref_parametro(id);
+        if (k >= 0) return emitir(c, ACC_ASIGNAR_PARAMETRO, k);
+    }
+    emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
+}
+
+bool es_terminador_llamada(char ch) {
+    return ch == '\0' || std::strchr("#}]>):;\n", ch) != nullptr;
+}
+
+// A call statement without parentheses around its arguments, or after « a. b ».
+bool llamada(Compilador& c, int id, bool primero) {
+    acceso(c, id, primero);
+    int n_p = 0;
+    bool parentesis = *c.fuente == '(';
+    if (parentesis) ++c.fuente;
+    while (!es_terminador_llamada(*c.fuente)) {
+        c.c_espacio();
+        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
+        ++n_p;
+        c.c_espacio();
+        if (*c.fuente == ',') ++c.fuente;
+    }
+    if (parentesis) {
+        if (*c.fuente != ')') return fallar(c, "Par\xE9ntesis no acabados");
+        ++c.fuente;
+        c.c_espacio();
+        char ch = *c.fuente;
+        if (ch != ':' && ch != ';' && ch != '\n' && ch != '#')
+            return fallar(c, "Texto extra tras llamada a un m\xE9todo");
+    }
+    emitir(c, ACC_LLAMAR_IMPRIMIR, n_p);
+    return true;
+}
+
+// A statement that starts with a name: an assignment or a call statement.
+bool nombrada(Compilador& c, int id) {
+    c.c_espacio();
+    bool primero = true;
+    int n_subas = 0;
+    while (*c.fuente == '.') {
+        ++c.fuente;
+        int siguiente = c.c_nuevo_identificador();
+        if (siguiente < 0) return fallar(c, "Identificador inv\xE1lido");
+        acceso(c, id, primero);
+        ++n_subas;
+        c.c_espacio();
+        primero = false;
+        id = siguiente;
+    }
+    if (*c.fuente != '=') return llamada(c, id, primero);
+    ++c.fuente;
+    c.c_espacios();
+    if (!c.m_expresion()) return fallar_si_no_hay(c, "Error en asignaci\xF3n");
+    asignar(c, id, primero, n_subas);
+    return true;
+}
+
+// Whether the statement takes the named form: after the words and dots at its start and
+// the blanks after them stands "=", a double quote or a word character.
+bool forma_nombrada(const char* f) {
+    while (es_palabra_en(f) || *f == '.') ++f;
+    while (*f == ' ' || *f == '\t') ++f;
+    return *f == '=' || *f == '"' || es_palabra_en(f);
+}
+
+}  // namespace
+
+int generador::sentencia_padre(Compilador& c) {
+    while (*c.fuente == '.') ++c.fuente;
+    emitir(c, ACC_LLAMAR_PADRE);
+    emitir(c, ACC_ASIGNAR_LOCAL, 0);
+    return 1;
+}
+
+int generador::sentencia_resultado(Compilador& c) {
+    bool fin = *c.fuente != '=';
+    c.fuente += fin ? 8 : 1;
+    c.c_espacios();
+    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error al devolver");
+    emitir(c, ACC_ASIGNAR_LOCAL, 0);
+    if (fin) {
+        // The selectors of the open "segun" statements would stay behind for the caller.
+        for (int k = 0; k < c.metodo->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
+        emitir(c, ACC_FIN);
+    }
+    return 1;
+}
+
+int generador::sentencia_simple(Compilador& c) {
+    if (forma_nombrada(c.fuente)) {
+        int id = c.c_nuevo_identificador();
+        if (id >= 0) return nombrada(c, id);
+    }
+    if (!c.m_expresion()) {
+        // Replaces whatever the expression left.
+        return fallar(c, *c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
+    }
+    emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
+    return 1;
+}

@@ -1,0 +1,235 @@
+// Operands: the tightest phrases of an expression, each compiled to code that pushes one
+// value.
+#include "compil/compilador.h"
+#include "compil/generador.h"
+
+using generador::dos_letras;
+using generador::emitir;
+using generador::es_palabra_en;
+
+namespace {
+
+bool fallar(Compilador& c, const char* mensaje) {
+    c.error(mensaje);
+    return false;
+}
+
+bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
+    if (!c.hay_error()) c.error(mensaje);
+    return false;
+}
+
+bool es_digito_en(const char* f) {
+    return es_digito(static_cast<unsigned char>(*f));
+}
+
+bool negacion(Compilador& c) {
+    Nivel nivel(c);
+    if (!nivel) return false;
+    c.fuente += 2;
+    if (!c.m_dato()) return false;
+    emitir(c, ACC_NEGAR);
+    return true;
+}
+
+// Decimal digits, with 16-bit wrap-around, optionally after a "-".
+bool numero(Compilador& c) {
+    bool negativo = *c.fuente == '-';
+    if (negativo) ++c.fuente;
+    uint16_t v = 0;
+    while (es_digito_en(c.fuente)) v = static_cast<uint16_t>(v * 10u + (*c.fuente++ - '0'));
+    if (es_palabra_en(c.fuente)) return fallar(c, "N\xFAmero inv\xE1lido");
+    if (negativo) v = static_cast<uint16_t>(0u - v);
+    emitir(c, ACC_ENTERO, static_cast<int16_t>(v));
+    return true;
+}
+
+bool parentesis(Compilador& c) {
+    Nivel nivel(c);
+    if (!nivel) return false;
+    ++c.fuente;
+    if (!c.m_condicion()) return false;
+    if (*c.fuente != ')') return fallar(c, "Par\xE9ntesis no acabados");
+    ++c.fuente;
+    return true;
+}
+
+bool cadena_texto(Compilador& c) {
+    int n = c.c_texto();
+    if (!n) return fallar(c, "Cadena no terminada.");
+    emitir(c, ACC_TEXTO, n);
+    return true;
+}
+
+// A parents clause: "nuevo" or "es" and the parent operands after it, separated by ",".
+bool herederos(Compilador& c, int& n_elementos) {
+    while (es_palabra_en(c.fuente)) ++c.fuente;
+    c.c_espacios();
+    if (n_elementos) {
+        emitir(c, ACC_ANADIR_OBJETO, n_elementos);
+        n_elementos = 0;
+    }
+    int n_herederos = 0;
+    do {
+        if (*c.fuente == ',') ++c.fuente;
+        if (!c.m_dato()) return false;
+        ++n_herederos;
+        c.c_espacio();
+    } while (*c.fuente == ',');
+    emitir(c, ACC_ANADIR_HEREDEROS, n_herederos);
+    return true;
+}
+
+// One field entry: a name and its value, then a separator unless "]" follows.
+bool campo(Compilador& c, int& n_elementos) {
+    int id = c.c_nuevo_identificador();
+    if (id < 0) return fallar(c, "Identificador inv\xE1lido");
+    emitir(c, ACC_ENTERO, id);
+    if (!c.m_condicion()) return false;
+    ++n_elementos;
+    if (!c.c_separador() && *c.fuente != ']') return fallar(c, "Falta separador");
+    return true;
+}
+
+bool objeto(Compilador& c) {
+    Nivel nivel(c);
+    if (!nivel) return false;
+    bool conllave = *c.fuente == '[';
+    if (conllave) ++c.fuente;
+    c.c_separador();
+    emitir(c, ACC_CREAR_OBJETO);
+    int n_elementos = 0;
+    while (*c.fuente && *c.fuente != ']') {
+        if (conllave && !dos_letras(c.fuente, 'e', 's')) {
+            if (!campo(c, n_elementos)) return false;
+        } else {
+            if (!herederos(c, n_elementos)) return false;
+            if (!conllave) {
+                if (*c.fuente != '[') return fallar(c, "Se requiere [");
+                ++c.fuente;
+                conllave = true;
+            }
+        }
+    }
+    if (n_elementos) emitir(c, ACC_ANADIR_OBJETO, n_elementos);
+    if (*c.fuente != ']') return fallar(c, "Objeto no terminado");
+    ++c.fuente;
+    return true;
+}
+
+bool lista(Compilador& c) {
+    Nivel nivel(c);
+    if (!nivel) return false;
+    ++c.fuente;
+    c.c_espacios();
+    emitir(c, ACC_CREAR_LISTA);
+    int n = 0;
+    while (*c.fuente && *c.fuente != '>') {
+        if (*c.fuente == ',') return fallar(c, "Elemento en blanco");
+        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+            // A range without its lower bound: 0 stands for it, and the dots are then
+            // compiled as the element itself ("..." is a parent call, ".." fails).
+            emitir(c, ACC_ENTERO, 0);
+            ++n;
+        }
+        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en elemento de lista");
+        c.c_espacios();
+        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+            while (*c.fuente == '.') ++c.fuente;
+            emitir(c, ACC_ANADIR_LISTA, n + 1);
+            if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en rango");
+            emitir(c, ACC_CREAR_RANGO);
+            c.c_espacios();
+            n = -1;
+        }
+        if (*c.fuente == ',') {
+            ++c.fuente;
+            c.c_espacios();
+        }
+        ++n;
+    }
+    if (n) emitir(c, ACC_ANADIR_LISTA, n);
+    if (*c.fuente != '>') return fallar(c, "Lista no terminada.");
+    ++c.fuente;
+    return true;
+}
+
+bool metodo_literal(Compilador& c) {
+    Metodo* m = c.m_metodo();
+    if (!m) return false;
+    emitir(c, ACC_METODO, m->referencia());
+    return true;
+}
+
+// A name, its member chain and its call, if any. Parameters come before locals here.
+bool nombre(Compilador& c) {
+    int id = c.c_nuevo_identificador();
+    if (id < 0) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    c.c_espacio();
+    Metodo& m = *c.metodo;
+    int k = m.ref_parametro(id);
+    if (k >= 0) {
+        emitir(c, ACC_PARAMETRO, k);
+    } else if ((k = m.ref_local(id)) >= 0) {
+        emitir(c, ACC_LOCAL, k);
+    } else {
+        emitir(c, ACC_IDENTIFICADOR, id);
+    }
+    while (c.fuente[0] == '.' && c.fuente[1] != '.') {
+        ++c.fuente;
+        c.c_espacios();
+        int miembro = c.c_nuevo_identificador();
+        if (miembro < 0) return fallar(c, "Nombre de dato no v\xE1lido");
+        emitir(c, ACC_DATO, miembro);
+        c.c_espacio();
+    }
+    if (*c.fuente != '(') return true;
+    ++c.fuente;
+    int n_p = 0;
+    while (es_palabra_en(c.fuente)) {
+        c.c_espacio();
+        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
+        ++n_p;
+        c.c_espacio();
+        if (*c.fuente == ',') ++c.fuente;
+    }
+    if (*c.fuente != ')') return fallar(c, "Caracter inv\xE1lido");
+    ++c.fuente;
+    emitir(c, ACC_LLAMAR, n_p);
+    return true;
+}
+
+bool operando(Compilador& c) {
+    c.c_espacio();
+    const char* f = c.fuente;
+    if (dos_letras(f, 'n', 'o')) return negacion(c);
+    if (es_digito_en(f) || (f[0] == '-' && es_digito_en(f + 1))) return numero(c);
+    if (*f == '(') return parentesis(c);
+    if (f[0] == '.' && f[1] == '.' && f[2] == '.') {
+        while (*c.fuente == '.') ++c.fuente;
+        emitir(c, ACC_LLAMAR_PADRE);
+        return true;
+    }
+    if (*f == '"' || *f == '\'') return cadena_texto(c);
+    if (*f == '[' || c.c_es_palabra("es", 2) || c.c_es_palabra("nuevo", 5)) return objeto(c);
+    if (*f == '<') return lista(c);
+    if (*f == '{' || *f == '$' || c.c_es_palabra("con", 3)) return metodo_literal(c);
+    if (c.c_es_palabra("cierto", 6)) {
+        c.fuente += 6;
+        emitir(c, ACC_BOOLEANO, 1);
+        return true;
+    }
+    if (c.c_es_palabra("falso", 5)) {
+        c.fuente += 5;
+        emitir(c, ACC_BOOLEANO, 0);
+        return true;
+    }
+    if (!es_palabra_en(f)) return fallar(c, "S\xEDmbolo extra\xF1o");
+    return nombre(c);
+}
+
+}  // namespace
+
+int Compilador::m_dato() {
+    return operando(*this) ? 1 : 0;
+}
