@@ -1,94 +1,75 @@
 #include "base/salida.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace salida {
 namespace {
 
 constexpr size_t kTam = 1 << 18;
 char buffer[kTam];
-size_t usados = 0;
 std::string* captura_out = nullptr;
 std::string* captura_err = nullptr;
 
-void escribir(const char* s, size_t n) {
 #ifdef ENTE_FUZZ
-    // The fuzzing build formats everything but keeps nothing: the trace would only slow it.
-    (void)s;
-    (void)n;
-    return;
+// The fuzzing build formats everything but keeps nothing: the trace would only slow it.
+constexpr bool kDescartar = true;
+#else
+constexpr bool kDescartar = false;
 #endif
-    if (captura_out) {
-        captura_out->append(s, n);
-        return;
-    }
-    if (n > kTam - usados) {
-        volcar();
-        if (n >= kTam) {
-            fwrite(s, 1, n, stdout);
-            return;
-        }
-    }
-    memcpy(buffer + usados, s, n);
-    usados += n;
+
+char* fin_libre() { return (captura_out || kDescartar) ? buffer : buffer + kTam; }
+
+// Writes n digits of u ending at fin; answers where they start.
+char* digitos(unsigned long u, char* hasta) {
+    do {
+        *--hasta = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    return hasta;
+}
+
+char* formatear(long n, char* hasta) {
+    unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    char* p = digitos(u, hasta);
+    if (n < 0) *--p = '-';
+    return p;
 }
 
 }  // namespace
 
+char* pos = buffer;
+char* fin = fin_libre();
+
 void volcar() {
-    if (usados) fwrite(buffer, 1, usados, stdout);
-    usados = 0;
+    if (pos != buffer && !captura_out && !kDescartar) fwrite(buffer, 1, static_cast<size_t>(pos - buffer), stdout);
+    pos = buffer;
+    fin = fin_libre();
     fflush(stdout);
 }
 
-void car(char c) {
-#ifdef ENTE_FUZZ
-    (void)c;
-    return;
-#endif
+void txt_lento(const char* s, size_t n) {
+    if (kDescartar) return;
     if (captura_out) {
-        captura_out->push_back(c);
+        captura_out->append(s, n);
         return;
     }
-    if (usados == kTam) volcar();
-    buffer[usados++] = c;
-}
-
-void txt(const char* s) { escribir(s, strlen(s)); }
-void txt(const char* s, size_t n) { escribir(s, n); }
-
-static size_t formatear(long n, char* fin) {
-    char* p = fin;
-    unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (n < 0) *--p = '-';
-    return static_cast<size_t>(fin - p);
-}
-
-void num(long n) {
-    char tmp[24];
-    size_t len = formatear(n, tmp + sizeof tmp);
-    escribir(tmp + sizeof tmp - len, len);
-}
-
-void espacios(int n) {
-    static const char blancos[] = "                                ";
-    while (n > 0) {
-        int k = n < 32 ? n : 32;
-        escribir(blancos, static_cast<size_t>(k));
-        n -= k;
+    volcar();
+    if (n >= kTam) {
+        fwrite(s, 1, n, stdout);
+        return;
     }
+    memcpy(pos, s, n);
+    pos += n;
+}
+
+void num_lento(long n) {
+    char tmp[24];
+    char* p = formatear(n, tmp + sizeof tmp);
+    txt(p, static_cast<size_t>(tmp + sizeof tmp - p));
 }
 
 void err_txt(const char* s) {
-#ifdef ENTE_FUZZ
-    (void)s;
-    return;
-#endif
+    if (kDescartar) return;
     if (captura_err) {
         captura_err->append(s);
         return;
@@ -100,15 +81,15 @@ void err_txt(const char* s) {
 
 void err_num(long n) {
     char tmp[24];
-    size_t len = formatear(n, tmp + sizeof tmp - 1);
     tmp[sizeof tmp - 1] = 0;
-    err_txt(tmp + sizeof tmp - 1 - len);
+    err_txt(formatear(n, tmp + sizeof tmp - 1));
 }
 
 void capturar(std::string* out, std::string* err) {
-    if (!captura_out) volcar();
+    volcar();
     captura_out = out;
     captura_err = err;
+    fin = fin_libre();
 }
 
 }  // namespace salida
