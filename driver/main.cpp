@@ -7,13 +7,14 @@
 #include "driver/listados.h"
 #include "interpr/interprete.h"
 
+// The interpreter of main is kept, not destroyed: its locals' texts stay where they are.
+// Visible outside this file so that leak checkers see what it holds as reachable.
+Interprete* interprete_main = nullptr;
+
 namespace {
 
 // Exit status: 1 after a compile error, 2 after a run-time error, 0 otherwise.
 int estado = 0;
-
-// The interpreter of main is kept, not destroyed: its locals' texts stay where they are.
-Interprete* interprete_main = nullptr;
 
 void ejecutar_programa() {
     texto_inexistente = "[SIN NOMBRE]";
