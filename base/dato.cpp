@@ -41,3 +41,32 @@ void Dato::destruirContenido() {
     if (t == TIPO_LISTA) listas.destruir(v);
     if (t == TIPO_TEXTO) textos.destruir(v);
 }
+
+// Under AddressSanitizer every item comes from the heap, so that a use after its
+// destruction is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+void* DatoApilable::operator new(size_t tam) { return ::operator new(tam); }
+void DatoApilable::operator delete(void* p) { ::operator delete(p); }
+#else
+namespace {
+union Libre {
+    Libre* siguiente;
+    alignas(DatoApilable) unsigned char espacio[sizeof(DatoApilable)];
+};
+Libre* libres = nullptr;
+}  // namespace
+
+void* DatoApilable::operator new(size_t tam) {
+    if (!libres) return ::operator new(sizeof(Libre) > tam ? sizeof(Libre) : tam);
+    Libre* l = libres;
+    libres = l->siguiente;
+    return l;
+}
+
+void DatoApilable::operator delete(void* p) {
+    if (!p) return;
+    Libre* l = static_cast<Libre*>(p);
+    l->siguiente = libres;
+    libres = l;
+}
+#endif

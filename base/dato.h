@@ -1,6 +1,7 @@
 // The typed value that every datum of the language is, and its stack form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum TipoDato {
@@ -60,6 +61,10 @@ public:
     ~DatoApilable() {
         if (!n) tipo(TIPO_BOOLEANO);
     }
+
+    // Items come and go with almost every instruction: freed ones are kept for reuse.
+    static void* operator new(size_t tam);
+    static void operator delete(void* p);
 
     int16_t n;
 };
