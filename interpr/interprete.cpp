@@ -9,6 +9,14 @@
 #include "compil/compilador.h"
 #include "driver/listados.h"
 
+#ifdef ENTE_FUZZ
+namespace {
+// The fuzzing build stops programs that run long: a loop without end is no fault.
+constexpr long kMaxInstrucciones = 200000;
+long instrucciones = 0;
+}  // namespace
+#endif
+
 char Interprete::error_buffer[128];
 int Interprete::activos = 0;
 int Interprete::base_actual = 0;
@@ -56,6 +64,12 @@ int Interprete::Ejecutar() {
             error("Fin de m\xE9todo");
             break;
         }
+#ifdef ENTE_FUZZ
+        if (++instrucciones > kMaxInstrucciones) {
+            error("Demasiadas instrucciones");
+            break;
+        }
+#endif
         r = EjecutarAccion(metodo->elemento(accion));
         if (r == ACC_FIN) break;
         if (r == ACC_SALTAR) continue;

@@ -182,4 +182,51 @@ TEST_F(InterpreteTest, AnErrorIsKeptForEveryLaterInterpreter) {
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Primero\n");
 }
 
+// The elements of the list that the bottom item designates.
+std::string elementos_abajo() {
+    Lista& l = listas[Interprete::pila[0].valor()];
+    std::string r;
+    for (int i = 0; i < l.num(); ++i) r += std::to_string(l[i].valor()) + " ";
+    return r;
+}
+
+// A range on an empty list starts at 0; a code generator never leaves one empty.
+TEST_F(InterpreteTest, RangesFromAnEmptyListStartAtZero) {
+    for (auto [fin, esperado] :
+         std::vector<std::pair<int, std::string>>{{3, "0 1 2 3 "}, {-2, "0 -1 -2 "}, {0, "0 "}}) {
+        Interprete::reiniciar();
+        ejecutar(
+            metodo({{ACC_CREAR_LISTA, 0}, {ACC_ENTERO, fin}, {ACC_CREAR_RANGO, 0}, {ACC_FIN, 0}}));
+        EXPECT_EQ(c.err, "");
+        EXPECT_EQ(elementos_abajo(), esperado) << fin;
+    }
+}
+
+TEST_F(InterpreteTest, ARangeAfterANonIntegerGoesOnFromItsValue) {
+    Metodo* m = metodo({{ACC_CREAR_LISTA, 0},
+                        {ACC_BOOLEANO, 5},
+                        {ACC_ANADIR_LISTA, 1},
+                        {ACC_ENTERO, 3},
+                        {ACC_CREAR_RANGO, 0},
+                        {ACC_FIN, 0}});
+    ejecutar(m);
+    EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Se requiere entero en rango\n");
+    EXPECT_EQ(elementos_abajo(), "5 4 3 ");
+}
+
+// Built-in method values that designate nothing: too low, or above 256 but never given.
+TEST_F(InterpreteTest, UnknownSystemMethodTakesItsArgumentsAndPushesNothing) {
+    for (int valor : {100, 30000}) {
+        Interprete::reiniciar();
+        c.err.clear();
+        Interprete::pila.push(new DatoApilable(TIPO_METODO_LISTA, valor, 1));
+        Metodo* m = metodo(
+            {{ACC_PARAMETRO, 0}, {ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_LLAMAR, 2}, {ACC_FIN, 0}},
+            1, 1);
+        ejecutar(m, 1);
+        EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: M\xE9todo del sistema desconocido\n") << valor;
+        EXPECT_EQ(pila(), "") << valor;
+    }
+}
+
 }  // namespace
