@@ -1,5 +1,8 @@
 #include "base/salida.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace salida {
@@ -17,7 +20,9 @@ constexpr bool kDescartar = true;
 constexpr bool kDescartar = false;
 #endif
 
-char* fin_libre() { return (captura_out || kDescartar) ? buffer : buffer + kTam; }
+char* fin_libre() {
+    return (captura_out || kDescartar) ? buffer : buffer + kTam;
+}
 
 // Writes n digits of u ending at fin; answers where they start.
 char* digitos(unsigned long u, char* hasta) {
@@ -35,15 +40,36 @@ char* formatear(long n, char* hasta) {
     return p;
 }
 
+// A pipe that holds a whole buffer lets the reader work while the trace goes on.
+void agrandar_tuberia() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+#ifdef F_SETPIPE_SZ
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(kTam) * 4);
+#endif
+}
+
 }  // namespace
 
 char* pos = buffer;
 char* fin = fin_libre();
+unsigned long num_volcados = 0;
+bool escritura_directa = !kDescartar;
+
+const char kPares[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 void volcar() {
-    if (pos != buffer && !captura_out && !kDescartar) fwrite(buffer, 1, static_cast<size_t>(pos - buffer), stdout);
+    if (pos != buffer && !captura_out && !kDescartar) {
+        agrandar_tuberia();
+        fwrite(buffer, 1, static_cast<size_t>(pos - buffer), stdout);
+    }
     pos = buffer;
     fin = fin_libre();
+    ++num_volcados;
     fflush(stdout);
 }
 
@@ -89,6 +115,7 @@ void capturar(std::string* out, std::string* err) {
     volcar();
     captura_out = out;
     captura_err = err;
+    escritura_directa = !captura_out && !kDescartar;
     fin = fin_libre();
 }
 

@@ -16,6 +16,15 @@ namespace salida {
 extern char* pos;
 extern char* fin;
 
+// Counts the flushes, so that a caller can tell whether what it wrote since a position of
+// the buffer is still there (the stack dump keeps copies of its lines).
+extern unsigned long num_volcados;
+// True when writes land in the buffer (not captured by a test, not discarded).
+extern bool escritura_directa;
+inline bool directa() {
+    return escritura_directa;
+}
+
 void txt_lento(const char* s, size_t n);
 void num_lento(long n);
 
@@ -27,31 +36,55 @@ inline void txt(const char* s, size_t n) {
         txt_lento(s, n);
     }
 }
-inline void txt(const char* s) { txt(s, strlen(s)); }
+inline void txt(const char* s) {
+    txt(s, strlen(s));
+}
 inline void car(char c) {
     if (pos < fin)
         *pos++ = c;
     else
         txt_lento(&c, 1);
 }
+inline int cifras(unsigned long u) {
+    int n = 1;
+    for (; u >= 100; u /= 100) n += 2;
+    return u >= 10 ? n + 1 : n;
+}
+extern const char kPares[201];  // "00" to "99"
 inline void num(long n) {
-    if (fin - pos >= 24 && n >= 0 && n < 10) {
-        *pos++ = static_cast<char>('0' + n);
-    } else {
+    if (fin - pos < 24) {
         num_lento(n);
+        return;
+    }
+    unsigned long u = static_cast<unsigned long>(n);
+    if (n < 0) {
+        *pos++ = '-';
+        u = 0UL - u;
+    }
+    char* p = pos + cifras(u);
+    pos = p;
+    for (; u >= 100; u /= 100) {
+        p -= 2;
+        memcpy(p, kPares + 2 * (u % 100), 2);
+    }
+    if (u >= 10) {
+        p -= 2;
+        memcpy(p, kPares + 2 * u, 2);
+    } else {
+        *--p = static_cast<char>('0' + u);
     }
 }
 inline void espacios(int n) {
-    if (n > 0 && static_cast<size_t>(n) <= static_cast<size_t>(fin - pos)) {
-        memset(pos, ' ', static_cast<size_t>(n));
+    static const char blancos[] = "                                ";
+    if (n > 0 && n <= 32 && fin - pos >= 32) {
+        memcpy(pos, blancos, 32);  // a fixed-size copy; only n of them count
         pos += n;
-    } else {
-        static const char blancos[] = "                                ";
-        while (n > 0) {
-            int k = n < 32 ? n : 32;
-            txt_lento(blancos, static_cast<size_t>(k));
-            n -= k;
-        }
+        return;
+    }
+    while (n > 0) {
+        int k = n < 32 ? n : 32;
+        txt(blancos, static_cast<size_t>(k));
+        n -= k;
     }
 }
 

@@ -7,7 +7,7 @@
 #include "base/array.h"
 
 class Texto {
-public:
+  public:
     Texto();
     explicit Texto(const char* d);
     explicit Texto(int len);  // room for len characters, terminator included; empty
@@ -17,7 +17,10 @@ public:
     operator const char*() const { return txt.c_str(); }
     const char* c_str() const { return txt.c_str(); }
     int longitud() const { return static_cast<int>(txt.size()); }
-    void anadir(const char* d) { txt.append(d); }
+    void anadir(const char* d) {
+        txt.append(d);
+        ++cambios;
+    }
 
     const char* operator=(const char* d);
     Texto& operator=(const Texto& d);
@@ -25,26 +28,36 @@ public:
     int referencia() const { return ref; }
     static Texto& null();
 
-private:
+    // Changes whenever a text is created, changed or destroyed: what a text number shows
+    // can only have changed if this has.
+    static unsigned version() { return cambios; }
+
+  private:
+    static inline unsigned cambios = 0;
+
     std::string txt;
     int16_t ref;
 };
 
 // Folds the ASCII letters only: ñ and Ñ, like every other byte, compare exactly.
-inline char mayuscula_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char mayuscula_ascii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 bool iguales_sin_mayusculas(const char* a, const char* b);
 
 class Identificadores : public ArrayRef<Texto> {
-public:
+  public:
     // The number of the first identifier with this name, ignoring ASCII case; the number
     // of texto_inexistente when there is none.
     int operator[](const char* t);
     // The name of identifier n, or the text of texto_inexistente.
     const char* operator[](int n);
+    // The same name as a text, whose length is known.
+    const Texto& texto(int n) { return ArrayRef<Texto>::operator[](n); }
 
     Texto* meter(Texto* t);
 
-private:
+  private:
     std::unordered_map<std::string, int> por_nombre;
 };
 

@@ -3,6 +3,11 @@
 // hand from whole pieces.
 #include "driver/listados.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "base/globales.h"
 #include "base/metodo_lista.h"
 #include "base/salida.h"
@@ -14,10 +19,53 @@ namespace {
 constexpr int kExpandirContenido = 6;
 constexpr int kExpandirMetodo = 9;
 
-const char* nombre_tipo(int t) {
-    if (t >= 0 && t < 8) return tipos_dato[t];
-    if (t == TIPO_METODO_LISTA) return "m\xE9todo interno";
-    return "desconocido";
+// Names printed for every traced item: their lengths are measured once.
+struct Pieza {
+    const char* txt;
+    size_t len;
+};
+
+Pieza pieza(const char* s) {
+    return Pieza{s, strlen(s)};
+}
+
+void escribir(const Pieza& p) {
+    salida::txt(p.txt, p.len);
+}
+
+const Pieza kTipos[] = {
+    pieza(tipos_dato[0]), pieza(tipos_dato[1]), pieza(tipos_dato[2]), pieza(tipos_dato[3]),
+    pieza(tipos_dato[4]), pieza(tipos_dato[5]), pieza(tipos_dato[6]), pieza(tipos_dato[7]),
+};
+const Pieza kMetodoInterno = pieza("m\xE9todo interno");
+const Pieza kTipoDesconocido = pieza("desconocido");
+
+const Pieza& nombre_tipo(int t) {
+    if (t >= 0 && t < 8) return kTipos[t];
+    return t == TIPO_METODO_LISTA ? kMetodoInterno : kTipoDesconocido;
+}
+
+Pieza kAcciones[NUM_ACCIONES];
+const bool kAccionesMedidas = [] {
+    for (int a = 0; a < NUM_ACCIONES; ++a) kAcciones[a] = pieza(acciones_txt[a]);
+    return true;
+}();
+
+void escribir_identificador(int id) {
+    const Texto& nombre = identificadores.texto(id);
+    salida::txt(nombre.c_str(), static_cast<size_t>(nombre.longitud()));
+}
+
+// The self-reference member is never expanded. Its identifier, once registered, is the
+// first "este" of the table for the rest of the run.
+bool es_este(int id) {
+    static int este = 0;
+    if (!este) {
+        int n = identificadores["este"];
+        if (n == texto_inexistente.referencia()) return false;
+        este = n;
+    }
+    return id == este;
 }
 
 char hex(int n) {
@@ -74,14 +122,14 @@ void imprimir_dato(const Dato& d, int endentado) {
     salida::espacios(endentado);
     if (d.identificador() != dato_inexistente.identificador()) {
         salida::txt("   ");
-        salida::txt(identificadores[d.identificador()]);
+        escribir_identificador(d.identificador());
         salida::txt(" = ");
     } else {
         salida::txt("   ");
     }
     const int t = d.tipo();
     const int v = d.valor();
-    salida::txt(nombre_tipo(t));
+    escribir(nombre_tipo(t));
     salida::car(' ');
     salida::num(v);
     switch (t) {
@@ -102,7 +150,7 @@ void imprimir_dato(const Dato& d, int endentado) {
             return;
         case TIPO_ENTE:
             if (endentado >= kExpandirContenido) break;
-            if (d.identificador() == identificadores["este"]) break;
+            if (es_este(d.identificador())) break;
             salida::txt(", ente ");
             salida::num(v);
             salida::txt(" contiene:\n");
@@ -194,7 +242,8 @@ void imprimir_accion(const Mnemonico* n) {
         salida::car('\n');
         return;
     }
-    salida::txt(acciones_txt[a]);
+    (void)kAccionesMedidas;
+    escribir(kAcciones[a]);
     salida::car(' ');
     switch (a) {
         case ACC_SUMAR:
@@ -208,7 +257,7 @@ void imprimir_accion(const Mnemonico* n) {
         case ACC_DATO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
-            salida::txt(identificadores[static_cast<int>(n->valor)]);
+            escribir_identificador(n->valor);
             break;
         case ACC_TEXTO:
             imprimir_texto(textos[n->valor].c_str());
@@ -220,8 +269,127 @@ void imprimir_accion(const Mnemonico* n) {
     salida::car('\n');
 }
 
+namespace {
+
+// The stack changes little from one instruction to the next, and its dump is most of the
+// trace: the dump is kept as text, with the key of every line, and only the lines from the
+// first changed item on are formatted again. A line depends on the item's type, value and
+// name, and for a text on what the text store holds.
+class VolcadoPila {
+  public:
+    void imprimir(Array<DatoApilable>& d) {
+        if (&d != pila) {
+            pila = &d;
+            lineas.clear();
+        }
+        const int n = d.num();
+        size_t iguales = 0;
+        while (iguales < lineas.size() && static_cast<int>(iguales) < n &&
+               lineas[iguales].clave == clave(d[static_cast<int>(iguales)]))
+            ++iguales;
+        lineas.resize(iguales);
+        usado = iguales ? lineas[iguales - 1].fin : kCabecera.size();
+        salida::txt(texto.data(), usado);
+        for (int i = static_cast<int>(iguales); i < n; ++i) {
+            char* inicio = salida::pos;
+            unsigned long volcados = salida::num_volcados;
+            imprimir_dato(d[i], 9);
+            if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
+            guardar(inicio, static_cast<size_t>(salida::pos - inicio));
+            lineas.push_back(Linea{clave(d[i]), usado});
+        }
+    }
+
+  private:
+    struct Clave {
+        int t, v, id;
+        unsigned version;
+        bool operator==(const Clave& o) const {
+            return t == o.t && v == o.v && id == o.id && version == o.version;
+        }
+    };
+    struct Linea {
+        Clave clave;
+        size_t fin;
+    };
+
+    static Clave clave(const Dato& d) {
+        return Clave{d.tipo(), d.valor(), d.identificador(),
+                     d.tipo() == TIPO_TEXTO ? Texto::version() : 0};
+    }
+    void guardar(const char* s, size_t len) {
+        if (usado + len > texto.size()) texto.resize(2 * (usado + len));
+        memcpy(texto.data() + usado, s, len);
+        usado += len;
+    }
+
+    static inline const std::string kCabecera = "      Contenido de la pila:\n";
+    const void* pila = nullptr;
+    std::vector<char> texto = std::vector<char>(kCabecera.begin(), kCabecera.end());
+    size_t usado = 0;
+    std::vector<Linea> lineas;
+};
+
+}  // namespace
+
+namespace {
+
+// The trace line of an instruction depends only on the instruction, its position and, for
+// a text, what the text store holds; the lines of the instructions run last are kept.
+class LineasPaso {
+  public:
+    void imprimir(const Mnemonico* n, int posicion) {
+        const unsigned version = n->accion == ACC_TEXTO ? Texto::version() : 0;
+        Entrada& e = entradas[(reinterpret_cast<uintptr_t>(n) / sizeof(Mnemonico)) % kEntradas];
+        if (e.instruccion == n && e.accion == n->accion && e.valor == n->valor &&
+            e.posicion == posicion && e.version == version) {
+            salida::txt(e.linea.data(), e.linea.size());
+            return;
+        }
+        char* inicio = salida::pos;
+        unsigned long volcados = salida::num_volcados;
+        salida::car('[');
+        salida::num(posicion);
+        salida::txt("] ");
+        imprimir_accion(n);
+        if (volcados != salida::num_volcados) return;
+        e = Entrada{n,        n->accion,
+                    n->valor, posicion,
+                    version,  std::string(inicio, static_cast<size_t>(salida::pos - inicio))};
+    }
+
+  private:
+    struct Entrada {
+        const Mnemonico* instruccion = nullptr;
+        int accion = 0, valor = 0, posicion = 0;
+        unsigned version = 0;
+        std::string linea;
+    };
+    static constexpr size_t kEntradas = 4096;
+    std::vector<Entrada> entradas = std::vector<Entrada>(kEntradas);
+};
+
+}  // namespace
+
+void imprimir_paso(const Mnemonico* n, int posicion) {
+    if (salida::directa()) {
+        static LineasPaso lineas;
+        lineas.imprimir(n, posicion);
+        return;
+    }
+    salida::car('[');
+    salida::num(posicion);
+    salida::txt("] ");
+    imprimir_accion(n);
+}
+
 void imprimir_pila(Array<DatoApilable>& d) {
     if (d.num() == 0) return;
+    if (salida::directa()) {
+        static VolcadoPila volcado;
+        volcado.imprimir(d);
+        return;
+    }
     salida::txt("      Contenido de la pila:\n");
     for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], 9);
 }

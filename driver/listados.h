@@ -17,4 +17,6 @@ void imprimir_lista(int n, int endentado);
 void imprimir_ente(int ref, int endentado);
 void imprimir_metodo(int n, int endentado);
 void imprimir_accion(const Mnemonico* n);
+// "[%d] " with the instruction's position, then the instruction: the trace line.
+void imprimir_paso(const Mnemonico* n, int posicion);
 void imprimir_pila(Array<DatoApilable>& d);

@@ -109,10 +109,7 @@ void Interprete::Traza(Mnemonico* a) {
         salida::car('\n');
         return;
     }
-    salida::car('[');
-    salida::num(accion);
-    salida::txt("] ");
-    imprimir_accion(a);
+    imprimir_paso(a, accion);
 }
 
 void Interprete::Llamar(Metodo* m, int nargs, Ente* e) {
