@@ -43,8 +43,14 @@ void Dato::destruirContenido() {
 }
 
 // Under AddressSanitizer every item comes from the heap, so that a use after its
-// destruction is still caught.
-#if defined(__SANITIZE_ADDRESS__)
+// destruction is still caught. GCC announces the sanitizer with a macro, clang through
+// __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENTE_CON_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ENTE_CON_ASAN)
 void* DatoApilable::operator new(size_t tam) { return ::operator new(tam); }
 void DatoApilable::operator delete(void* p) { ::operator delete(p); }
 #else

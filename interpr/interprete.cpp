@@ -10,10 +10,21 @@
 #include "driver/listados.h"
 
 #ifdef ENTE_FUZZ
+#include <ctime>
+
 namespace {
-// The fuzzing build stops programs that run long: a loop without end is no fault.
+// The fuzzing build stops programs that run long: a loop without end is no fault, and
+// neither is a short loop whose every step dumps a stack of thousands of items or copies
+// a list of thousands of elements. Processor time is read every 64 instructions.
 constexpr long kMaxInstrucciones = 200000;
+constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
 long instrucciones = 0;
+
+bool demasiadas_instrucciones() {
+    ++instrucciones;
+    if (instrucciones > kMaxInstrucciones) return true;
+    return instrucciones % 64 == 0 && clock() > kMaxReloj;
+}
 }  // namespace
 #endif
 
@@ -65,7 +76,7 @@ int Interprete::Ejecutar() {
             break;
         }
 #ifdef ENTE_FUZZ
-        if (++instrucciones > kMaxInstrucciones) {
+        if (demasiadas_instrucciones()) {
             error("Demasiadas instrucciones");
             break;
         }
