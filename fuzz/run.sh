@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Fuzzes the whole program for a number of seconds with AFL++: every input is written as
+# test.fc in a work folder and run there, so it goes through the compiler and, when it
+# compiles, the interpreter, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Seeds: the suite's and the examples' small programs, plus fuzz/semillas/ (some include
+# themselves, so the same bytes go through inclusion too). Crashing and hanging inputs are
+# copied into fuzz/crashes/; the script fails when any input crashed.
+#
+# Usage: fuzz/run.sh SECONDS [INSTANCES]     (INSTANCES run in parallel, default 1)
+# Environment: FUZZ_TIMEOUT (ms per run, default 5000).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+segundos=${1:?usage: fuzz/run.sh SECONDS [INSTANCES]}
+instancias=${2:-1}
+limite=${FUZZ_TIMEOUT:-5000}
+
+"$raiz/fuzz/build.sh"
+programa=$raiz/build-fuzz/ente
+out=$raiz/fuzz/out
+crashes=$raiz/fuzz/crashes
+rm -rf "$out"
+mkdir -p "$out/semillas" "$crashes"
+
+# Seeds: small programs only, each once.
+{
+  ls "$raiz"/tests/cases/*/test.fc
+  find "$raiz/examples" -name test.fc
+  ls "$raiz"/fuzz/semillas/*.fc
+} 2>/dev/null | while read -r f; do
+  [ "$(stat -c %s "$f")" -le 4096 ] || continue
+  cp "$f" "$out/semillas/$(md5sum <"$f" | cut -c1-16).fc"
+done
+
+export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
+export AFL_NO_AFFINITY=1 AFL_SKIP_CRASHES=1 AFL_QUIET=1 AFL_NO_WARN_INSTABILITY=1
+export AFL_FAST_CAL=1 AFL_CMPLOG_ONLY_NEW=1
+# Leaks count as crashes; symbolising is left to the triage below.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=0
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktrace=0
+
+pids=()
+for i in $(seq 1 "$instancias"); do
+  trabajo=$out/trabajo$i
+  mkdir -p "$trabajo"
+  if [ "$i" -eq 1 ]; then papel=(-M f1); else papel=(-S "f$i"); fi
+  # Each instance runs in its own folder: the program reads test.fc from there.
+  (cd "$trabajo" && exec afl-fuzz "${papel[@]}" -i "$out/semillas" -o "$out/sync" -f test.fc \
+    -x "$raiz/fuzz/fc.dict" -m none -t "$limite" -V "$segundos" -- "$programa" \
+    >"$out/afl$i.log" 2>&1) &
+  pids+=($!)
+done
+estado_afl=0
+for p in "${pids[@]}"; do wait "$p" || estado_afl=1; done
+
+# Collect findings, and say what each one does.
+encontrados=()
+num_crashes=0
+num_hangs=0
+ejecuciones=0
+for inst in "$out"/sync/*/; do
+  nombre=$(basename "$inst")
+  if [ -f "$inst/fuzzer_stats" ]; then
+    e=$(awk -F: '/^execs_done/ { gsub(/ /, "", $2); print $2 }' "$inst/fuzzer_stats")
+    ejecuciones=$((ejecuciones + ${e:-0}))
+  fi
+  for clase in crash hang; do
+    for f in "$inst/${clase}s"/id:*; do
+      [ -f "$f" ] || continue
+      id=$(basename "$f" | cut -d, -f1 | tr -dc '0-9')
+      destino=$crashes/$clase-$nombre-$id.fc
+      cp "$f" "$destino"
+      if [ "$clase" = crash ]; then
+        num_crashes=$((num_crashes + 1))
+        encontrados+=("$destino")
+      else
+        num_hangs=$((num_hangs + 1))
+      fi
+    done
+  done
+done
+
+# Leak checking slows every run down threefold, so the fuzzer runs without it; instead each
+# input the fuzzer kept (one per new path through the program) is run once more with it.
+export ENTE_PROGRAMA=$programa
+fugas=$(ls "$out"/sync/*/queue/id:* 2>/dev/null | xargs -r -d '\n' -P "$(nproc)" -n 1 bash -c '
+  d=$(mktemp -d); cp "$1" "$d/test.fc"
+  (cd "$d" && ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=halt_on_error=1:exitcode=86 \
+    timeout 60 "$ENTE_PROGRAMA" >/dev/null 2>&1)
+  [ $? -eq 86 ] && echo "$1"; rm -rf "$d"; true' _)
+for f in $fugas; do
+  destino=$crashes/leak-$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f" | cut -d, -f1 | tr -dc '0-9').fc
+  cp "$f" "$destino"
+  num_crashes=$((num_crashes + 1))
+  encontrados+=("$destino")
+done
+
+echo "fuzzed $segundos s with $instancias instance(s): $ejecuciones executions," \
+  "$num_crashes crash(es), $num_hangs hang(s)"
+if [ "$estado_afl" -ne 0 ] || [ "$ejecuciones" -eq 0 ]; then
+  echo "afl-fuzz did not run as expected; its log:" >&2
+  tail -n 30 "$out/afl1.log" >&2
+  exit 2
+fi
+[ "$num_hangs" -eq 0 ] || echo "hanging inputs (over $limite ms) are in $crashes"
+if [ "$num_crashes" -gt 0 ]; then
+  echo "crashing inputs are in $crashes; what the first ones do:"
+  for f in "${encontrados[@]:0:5}"; do
+    d=$(mktemp -d)
+    cp "$f" "$d/test.fc"
+    motivo=$(cd "$d" && ASAN_OPTIONS=detect_leaks=1 timeout 20 "$programa" 2>&1 >/dev/null |
+      grep -m1 -E 'ERROR|runtime error|SUMMARY' || true)
+    echo "  $(basename "$f"): ${motivo:-no sanitizer report when run again}"
+    rm -rf "$d"
+  done
+  exit 1
+fi
