@@ -7,7 +7,8 @@
 # copied into fuzz/crashes/; the script fails when any input crashed.
 #
 # Usage: fuzz/run.sh SECONDS [INSTANCES]     (INSTANCES run in parallel, default 1)
-# Environment: FUZZ_TIMEOUT (ms per run, default 5000).
+# Environment: FUZZ_TIMEOUT (ms per run, default 5000), FUZZ_OUT (work folder, default
+# fuzz/out; it is emptied first).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:?usage: fuzz/run.sh SECONDS [INSTANCES]}
@@ -16,7 +17,7 @@ limite=${FUZZ_TIMEOUT:-5000}
 
 "$raiz/fuzz/build.sh"
 programa=$raiz/build-fuzz/ente
-out=$raiz/fuzz/out
+out=${FUZZ_OUT:-$raiz/fuzz/out}
 crashes=$raiz/fuzz/crashes
 rm -rf "$out"
 mkdir -p "$out/semillas" "$crashes"
