@@ -51,17 +51,27 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         a = sacar();
         if (a->tipo() == TIPO_METODO) a = LlamadaImplicita(a);
     } else {
-        if (disponibles() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+        if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
         a = mirar(0);
         if (a->tipo() == TIPO_METODO) {
             // The kept method item stays on the stack while it runs; then its result
             // takes its place.
             int posicion = pila.num() - 1;
             Metodo* m = &metodos[a->valor()];
+            int fondo_antes = fondo_tomado;
+            fondo_tomado = kMaxElementos;
             Llamar(m, 0, ultimo_ente);
-            int encima = pila.num() - 1 - posicion;
-            delete pila.pop(encima);
-            if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
+            bool tomado = fondo_tomado <= posicion;
+            if (fondo_antes < fondo_tomado) fondo_tomado = fondo_antes;
+            if (!tomado) {
+                int encima = pila.num() - 1 - posicion;
+                delete pila.pop(encima);
+                if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
+            } else if (pila.num() == 0) {
+                // A callee stopping on an error took the method item (or what lay below
+                // it) itself: what is on top now stands for the result.
+                apilar(TIPO_BOOLEANO, 0, 1);
+            }
             a = mirar(0);
         }
     }

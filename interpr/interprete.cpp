@@ -30,7 +30,7 @@ bool demasiadas_instrucciones() {
 
 char Interprete::error_buffer[128];
 int Interprete::activos = 0;
-int Interprete::base_actual = 0;
+int Interprete::fondo_tomado = kMaxElementos;
 
 Interprete::Interprete(Metodo* m, int nparametros, Ente* e)
     : ente(e), metodo(m ? m : &Metodo::null()), num_parametros(nparametros) {
@@ -38,15 +38,13 @@ Interprete::Interprete(Metodo* m, int nparametros, Ente* e)
     int npar = metodo->contar_parametros();
     locales = new Dato[static_cast<size_t>(nloc + npar)];
     parametros = locales + nloc;
-    // The arguments come off the caller's part of the stack, the last one first.
-    base = base_actual;
+    // The arguments come off the stack, the last one first.
     for (int i = 0; i < nparametros; ++i) {
         DatoApilable* d = sacar();
         int k = nparametros - 1 - i;
         if (k < npar) parametros[k] = *d;
         delete d;
     }
-    base = pila.num();
 }
 
 Interprete::~Interprete() {
@@ -67,8 +65,6 @@ int Interprete::Ejecutar() {
     salida::num(metodo->referencia());
     salida::car('\n');
     ++activos;
-    int base_llamante = base_actual;
-    base_actual = base;
     int r = 0;
     while (!hay_error()) {
         if (accion < 0 || accion >= n) {
@@ -86,7 +82,6 @@ int Interprete::Ejecutar() {
         if (r == ACC_SALTAR) continue;
         if (++accion == n) error("Fin de m\xE9todo");
     }
-    base_actual = base_llamante;
     --activos;
     if (r == ACC_FIN) {
         salida::txt("************ FIN DEL INTERPRETE ***************\n");
@@ -143,18 +138,19 @@ DatoApilable* Interprete::LlamadaImplicita(DatoApilable* x) {
 }
 
 DatoApilable* Interprete::sacar() {
-    if (pila.num() <= base) return new DatoApilable(TIPO_BOOLEANO, 0, 1);
-    return pila.pop();
+    return sacar(0);
 }
 
 DatoApilable* Interprete::sacar(int k) {
-    if (k < 0 || k >= disponibles()) return new DatoApilable(TIPO_BOOLEANO, 0, 1);
+    if (k < 0 || k >= pila.num()) return new DatoApilable(TIPO_BOOLEANO, 0, 1);
+    int posicion = pila.num() - 1 - k;
+    if (posicion < fondo_tomado) fondo_tomado = posicion;
     return pila.pop(k);
 }
 
 DatoApilable* Interprete::mirar(int k) {
     static DatoApilable ausente(TIPO_BOOLEANO, 0, 1);
-    if (k < 0 || k >= disponibles()) return &ausente;
+    if (k < 0 || k >= pila.num()) return &ausente;
     return pila.npop(k);
 }
 
@@ -179,6 +175,6 @@ void Interprete::reiniciar() {
     Capacidad::tomar();
     while (pila.num()) delete pila.pop();
     activos = 0;
-    base_actual = 0;
+    fondo_tomado = kMaxElementos;
     ReiniciarRandom();
 }

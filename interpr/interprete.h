@@ -29,13 +29,12 @@ class Interprete {
     static void reiniciar();
 
   private:
-    // Stack access bounded by this invocation's part of the stack: an item that is not
-    // there reads as an owned boolean false, so a short stack never reaches the caller's
-    // items. mirar answers a shared false that must be neither changed nor destroyed.
+    // Stack access. The stack is shared: an action takes what lies there, whichever
+    // interpreter pushed it. An item that is not there at all reads as an owned boolean
+    // false; mirar answers a shared false that must be neither changed nor destroyed.
     DatoApilable* sacar();
     DatoApilable* sacar(int k);
     DatoApilable* mirar(int k);
-    int disponibles() const { return pila.num() - base; }
     static void apilar(DatoApilable* d);
     static void apilar(int tipo, int valor, int nuevo);
 
@@ -110,9 +109,10 @@ class Interprete {
     Dato* locales;     // metodo->contar_locales() values, then the parameters
     Dato* parametros;  // metodo->contar_parametros() values
     int accion = 0;
-    int base = 0;  // stack items below this one belong to the callers
 
     static char error_buffer[128];
-    static int activos;      // interpreters running now, main included
-    static int base_actual;  // base of the running interpreter, 0 when none runs
+    static int activos;  // interpreters running now, main included
+    // The lowest stack position taken off since it was last reset: tells a caller whether
+    // a callee that stopped on an error took items that lay below its own.
+    static int fondo_tomado;
 };

@@ -94,7 +94,7 @@ void Interprete::MetodoSistema(int cual, int parametros_llamada) {
         }
         DescartarArgumentos(n);
         if (codigo == kCodigoAnadir) {
-            if (disponibles() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+            if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
             l.crear(*mirar(0));  // the argument itself stays as the result
             salida::txt("      Lista ");
             salida::num(l.referencia());
