@@ -110,13 +110,15 @@ public:
         auto it = indice.find(ref);
         if (it == indice.end()) return;
         T* e = it->second;
-        sacar(posicion(e));
+        int n = posicion(e);
+        sacar(n);
+        ultima_sacada = n;
         delete e;
     }
 
     T* meter(T* ptr) {
         if (!Array<T>::meter(ptr)) return nullptr;
-        indice.emplace(ptr->referencia(), ptr);
+        if (!indice.emplace(ptr->referencia(), ptr).second) ++repetidos;
         return ptr;
     }
 
@@ -126,6 +128,9 @@ public:
         auto it = indice.find(e->referencia());
         if (it == indice.end() || it->second != e) return;
         indice.erase(it);
+        // Live objects never share a number, so the scan for another element that now
+        // answers the lookup is needed only in a store that was ever given a repeated one.
+        if (repetidos == 0) return;
         for (T* otro : this->punteros) {
             if (otro->referencia() == e->referencia()) {
                 indice.emplace(otro->referencia(), otro);
@@ -136,11 +141,17 @@ public:
 
 private:
     int posicion(T* e) const {
-        // Recent objects are the ones usually destroyed, so look from the end.
+        // A copied list and the lists it holds were created one after the other, so when
+        // it is destroyed each next one stands where the previous one was taken out.
+        // Otherwise recent objects are the ones usually destroyed: look from the end.
+        if (ultima_sacada < this->num() && this->punteros[static_cast<size_t>(ultima_sacada)] == e)
+            return ultima_sacada;
         for (size_t i = this->punteros.size(); i-- > 0;)
             if (this->punteros[i] == e) return static_cast<int>(i);
         return -1;
     }
 
     std::unordered_map<int, T*> indice;
+    int repetidos = 0;      // elements appended with a number already in the store
+    int ultima_sacada = 0;  // position of the element destroyed last
 };
