@@ -50,32 +50,30 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
     if (descartar) {
         a = sacar();
         if (a->tipo() == TIPO_METODO) a = LlamadaImplicita(a);
+        if (b->tipo() == TIPO_METODO) b = LlamadaImplicita(b);
     } else {
+        // The kept operand stays on the stack: a method there runs in place and its result
+        // takes its place, and it lies below while the right operand's method runs.
         if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-        a = mirar(0);
-        if (a->tipo() == TIPO_METODO) {
-            // The kept method item stays on the stack while it runs; then its result
-            // takes its place.
+        if (mirar(0)->tipo() == TIPO_METODO) {
             int posicion = pila.num() - 1;
-            Metodo* m = &metodos[a->valor()];
-            int fondo_antes = fondo_tomado;
-            fondo_tomado = kMaxElementos;
-            Llamar(m, 0, ultimo_ente);
-            bool tomado = fondo_tomado <= posicion;
-            if (fondo_antes < fondo_tomado) fondo_tomado = fondo_antes;
-            if (!tomado) {
+            Metodo* m = &metodos[mirar(0)->valor()];
+            if (!Vigilando(posicion, [&] { Llamar(m, 0, ultimo_ente); })) {
                 int encima = pila.num() - 1 - posicion;
                 delete pila.pop(encima);
                 if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
-            } else if (pila.num() == 0) {
-                // A callee stopping on an error took the method item (or what lay below
-                // it) itself: what is on top now stands for the result.
-                apilar(TIPO_BOOLEANO, 0, 1);
             }
-            a = mirar(0);
         }
+        // A callee that stopped on an error may have taken the kept operand: whatever is
+        // on top then stands for it.
+        if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+        int posicion = pila.num() - 1;
+        if (b->tipo() == TIPO_METODO && Vigilando(posicion, [&] { b = LlamadaImplicita(b); })) {
+            if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+            posicion = pila.num() - 1;
+        }
+        a = pila.elemento(posicion);
     }
-    if (b->tipo() == TIPO_METODO) b = LlamadaImplicita(b);
     if (a->tipo() == TIPO_ENTERO && b->tipo() == TIPO_ENTERO) {
         apilar(tipo, o(a->valor(), b->valor()), 1);
         if (descartar) delete a;

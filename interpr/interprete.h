@@ -45,6 +45,18 @@ class Interprete {
     void Llamar(Metodo* m, int nargs, Ente* e);
     // Runs the method item x (destroying it) and answers its result, taken off the stack.
     DatoApilable* LlamadaImplicita(DatoApilable* x);
+    // Runs llamada, which may start nested interpreters, and answers whether it took off
+    // the stack the item at posicion or one below it: only a callee that stops on an
+    // error and then completes its action takes more than it pushed.
+    template <class F>
+    static bool Vigilando(int posicion, F llamada) {
+        int antes = fondo_tomado;
+        fondo_tomado = kMaxElementos;
+        llamada();
+        bool tomado = fondo_tomado <= posicion;
+        if (antes < fondo_tomado) fondo_tomado = antes;
+        return tomado;
+    }
     void Traza(Mnemonico* a);
 
     // Actions (acciones.cpp).
