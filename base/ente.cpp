@@ -15,9 +15,13 @@ Ente::~Ente() {
 }
 
 Dato* Ente::buscar(int id) {
-    for (int i = 0; i < datos.num(); ++i)
-        if (datos[i].identificador() == id) return datos.elemento(i);
-    return nullptr;
+    auto it = por_id.find(id);
+    return it == por_id.end() ? nullptr : it->second;
+}
+
+void Ente::meter(Dato* d) {
+    int id = d->identificador();
+    if (datos.meter(d)) por_id.emplace(id, d);  // a full entity refuses it and destroys it
 }
 
 Dato& Ente::operator[](int id) {
@@ -33,7 +37,7 @@ int Ente::nuevo_dato(Dato* d) {
     } else if (this == &ente_inexistente) {
         delete d;
     } else {
-        datos.meter(d);
+        meter(d);
     }
     return 0;
 }
@@ -46,7 +50,7 @@ int Ente::nuevo_dato(const Dato& d) {
     } else if (datos.lleno()) {
         Capacidad::agotar();
     } else {
-        datos.meter(new Dato(d));
+        meter(new Dato(d));
     }
     return 0;
 }

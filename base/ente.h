@@ -1,6 +1,7 @@
 // Entities: the objects of the language, with named members and their ancestors.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "base/array.h"
@@ -35,8 +36,12 @@ public:
 
 private:
     Dato* buscar(int id);
+    void meter(Dato* d);  // appends a member whose name the entity does not hold
 
     Array<Dato> datos;
+    // Members by name: a literal of thousands of members merged again and again would
+    // otherwise cost the square of its size at each merge.
+    std::unordered_map<int, Dato*> por_id;
     std::vector<int16_t> antecesores;
     int16_t ref;
 };
