@@ -60,7 +60,7 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
             Metodo* m = &metodos[mirar(0)->valor()];
             if (!Vigilando(posicion, [&] { Llamar(m, 0, ultimo_ente); })) {
                 int encima = pila.num() - 1 - posicion;
-                delete pila.pop(encima);
+                delete sacar(encima);
                 if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
             }
         }
