@@ -6,19 +6,11 @@
 #include "compil/generador.h"
 
 using generador::emitir;
+using generador::fallar;
+using generador::fallar_si_no_hay;
 using generador::es_palabra_en;
 
 namespace {
-
-bool fallar(Compilador& c, const char* mensaje) {
-    c.error(mensaje);
-    return false;
-}
-
-bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
-    if (!c.hay_error()) c.error(mensaje);
-    return false;
-}
 
 // The access to the first name of a statement: locals come before parameters here.
 void acceso_primero(Compilador& c, int id) {

@@ -12,6 +12,17 @@ inline void emitir(Compilador& c, int accion, int valor = 0) {
     c.metodo->meter(accion, valor);
 }
 
+// Failures: the first replaces any message, the second sets one only when the failure left
+// none of its own. Both answer false, for "return fallar(...)".
+inline bool fallar(Compilador& c, const char* mensaje) {
+    c.error(mensaje);
+    return false;
+}
+inline bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
+    if (!c.hay_error()) c.error(mensaje);
+    return false;
+}
+
 inline bool es_palabra_en(const char* f) {
     return es_caracter_palabra(static_cast<unsigned char>(*f));
 }

@@ -5,19 +5,11 @@
 
 using generador::dos_letras;
 using generador::emitir;
+using generador::fallar;
+using generador::fallar_si_no_hay;
 using generador::es_palabra_en;
 
 namespace {
-
-bool fallar(Compilador& c, const char* mensaje) {
-    c.error(mensaje);
-    return false;
-}
-
-bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
-    if (!c.hay_error()) c.error(mensaje);
-    return false;
-}
 
 bool es_digito_en(const char* f) {
     return es_digito(static_cast<unsigned char>(*f));

@@ -5,6 +5,8 @@
 
 using generador::dos_letras;
 using generador::emitir;
+using generador::fallar;
+using generador::fallar_si_no_hay;
 using generador::es_palabra_en;
 
 int generador::numero_identificador(const char* nombre) {
@@ -15,17 +17,6 @@ int generador::numero_identificador(const char* nombre) {
 }
 
 namespace {
-
-bool fallar(Compilador& c, const char* mensaje) {
-    c.error(mensaje);
-    return false;
-}
-
-// Sets the message only when the failure left none of its own.
-bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
-    if (!c.hay_error()) c.error(mensaje);
-    return false;
-}
 
 bool grupo(Compilador& c) {
     Nivel nivel(c);
