@@ -22,28 +22,37 @@ crashes=$raiz/fuzz/crashes
 rm -rf "$out"
 mkdir -p "$out/semillas" "$crashes"
 
-# Seeds: small programs only, each once.
-{
-  ls "$raiz"/tests/cases/*/test.fc
-  find "$raiz/examples" -name test.fc
-  ls "$raiz"/fuzz/semillas/*.fc
-} 2>/dev/null | while read -r f; do
-  [ "$(stat -c %s "$f")" -le 4096 ] || continue
+# Seeds: small and quick programs only, each once (a slow seed costs time at every step of
+# the fuzzer).
+prueba=$(mktemp -d)
+for f in "$raiz"/tests/cases/*/test.fc "$raiz"/examples/test.fc "$raiz"/examples/*/test.fc \
+  "$raiz"/fuzz/semillas/*.fc; do
+  [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 4096 ] || continue
+  cp "$f" "$prueba/test.fc"
+  t0=$(date +%s%N)
+  (cd "$prueba" && ASAN_OPTIONS=detect_leaks=0 timeout 5 "$programa" >/dev/null 2>&1) || true
+  t1=$(date +%s%N)
+  [ $(((t1 - t0) / 1000000)) -le 100 ] || continue
   cp "$f" "$out/semillas/$(md5sum <"$f" | cut -c1-16).fc"
 done
+rm -rf "$prueba"
 
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
 export AFL_NO_AFFINITY=1 AFL_SKIP_CRASHES=1 AFL_QUIET=1 AFL_NO_WARN_INSTABILITY=1
 export AFL_FAST_CAL=1 AFL_CMPLOG_ONLY_NEW=1
-# Leaks count as crashes; symbolising is left to the triage below.
+# Symbolising is left to the triage below, leak checking to the pass after fuzzing.
+# UndefinedBehaviorSanitizer traps (the build says so), so it needs no options; setting
+# UBSAN_OPTIONS at all makes every run of this program ten times slower.
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=0
-export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktrace=0
+unset UBSAN_OPTIONS
 
 pids=()
+planes=(fast explore coe rare lin exploit quad)
 for i in $(seq 1 "$instancias"); do
   trabajo=$out/trabajo$i
   mkdir -p "$trabajo"
-  if [ "$i" -eq 1 ]; then papel=(-M f1); else papel=(-S "f$i"); fi
+  # The secondary instances try other power schedules, for variety.
+  if [ "$i" -eq 1 ]; then papel=(-M f1); else papel=(-S "f$i" -p "${planes[$(((i - 1) % 7))]}"); fi
   # Each instance runs in its own folder: the program reads test.fc from there.
   (cd "$trabajo" && exec afl-fuzz "${papel[@]}" -i "$out/semillas" -o "$out/sync" -f test.fc \
     -x "$raiz/fuzz/fc.dict" -m none -t "$limite" -V "$segundos" -- "$programa" \
@@ -85,8 +94,7 @@ done
 export ENTE_PROGRAMA=$programa
 fugas=$(ls "$out"/sync/*/queue/id:* 2>/dev/null | xargs -r -d '\n' -P "$(nproc)" -n 1 bash -c '
   d=$(mktemp -d); cp "$1" "$d/test.fc"
-  (cd "$d" && ASAN_OPTIONS=detect_leaks=1:exitcode=86 UBSAN_OPTIONS=halt_on_error=1:exitcode=86 \
-    timeout 60 "$ENTE_PROGRAMA" >/dev/null 2>&1)
+  (cd "$d" && ASAN_OPTIONS=detect_leaks=1:exitcode=86 timeout 60 "$ENTE_PROGRAMA" >/dev/null 2>&1)
   [ $? -eq 86 ] && echo "$1"; rm -rf "$d"; true' _)
 for f in $fugas; do
   destino=$crashes/leak-$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f" | cut -d, -f1 | tr -dc '0-9').fc
