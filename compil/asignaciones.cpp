@@ -75,7 +75,7 @@ bool nombrada(Compilador& c, int id) {
     while (*c.fuente == '.') {
         ++c.fuente;
         int siguiente = c.c_nuevo_identificador();
-        if (siguiente < 0) return fallar(c, "Identificador inv\xE1lido");
+        if (siguiente == -1) return fallar(c, "Identificador inv\xE1lido");
         acceso(c, id, primero);
         ++n_subas;
         c.c_espacio();
@@ -124,7 +124,7 @@ int generador::sentencia_resultado(Compilador& c) {
 int generador::sentencia_simple(Compilador& c) {
     if (forma_nombrada(c.fuente)) {
         int id = c.c_nuevo_identificador();
-        if (id >= 0) return nombrada(c, id);
+        if (id != -1) return nombrada(c, id);
     }
     if (!c.m_expresion()) {
         // Replaces whatever the expression left.

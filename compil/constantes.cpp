@@ -18,7 +18,7 @@ void abandonar(Dato* d) {
 
 Dato* Compilador::c_dato() {
     int id = c_nuevo_identificador();
-    if (id < 0) return nullptr;
+    if (id == -1) return nullptr;
     c_espacios();
     Dato* d = new Dato(id);
     if (c_tipo(fuente, *d)) {

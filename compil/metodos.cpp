@@ -30,7 +30,7 @@ bool grupo_parametros(Compilador& c) {
         c.c_espacio();
         if (*c.fuente == '$') ++c.fuente;
         int id = c.c_nuevo_identificador();
-        if (id < 0) {
+        if (id == -1) {
             c.error("Nombre de par\xE1metro incorrecto.");
             return false;
         }
@@ -38,7 +38,7 @@ bool grupo_parametros(Compilador& c) {
             c.error("Nombre de par\xE1metro repetido.");
             return false;
         }
-        if (c.metodo->nuevo_parametro(id) < 0) {
+        if (c.metodo->nuevo_parametro(id) == -1) {
             c.error("Demasiados par\xE1metros.");
             return false;
         }
@@ -56,7 +56,7 @@ bool declaracion_locales(Compilador& c) {
         if (*c.fuente == ',') ++c.fuente;
         c.c_espacio();
         int id = c.c_nuevo_identificador();
-        if (id < 0) {
+        if (id == -1) {
             c.error("Nombre de dato local incorrecto.");
             return false;
         }

@@ -75,7 +75,7 @@ bool herederos(Compilador& c, int& n_elementos) {
 // One field entry: a name and its value, then a separator unless "]" follows.
 bool campo(Compilador& c, int& n_elementos) {
     int id = c.c_nuevo_identificador();
-    if (id < 0) return fallar(c, "Identificador inv\xE1lido");
+    if (id == -1) return fallar(c, "Identificador inv\xE1lido");
     emitir(c, ACC_ENTERO, id);
     if (!c.m_condicion()) return false;
     ++n_elementos;
@@ -156,7 +156,7 @@ bool metodo_literal(Compilador& c) {
 // A name, its member chain and its call, if any. Parameters come before locals here.
 bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
-    if (id < 0) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    if (id == -1) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
     c.c_espacio();
     Metodo& m = *c.metodo;
     int k = m.ref_parametro(id);
@@ -171,7 +171,7 @@ bool nombre(Compilador& c) {
         ++c.fuente;
         c.c_espacios();
         int miembro = c.c_nuevo_identificador();
-        if (miembro < 0) return fallar(c, "Nombre de dato no v\xE1lido");
+        if (miembro == -1) return fallar(c, "Nombre de dato no v\xE1lido");
         emitir(c, ACC_DATO, miembro);
         c.c_espacio();
     }

@@ -153,7 +153,7 @@ bool cada(Compilador& c) {
     c.c_espacio();
     int id = c.c_nuevo_identificador();
     c.c_espacio();
-    if (id < 0 || !dos_letras(c.fuente, 'e', 'n')) return fallar(c, "Se esperaba \"en\".");
+    if (id == -1 || !dos_letras(c.fuente, 'e', 'n')) return fallar(c, "Se esperaba \"en\".");
     c.fuente += 2;
     if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
 
