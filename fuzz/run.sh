@@ -3,8 +3,9 @@
 # test.fc in a work folder and run there, so it goes through the compiler and, when it
 # compiles, the interpreter, under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Seeds: the suite's and the examples' small programs, plus fuzz/semillas/ (some include
-# themselves, so the same bytes go through inclusion too). Crashing and hanging inputs are
-# copied into fuzz/crashes/; the script fails when any input crashed.
+# themselves, so the same bytes go through inclusion too). Afterwards every input the
+# fuzzer kept is run once more with LeakSanitizer. Crashing, leaking and hanging inputs are
+# copied into fuzz/crashes/; the script fails when any input crashed or leaked.
 #
 # Usage: fuzz/run.sh SECONDS [INSTANCES]     (INSTANCES run in parallel, default 1)
 # Environment: FUZZ_TIMEOUT (ms per run, default 5000), FUZZ_OUT (work folder, default
@@ -116,9 +117,13 @@ if [ "$num_crashes" -gt 0 ]; then
   for f in "${encontrados[@]:0:5}"; do
     d=$(mktemp -d)
     cp "$f" "$d/test.fc"
-    motivo=$(cd "$d" && ASAN_OPTIONS=detect_leaks=1 timeout 20 "$programa" 2>&1 >/dev/null |
-      grep -m1 -E 'ERROR|runtime error|SUMMARY' || true)
-    echo "  $(basename "$f"): ${motivo:-no sanitizer report when run again}"
+    estado=0
+    (cd "$d" && ASAN_OPTIONS=detect_leaks=1 timeout 20 "$programa" >/dev/null 2>"$d/informe") ||
+      estado=$?
+    motivo=$(grep -a -m1 -E 'ERROR|SUMMARY' "$d/informe" || true)
+    # UndefinedBehaviorSanitizer traps: an illegal instruction, status 132, and no report.
+    [ "$estado" -eq 132 ] && motivo="illegal instruction: UndefinedBehaviorSanitizer trap"
+    echo "  $(basename "$f"): ${motivo:-exit status $estado, no sanitizer report}"
     rm -rf "$d"
   done
   exit 1
