@@ -62,3 +62,14 @@ class Identificadores : public ArrayRef<Texto> {
 };
 
 using Textos = ArrayRef<Texto>;
+
+// Appends a new text with the characters of s to a store of texts. A full store records the
+// refusal and no text is made at all: a refused text would print its destruction line.
+template <class Almacen>
+Texto* meter_texto(Almacen& almacen, const char* s) {
+    if (almacen.lleno()) {
+        Capacidad::agotar();
+        return nullptr;
+    }
+    return almacen.meter(new Texto(s));
+}

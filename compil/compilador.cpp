@@ -95,7 +95,7 @@ int Compilador::compilar(const char* f) {
     fuente = f;
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
-    identificadores.meter(new Texto("este"));
+    meter_texto(identificadores, "este");
     while (!hay_error()) {
         c_separador();
         if (!*fuente) break;

@@ -12,7 +12,7 @@ using generador::es_palabra_en;
 int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
     if (n != texto_inexistente.referencia()) return n;
-    Texto* t = identificadores.meter(new Texto(nombre));
+    Texto* t = meter_texto(identificadores, nombre);
     return t ? t->referencia() : 0;
 }
 

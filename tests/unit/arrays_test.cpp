@@ -77,7 +77,9 @@ TEST(ArrayRef, LookupAnswersTheSentinelByIdentity) {
     textos.destruir(n);  // nothing left to destroy
 }
 
-TEST(ArrayRef, DuplicarOfAMissingNumberAnswersZero) { EXPECT_EQ(textos.duplicar(12345), 0); }
+TEST(ArrayRef, DuplicarOfAMissingNumberAnswersZero) {
+    EXPECT_EQ(textos.duplicar(12345), 0);
+}
 
 TEST(ArrayRef, DataStoreFindsTheFirstAppended) {
     ArrayRef<Dato> store;
@@ -89,6 +91,24 @@ TEST(ArrayRef, DataStoreFindsTheFirstAppended) {
     store.destruir(7);
     EXPECT_EQ(&store[7], &dato_inexistente);
     delete a;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArrayRef, AFullStoreOfTextsMakesNoTextAtAll) {
+    Captura c;
+    Textos lleno;
+    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(meter_texto(lleno, "t"), nullptr);
+    Capacidad::tomar();
+    c.tomar();
+    int siguiente = ultima_referencia_texto.proximo();
+    EXPECT_EQ(meter_texto(lleno, "uno de mas"), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(c.tomar(), "");  // no destruction line for a text that never was
+    EXPECT_EQ(ultima_referencia_texto.proximo(), siguiente);
+    for (int i = 0; i < lleno.num(); ++i) delete lleno.elemento(i);
 }
 
 }  // namespace
