@@ -35,8 +35,7 @@ int sacar_random() {
 
 constexpr int kCodigoElemento = kCodigoNum + 1;
 constexpr int kCodigoAnadir = kCodigoNum + 2;
-constexpr int kCodigoEliminar = kCodigoNum + 3;
-constexpr int kCodigoContiene = kCodigoNum + 4;
+constexpr int kCodigoEliminar = kCodigoNum + 3;  // and kCodigoNum + 4, "contiene"
 
 // Position of the first element with the type and value of d, or -1.
 int buscar(Lista& l, const Dato& d) {
