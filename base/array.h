@@ -25,7 +25,7 @@ struct Capacidad {
 // A table of pointers that owns nothing: whoever owns the elements destroys them.
 template <class T>
 class Array {
-public:
+  public:
     Array() { punteros.reserve(16); }
     Array(const Array&) = delete;
     Array& operator=(const Array&) = delete;
@@ -63,7 +63,7 @@ public:
     }
     T* npop(int n) { return punteros[punteros.size() - 1 - static_cast<size_t>(n)]; }
 
-protected:
+  protected:
     std::vector<T*> punteros;
 };
 
@@ -72,7 +72,7 @@ protected:
 // is the one found, as a scan in store order would find it; the index only makes it fast.
 template <class T>
 class ArrayRef : public Array<T> {
-public:
+  public:
     virtual ~ArrayRef() = default;
 
     T& operator[](int ref) {
@@ -139,7 +139,7 @@ public:
         }
     }
 
-private:
+  private:
     int posicion(T* e) const {
         // A copied list and the lists it holds were created one after the other, so when
         // it is destroyed each next one stands where the previous one was taken out.

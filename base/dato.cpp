@@ -3,11 +3,19 @@
 #include "base/globales.h"
 
 const char* const tipos_dato[8] = {
-    "entero", "booleano", "texto", "lista", "ref. ente", "metodo", "metodo implicito",
+    "entero",
+    "booleano",
+    "texto",
+    "lista",
+    "ref. ente",
+    "metodo",
+    "metodo implicito",
     "m\xE9todo del sistema",
 };
 
-Dato& Dato::null() { return dato_inexistente; }
+Dato& Dato::null() {
+    return dato_inexistente;
+}
 
 int16_t Dato::copiarContenido(const Dato& d) {
     if (d.t == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.v));
@@ -51,8 +59,12 @@ void Dato::destruirContenido() {
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(ENTE_CON_ASAN)
-void* DatoApilable::operator new(size_t tam) { return ::operator new(tam); }
-void DatoApilable::operator delete(void* p) { ::operator delete(p); }
+void* DatoApilable::operator new(size_t tam) {
+    return ::operator new(tam);
+}
+void DatoApilable::operator delete(void* p) {
+    ::operator delete(p);
+}
 #else
 namespace {
 union Libre {

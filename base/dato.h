@@ -21,10 +21,12 @@ extern const char* const tipos_dato[8];
 // Texts and lists belong to the value that designates them: copying duplicates them,
 // overwriting or destroying releases them. Entities and methods are shared by number.
 class Dato {
-public:
+  public:
     explicit Dato(int ide = 0) : t(TIPO_BOOLEANO), v(0), id(static_cast<int16_t>(ide)) {}
     Dato(int tip, int val, int ide)
-        : t(static_cast<int8_t>(tip)), v(static_cast<int16_t>(val)), id(static_cast<int16_t>(ide)) {}
+        : t(static_cast<int8_t>(tip)),
+          v(static_cast<int16_t>(val)),
+          id(static_cast<int16_t>(ide)) {}
     Dato(const Dato& d);
     Dato(const Dato& d, int ide);
     ~Dato() { destruirContenido(); }
@@ -41,21 +43,22 @@ public:
 
     void destruirContenido();
 
-protected:
+  protected:
     int8_t t;
     int16_t v;
     int16_t id;
 
-private:
+  private:
     static int16_t copiarContenido(const Dato& d);
 };
 
 // A value on the interpreter's stack. n = 1: it owns its text or list; n = 0: it borrows
 // them from a datum stored elsewhere and its destruction releases nothing.
 class DatoApilable : public Dato {
-public:
+  public:
     explicit DatoApilable(const Dato& d) : Dato(d.tipo(), d.valor(), d.identificador()), n(0) {}
-    DatoApilable(int tipo, int valor, int nuevo) : Dato(tipo, valor, 0), n(static_cast<int16_t>(nuevo)) {}
+    DatoApilable(int tipo, int valor, int nuevo)
+        : Dato(tipo, valor, 0), n(static_cast<int16_t>(nuevo)) {}
     DatoApilable(const DatoApilable&) = delete;
     DatoApilable& operator=(const DatoApilable&) = delete;
     ~DatoApilable() {

@@ -8,9 +8,7 @@ Ente::Ente() : ref(static_cast<int16_t>(ultima_referencia_ente.tomar())) {}
 Ente::~Ente() {
     for (int i = 0; i < datos.num(); ++i) delete datos.elemento(i);
     std::vector<int16_t>().swap(antecesores);
-    salida::txt("      >> Ente ");
-    salida::num(ref);
-    salida::txt(" destruido\n");
+    salida::ente_destruido(ref);
     ultima_referencia_ente.liberar(ref);
 }
 
@@ -85,4 +83,6 @@ Ente& Ente::operator+=(Ente& o) {
     return *this;
 }
 
-Ente& Ente::null() { return ente_inexistente; }
+Ente& Ente::null() {
+    return ente_inexistente;
+}

@@ -8,7 +8,7 @@
 #include "base/dato.h"
 
 class Ente {
-public:
+  public:
     Ente();
     Ente(const Ente&) = delete;
     Ente& operator=(const Ente&) = delete;
@@ -34,7 +34,7 @@ public:
     int referencia() const { return ref; }
     static Ente& null();
 
-private:
+  private:
     Dato* buscar(int id);
     void meter(Dato* d);  // appends a member whose name the entity does not hold
 

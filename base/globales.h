@@ -1,5 +1,5 @@
-// The global stores and sentinels of the object model. They are defined, in the order of
-// construction that start-up follows, in driver/globales.cpp.
+// The global stores and sentinels of the object model, defined in base/globales.cpp in the
+// order in which start-up constructs them.
 #pragma once
 
 #include "base/dato.h"

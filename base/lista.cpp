@@ -35,4 +35,6 @@ Lista& Lista::operator=(const Lista& l) {
     return *this;
 }
 
-Lista& Lista::null() { return lista_inexistente; }
+Lista& Lista::null() {
+    return lista_inexistente;
+}

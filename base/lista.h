@@ -5,7 +5,7 @@
 #include "base/dato.h"
 
 class Lista : public Array<Dato> {
-public:
+  public:
     Lista();
     ~Lista();
 
@@ -18,7 +18,7 @@ public:
     int referencia() const { return ref; }
     static Lista& null();
 
-private:
+  private:
     int16_t ref;
 };
 

@@ -8,7 +8,9 @@ Metodo::Metodo() : ref(static_cast<int16_t>(ultima_referencia_metodo.tomar())) {
     locales.reserve(32);
 }
 
-Metodo::~Metodo() { ultima_referencia_metodo.liberar(ref); }
+Metodo::~Metodo() {
+    ultima_referencia_metodo.liberar(ref);
+}
 
 Mnemonico* Metodo::meter(int accion, int valor) {
     if (contar_mnemonicos() >= kMaxElementos) {
@@ -59,7 +61,9 @@ void Metodo::asignar_etiqueta(int n) {
     etiquetas[static_cast<size_t>(n)] = static_cast<int16_t>(contar_mnemonicos());
 }
 
-static bool es_salto(int accion) { return accion == ACC_SALTAR || accion == ACC_SI_FALSO_SALTAR; }
+static bool es_salto(int accion) {
+    return accion == ACC_SALTAR || accion == ACC_SI_FALSO_SALTAR;
+}
 
 void Metodo::eliminarEtiquetas() {
     if (etiquetas.empty()) return;
@@ -85,7 +89,8 @@ void Metodo::eliminarEtiquetas() {
 
 int Metodo::nuevo_bucle(int etiqueta_inicio, int etiqueta_final) {
     int antes = num_bucles();
-    bucles.push_back(Bucle{static_cast<int16_t>(etiqueta_inicio), static_cast<int16_t>(etiqueta_final),
+    bucles.push_back(Bucle{static_cast<int16_t>(etiqueta_inicio),
+                           static_cast<int16_t>(etiqueta_final),
                            static_cast<int16_t>(segun_abiertos)});
     return antes;
 }
@@ -98,4 +103,6 @@ void Metodo::padre(int p) {
     if (this != &metodo_inexistente) id_padre = static_cast<int16_t>(p);
 }
 
-Metodo& Metodo::null() { return metodo_inexistente; }
+Metodo& Metodo::null() {
+    return metodo_inexistente;
+}

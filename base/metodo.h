@@ -8,7 +8,7 @@
 #include "base/mnemonico.h"
 
 class Metodo {
-public:
+  public:
     static constexpr int kMaxParametros = 16;
 
     Metodo();
@@ -53,7 +53,7 @@ public:
     void padre(int p);
     static Metodo& null();
 
-private:
+  private:
     struct Bucle {
         int16_t inicio;
         int16_t final;

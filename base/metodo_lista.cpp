@@ -37,7 +37,8 @@ int designar_metodo_lista(int lista, int codigo) {
 
 bool descifrar_metodo_lista(int valor, int& lista, int& codigo) {
     Registro& r = registro();
-    if (valor < kPrimerValor || valor - kPrimerValor >= static_cast<int>(r.pares.size())) return false;
+    if (valor < kPrimerValor || valor - kPrimerValor >= static_cast<int>(r.pares.size()))
+        return false;
     lista = r.pares[static_cast<size_t>(valor - kPrimerValor)].first;
     codigo = r.pares[static_cast<size_t>(valor - kPrimerValor)].second;
     return true;

@@ -24,9 +24,12 @@ const char* const acciones_txt[NUM_ACCIONES] = {
     "SALTAR A",
     "LLAMAR, PARAMETROS:",
     "LLAMAR E IMPRIMIR, PARAMETROS:",
-    "A\xD1" "ADIR A LISTA, ELEMENTOS:",
-    "A\xD1" "ADIR A OBJETO, ELEMENTOS:",
-    "A\xD1" "ADIR HEREDEROS:",
+    "A\xD1"
+    "ADIR A LISTA, ELEMENTOS:",
+    "A\xD1"
+    "ADIR A OBJETO, ELEMENTOS:",
+    "A\xD1"
+    "ADIR HEREDEROS:",
     "IGUAL",
     "DISTINTO",
     "MAYOR",

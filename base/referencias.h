@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Numerador {
-public:
+  public:
     constexpr Numerador() = default;
 
     int tomar() {
@@ -24,7 +24,7 @@ public:
     int proximo() const { return siguiente; }
     void proximo(int n) { siguiente = static_cast<int16_t>(n); }  // for tests of the wrap
 
-private:
+  private:
     int16_t siguiente = 1;
     std::bitset<65536> vivos;
 };

@@ -119,4 +119,16 @@ void capturar(std::string* out, std::string* err) {
     fin = fin_libre();
 }
 
+void texto_destruido(int ref) {
+    txt("    >> Texto ");
+    num(ref);
+    txt(" destruido\n");
+}
+
+void ente_destruido(int ref) {
+    txt("      >> Ente ");
+    num(ref);
+    txt(" destruido\n");
+}
+
 }  // namespace salida

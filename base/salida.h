@@ -94,6 +94,10 @@ void volcar();
 void err_txt(const char* s);
 void err_num(long n);
 
+// The lines printed when a text or an entity is destroyed.
+void texto_destruido(int ref);
+void ente_destruido(int ref);
+
 // Tests redirect both streams into strings; null restores the real streams.
 void capturar(std::string* out, std::string* err);
 

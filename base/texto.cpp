@@ -17,9 +17,7 @@ Texto::Texto(int len) : ref(static_cast<int16_t>(ultima_referencia_texto.tomar()
 }
 
 Texto::~Texto() {
-    salida::txt("    >> Texto ");
-    salida::num(ref);
-    salida::txt(" destruido\n");
+    salida::texto_destruido(ref);
     ultima_referencia_texto.liberar(ref);
     ++cambios;
 }

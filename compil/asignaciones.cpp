@@ -6,9 +6,9 @@
 #include "compil/generador.h"
 
 using generador::emitir;
+using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
-using generador::es_palabra_en;
 
 namespace {
 

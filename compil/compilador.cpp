@@ -17,7 +17,6 @@ const char kAnidamientoExcesivo[] = "Anidamiento excesivo.";
 const char kMarcaInforme[] = "()";  // a file failed and its report is printed
 
 constexpr int kLetrasLinea = 58;
-constexpr size_t kPasoLineas = 128;
 constexpr size_t kMaxNombreFichero = 255;
 
 enum class Carga { kNoAbierto, kLeido, kDemasiadoGrande };
@@ -54,12 +53,9 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
 
 }  // namespace
 
-Compilador::Compilador() {
+Compilador::Compilador(Modulo& m) : modulo(m) {
     error("");
-    lineas.reserve(256);
 }
-
-Compilador::~Compilador() {}
 
 int Compilador::compilar_fichero(const char* nombre) {
     const char* fuente_previa = fuente;
@@ -135,9 +131,9 @@ void Compilador::requiere() {
 }
 
 void Compilador::entrar_dato(Dato* d) {
-    Dato& dato = (*this)[d->identificador()];
+    Dato& dato = modulo[d->identificador()];
     if (&dato == &Dato::null()) {
-        meter(d);  // a full module refuses it; hay_error reports that
+        modulo.meter(d);  // a full module refuses it; hay_error reports that
         return;
     }
     if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
@@ -210,19 +206,13 @@ void Compilador::informar(const char* origen) {
 }
 
 int Compilador::nueva_linea(const char* txt) {
-    if (lineas.size() >= static_cast<size_t>(kMaxElementos)) {
-        error(kCapacidadAgotada);
-        return 0;
-    }
-    if (lineas.size() == lineas.capacity()) lineas.reserve(lineas.capacity() + kPasoLineas);
     while (*txt == ' ' || *txt == '\t') ++txt;
     size_t n = 0;
     while (n < static_cast<size_t>(kLetrasLinea) && txt[n] && !strchr("\n#:;", txt[n])) ++n;
-    lineas.emplace_back(txt, n);
-    return static_cast<int>(lineas.size()) - 1;
-}
-
-const char* Compilador::texto_linea(int n) {
-    if (n < 0 || static_cast<size_t>(n) >= lineas.size()) return "";
-    return lineas[static_cast<size_t>(n)].c_str();
+    int numero = modulo.meter_linea(txt, n);
+    if (numero < 0) {
+        error(kCapacidadAgotada);
+        return 0;
+    }
+    return numero;
 }

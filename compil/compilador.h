@@ -1,5 +1,5 @@
-// The compiler. Its own content is the module: one datum per declared name, found by the
-// name's identifier number. Everything else it makes goes into the global stores.
+// The compiler. It fills the module (base/modulo.h) with one datum per declared name and
+// puts everything else it makes into the global stores.
 #pragma once
 
 #include <string>
@@ -9,15 +9,15 @@
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/metodo.h"
+#include "base/modulo.h"
 
-class Compilador : public ArrayRef<Dato> {
-public:
+class Compilador {
+  public:
     static constexpr int kMaxFicheros = 32;
     static constexpr int kMaxAnidamiento = 1000;
     static constexpr int kMaxFuente = 32766;  // characters of one source file
 
-    Compilador();
-    ~Compilador() override;
+    explicit Compilador(Modulo& m);
 
     // Compilation driver (compil/compilador.cpp).
     int compilar_fichero(const char* nombre);  // 1 when the file compiled without error
@@ -28,7 +28,6 @@ public:
     // Also turns a refusal recorded in Capacidad into the error "Capacidad agotada.".
     int hay_error();
     int nueva_linea(const char* txt);
-    const char* texto_linea(int n);
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
     bool entrar_nivel();
@@ -59,18 +58,20 @@ public:
     int m_operacion();
     int m_dato();
 
+    Modulo& modulo;  // what the compiled declarations fill
+
     // Scanning state, shared by every scanner and code generator.
     std::string fichero;
     const char* fuente = nullptr;
     int linea = 0;
     int ficheros = 0;
     int ente_creado = 0;
-    Ente* ente = nullptr;                // the entity whose body is being compiled
-    std::vector<Metodo*> metodos;        // enclosing methods of the code generator
-    Metodo* metodo = nullptr;            // the method that receives emitted instructions
+    Ente* ente = nullptr;          // the entity whose body is being compiled
+    std::vector<Metodo*> metodos;  // enclosing methods of the code generator
+    Metodo* metodo = nullptr;      // the method that receives emitted instructions
     int anidamiento = 0;
 
-private:
+  private:
     void informar(const char* origen);  // prints the error report
     void requiere();                    // one inclusion item
     void entrar_dato(Dato* d);
@@ -79,12 +80,11 @@ private:
     int c_herencia(Ente& nuevo, bool& conllave);  // an inheritance list, after "es"
 
     std::string error_buffer;
-    std::vector<std::string> lineas;  // the source line table
 };
 
 // Counts one open construct for as long as it lives.
 class Nivel {
-public:
+  public:
     explicit Nivel(Compilador& c) : comp(c), dentro(c.entrar_nivel()) {}
     ~Nivel() {
         if (dentro) comp.salir_nivel();
@@ -93,17 +93,21 @@ public:
     Nivel& operator=(const Nivel&) = delete;
     explicit operator bool() const { return dentro; }
 
-private:
+  private:
     Compilador& comp;
     bool dentro;
 };
 
 // Character classes of the source language.
-inline bool es_letra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-inline bool es_digito(unsigned char c) { return c >= '0' && c <= '9'; }
+inline bool es_letra(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool es_digito(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 inline bool es_caracter_palabra(unsigned char c) {
     return es_letra(c) || es_digito(c) || c == '_' || c == 0xF1 || c == 0xD1;
 }
-inline bool es_blanco_total(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-extern Compilador& principal;
+inline bool es_blanco_total(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}

@@ -186,7 +186,7 @@ int Compilador::c_referencia(Dato& d) {
         fuente = inicio;
         return 0;
     }
-    Dato* dato = &(*this)[id];
+    Dato* dato = &modulo[id];
     if (dato == &Dato::null() && ente) dato = &(*ente)[id];
     if (dato == &Dato::null()) {
         fuente = inicio;

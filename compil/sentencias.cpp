@@ -5,9 +5,9 @@
 
 using generador::dos_letras;
 using generador::emitir;
+using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
-using generador::es_palabra_en;
 
 int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];

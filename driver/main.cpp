@@ -2,9 +2,10 @@
 #include <pthread.h>
 
 #include "base/globales.h"
+#include "base/modulo.h"
 #include "base/salida.h"
 #include "compil/compilador.h"
-#include "driver/listados.h"
+#include "impresion/programa.h"
 #include "interpr/interprete.h"
 
 // The interpreter of main is kept, not destroyed: its locals' texts stay where they are.
@@ -18,13 +19,14 @@ int estado = 0;
 
 void ejecutar_programa() {
     texto_inexistente = "[SIN NOMBRE]";
+    static Compilador principal(modulo);
     principal.compilar_fichero("test.fc");
     if (principal.hay_error()) {
         estado = 1;
         return;
     }
     imprimir_textos();
-    imprimir_principal(principal);
+    imprimir_principal(modulo);
     salida::txt(
         "\n"
         "           **************************\n"
@@ -33,7 +35,7 @@ void ejecutar_programa() {
         "\n");
     int id = identificadores["main"];
     if (id == texto_inexistente.referencia()) return;
-    Dato& dato = principal[id];
+    Dato& dato = modulo[id];
     Metodo* m = dato.tipo() == TIPO_METODO ? &metodos[dato.valor()] : &Metodo::null();
     interprete_main = new Interprete(m, 0, nullptr);
     interprete_main->Ejecutar();

@@ -1,7 +1,7 @@
 // Reading and assigning data by name: the members of an entity and the module data.
 #include "base/globales.h"
 #include "base/metodo_lista.h"
-#include "compil/compilador.h"
+#include "base/modulo.h"
 #include "interpr/interprete.h"
 
 int Interprete::PushDato(Ente* e, int identificador) {
@@ -22,7 +22,7 @@ int Interprete::AsignarDato(Ente* e, int identificador, DatoApilable* que) {
 }
 
 int Interprete::PushDatoExterno(int identificador) {
-    Dato& d = principal[identificador];
+    Dato& d = modulo[identificador];
     if (&d != &Dato::null()) {
         apilar(new DatoApilable(d));
         return 1;
@@ -36,7 +36,7 @@ int Interprete::PushDatoExterno(int identificador) {
 }
 
 int Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
-    Dato& d = principal[identificador];
+    Dato& d = modulo[identificador];
     if (&d == &Dato::null()) return 0;
     if (d.tipo() != TIPO_METODO) {
         d = *que;

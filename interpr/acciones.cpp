@@ -2,7 +2,8 @@
 // forgets the entity of the last member read.
 #include "base/globales.h"
 #include "base/salida.h"
-#include "driver/listados.h"
+#include "impresion/pila.h"
+#include "impresion/traza.h"
 #include "interpr/interprete.h"
 
 int Interprete::EjecutarAccion(Mnemonico* a) {
@@ -195,10 +196,7 @@ void Interprete::Asignar(int que, int p) {
             Dato& d = que == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
             d = *x;
             delete x;
-            salida::txt(que == ACC_ASIGNAR_LOCAL ? "      Local " : "      Param ");
-            salida::num(p);
-            salida::txt(" contiene ");
-            imprimir_dato(d, 3);
+            imprimir_asignacion(que == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }
         case ACC_ASIGNAR:
@@ -245,12 +243,7 @@ void Interprete::Llamada(int p, bool imprimir) {
     }
     if (!imprimir) return;
     DatoApilable* r = sacar();
-    if (r->tipo() == TIPO_TEXTO) {
-        salida::err_txt(textos[r->valor()].c_str());
-    } else if (r->tipo() == TIPO_ENTERO) {
-        salida::err_num(r->valor());
-    }
-    salida::car('\n');
+    imprimir_valor(*r);
     delete r;
 }
 

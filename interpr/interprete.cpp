@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "base/globales.h"
-#include "base/salida.h"
-#include "compil/compilador.h"
-#include "driver/listados.h"
+#include "base/modulo.h"
+#include "impresion/codigo.h"
+#include "impresion/pila.h"
+#include "impresion/traza.h"
 
 #ifdef ENTE_FUZZ
 #include <ctime>
@@ -58,12 +59,14 @@ Interprete::~Interprete() {
     delete[] locales;
 }
 
+// Shared by every level; never destroyed, like the stores, so that what it still holds at
+// exit stays reachable.
+Array<DatoApilable>& Interprete::pila = *new Array<DatoApilable>;
+
 int Interprete::Ejecutar() {
     int n = metodo->contar_mnemonicos();
     accion = 0;
-    salida::txt("************ NUEVO INTERPRETE, m\xE9todo ");
-    salida::num(metodo->referencia());
-    salida::car('\n');
+    imprimir_inicio_interprete(metodo->referencia());
     ++activos;
     int r = 0;
     while (!hay_error()) {
@@ -84,13 +87,10 @@ int Interprete::Ejecutar() {
     }
     --activos;
     if (r == ACC_FIN) {
-        salida::txt("************ FIN DEL INTERPRETE ***************\n");
+        imprimir_fin_interprete();
         return 0;
     }
-    char linea[sizeof error_buffer + 32] = "[Int\xE9rprete] ERROR: ";
-    strcat(linea, error_buffer);
-    strcat(linea, "\n");
-    salida::err_txt(linea);
+    imprimir_error_interprete(error_buffer);
     return ACC_FIN;
 }
 
@@ -110,9 +110,7 @@ int Interprete::hay_error() {
 void Interprete::Traza(Mnemonico* a) {
     imprimir_pila(pila);
     if (a->accion == ACC_DEBUG) {
-        salida::txt("-------------------- ");
-        salida::txt(principal.texto_linea(a->valor));
-        salida::car('\n');
+        imprimir_sentencia(a->valor);
         return;
     }
     imprimir_paso(a, accion);

@@ -4,7 +4,7 @@
 #include "base/globales.h"
 #include "base/metodo_lista.h"
 #include "base/salida.h"
-#include "driver/listados.h"
+#include "impresion/traza.h"
 #include "interpr/interprete.h"
 
 namespace {
@@ -95,10 +95,7 @@ void Interprete::MetodoSistema(int cual, int parametros_llamada) {
         if (codigo == kCodigoAnadir) {
             if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
             l.crear(*mirar(0));  // the argument itself stays as the result
-            salida::txt("      Lista ");
-            salida::num(l.referencia());
-            salida::txt(" contiene:\n");
-            imprimir_lista(l.referencia(), 6);
+            imprimir_contenido_lista(l.referencia());
             return;
         }
         DatoApilable* d = sacar();

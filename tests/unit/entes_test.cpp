@@ -5,9 +5,13 @@
 
 namespace {
 
-std::string linea_ente(int n) { return "      >> Ente " + std::to_string(n) + " destruido\n"; }
+std::string linea_ente(int n) {
+    return "      >> Ente " + std::to_string(n) + " destruido\n";
+}
 
-int nuevo_texto(const char* s) { return textos.meter(new Texto(s))->referencia(); }
+int nuevo_texto(const char* s) {
+    return textos.meter(new Texto(s))->referencia();
+}
 
 TEST(Ente, DestroyingPrintsMembersFirst) {
     Captura c;
@@ -27,8 +31,8 @@ TEST(Ente, NuevoDatoPointerOverAText) {
     e->nuevo_dato(new Dato(TIPO_TEXTO, viejo, 5));
     int ofrecido = nuevo_texto("b");
     e->nuevo_dato(new Dato(TIPO_TEXTO, ofrecido, 5));
-    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(viejo) + " destruido\n" + "    >> Texto " +
-                             std::to_string(ofrecido) + " destruido\n");
+    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(viejo) + " destruido\n" +
+                             "    >> Texto " + std::to_string(ofrecido) + " destruido\n");
     ASSERT_EQ(e->num(), 1);
     int tercero = (*e)[5].valor();
     EXPECT_NE(tercero, viejo);

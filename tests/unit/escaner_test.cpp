@@ -18,7 +18,8 @@ struct Escaner {
     }
     std::string resto() const { return c.fuente; }
     std::string texto;
-    Compilador c;
+    Modulo m;
+    Compilador c{m};
 };
 
 TEST(Escaner, Separador) {
@@ -131,21 +132,23 @@ TEST(Escaner, Textos) {
 }
 
 TEST(LineasFuente, RecordsTheStartOfAStatement) {
-    Compilador c;
+    Modulo m;
+    Compilador c(m);
     EXPECT_EQ(c.nueva_linea(" \t a = 1; b = 2"), 0);
     EXPECT_EQ(c.nueva_linea("x 'a:b'"), 1);
     EXPECT_EQ(c.nueva_linea("y # nota"), 2);
     std::string largo(70, 'z');
     EXPECT_EQ(c.nueva_linea(largo.c_str()), 3);
-    EXPECT_STREQ(c.texto_linea(0), "a = 1");
-    EXPECT_STREQ(c.texto_linea(1), "x 'a");
-    EXPECT_STREQ(c.texto_linea(2), "y ");
-    EXPECT_EQ(std::string(c.texto_linea(3)), std::string(58, 'z'));
+    EXPECT_STREQ(m.texto_linea(0), "a = 1");
+    EXPECT_STREQ(m.texto_linea(1), "x 'a");
+    EXPECT_STREQ(m.texto_linea(2), "y ");
+    EXPECT_EQ(std::string(m.texto_linea(3)), std::string(58, 'z'));
     EXPECT_FALSE(c.hay_error());
 }
 
 TEST(LineasFuente, FullTableIsCapacityError) {
-    Compilador c;
+    Modulo m;
+    Compilador c(m);
     for (int i = 0; i < 32767; ++i) ASSERT_EQ(c.nueva_linea("s"), i);
     EXPECT_FALSE(c.hay_error());
     c.nueva_linea("s");
@@ -158,13 +161,14 @@ TEST(LineasFuente, FullTableIsCapacityError) {
 // The report that compiling the text prints (the file is named t.fc).
 std::string informe(const std::string& fuente) {
     Captura cap;
-    Compilador c;
+    Modulo m;
+    Compilador c(m);
     c.fichero = "t.fc";
     c.linea = 1;
     c.compilar(fuente.c_str());
     EXPECT_TRUE(c.hay_error()) << fuente;
     std::string r = cap.tomar();
-    for (int i = 0; i < c.num(); ++i) delete c.elemento(i);
+    for (int i = 0; i < m.num(); ++i) delete m.elemento(i);
     return r;
 }
 
@@ -233,10 +237,11 @@ TEST(Informe, NestingLimitKeepsItsMessage) {
     std::string herencia = "e [es " + std::string(1000, '<');
     EXPECT_EQ(informe(herencia), error(1, herencia, 6 + 999, "Anidamiento excesivo."));
     std::string justo = "a " + std::string(1000, '<') + std::string(1000, '>');
-    Compilador c;
+    Modulo m;
+    Compilador c(m);
     c.fichero = "t.fc";
     EXPECT_EQ(c.compilar(justo.c_str()), 1);
-    for (int i = 0; i < c.num(); ++i) delete c.elemento(i);
+    for (int i = 0; i < m.num(); ++i) delete m.elemento(i);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // Listing lines that whole programs reach only through the interpreter, or never: missing
 // objects, built-in method values, every operand kind of an instruction, the stack dump.
-#include "driver/listados.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,10 @@
 #include "base/globales.h"
 #include "base/metodo_lista.h"
 #include "captura.h"
+#include "impresion/codigo.h"
+#include "impresion/pila.h"
+#include "impresion/programa.h"
+#include "impresion/valores.h"
 
 namespace {
 

@@ -40,10 +40,10 @@ TEST(Metodo, LabelsFollowChainsOfUnconditionalJumps) {
     int nunca = m.crear_etiqueta();  // stays at 0
     m.meter(ACC_SALTAR, l1);         // 0
     m.asignar_etiqueta(l1);
-    m.meter(ACC_SALTAR, l2);  // 1
+    m.meter(ACC_SALTAR, l2);           // 1
     m.meter(ACC_SI_FALSO_SALTAR, l0);  // 2
     m.asignar_etiqueta(l2);
-    m.meter(ACC_ENTERO, 7);  // 3
+    m.meter(ACC_ENTERO, 7);      // 3
     m.meter(ACC_SALTAR, nunca);  // 4
     m.meter(ACC_FIN, 0);         // 5
     m.eliminarEtiquetas();

@@ -5,7 +5,9 @@
 
 namespace {
 
-std::string linea_texto(int n) { return "    >> Texto " + std::to_string(n) + " destruido\n"; }
+std::string linea_texto(int n) {
+    return "    >> Texto " + std::to_string(n) + " destruido\n";
+}
 
 TEST(Referencias, SentinelsCarryOneAndRealObjectsFollow) {
     EXPECT_EQ(texto_inexistente.referencia(), 1);
@@ -167,8 +169,8 @@ TEST(Lista, TheSentinelStaysEmpty) {
 
 TEST(Identificadores, FoldOnlyAsciiLetters) {
     Captura c;
-    int a = identificadores.meter(new Texto("A\xF1o"))->referencia();  // Año
-    EXPECT_EQ(identificadores["a\xF1o"], a);                           // año
+    int a = identificadores.meter(new Texto("A\xF1o"))->referencia();      // Año
+    EXPECT_EQ(identificadores["a\xF1o"], a);                               // año
     EXPECT_EQ(identificadores["A\xD1O"], texto_inexistente.referencia());  // AÑO
     EXPECT_STREQ(identificadores[a], "A\xF1o");
     EXPECT_STREQ(identificadores[-12345], texto_inexistente.c_str());

@@ -1,13 +1,14 @@
-// The global objects, in the order in which start-up constructs them. Shutdown destroys
-// them in reverse order; only the sentinels' destruction is seen (entity 1, then text 1).
+// The global objects of the object model, in the order in which start-up constructs them.
+// Shutdown destroys them in reverse order; only the sentinels' destruction is seen (entity
+// 1, then text 1).
 //
-// The stores, the module and the value stack are never destroyed: destroying them would
-// free only their tables and print nothing, and keeping them leaves what they still hold
-// reachable for leak checkers.
+// The stores and the module are never destroyed: destroying them would free only their
+// tables and print nothing, and keeping them leaves what they still hold reachable for
+// leak checkers.
 #include "base/globales.h"
+
+#include "base/modulo.h"
 #include "base/salida.h"
-#include "compil/compilador.h"
-#include "interpr/interprete.h"
 
 Numerador ultima_referencia_texto;
 Numerador ultima_referencia_lista;
@@ -27,12 +28,10 @@ Identificadores& identificadores = *new Identificadores;
 Entes& entes = *new Entes;
 Metodos& metodos = *new Metodos;
 
-Compilador& principal = *new Compilador;
+Modulo& modulo = *new Modulo;
 
 Lista lista_inexistente;
 Texto texto_inexistente;
 Dato dato_inexistente(0);
 Ente ente_inexistente;
 Metodo metodo_inexistente;
-
-Array<DatoApilable>& Interprete::pila = *new Array<DatoApilable>;

@@ -1,0 +1,140 @@
+#include "impresion/codigo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/globales.h"
+#include "base/modulo.h"
+#include "base/salida.h"
+#include "impresion/piezas.h"
+#include "impresion/valores.h"
+
+using impresion::escribir;
+using impresion::escribir_identificador;
+using impresion::Pieza;
+using impresion::pieza;
+
+namespace {
+
+Pieza kAcciones[NUM_ACCIONES];
+const bool kAccionesMedidas = [] {
+    for (int a = 0; a < NUM_ACCIONES; ++a) kAcciones[a] = pieza(acciones_txt[a]);
+    return true;
+}();
+
+}  // namespace
+
+void imprimir_metodo(int n, int endentado) {
+    Metodo& m = metodos[n];
+    salida::espacios(endentado);
+    salida::txt("   (recibe ");
+    salida::num(m.contar_parametros());
+    salida::txt(" parametros, usa ");
+    salida::num(m.contar_locales());
+    salida::txt(" locales).\n");
+    for (int i = 0; i < m.contar_mnemonicos(); ++i) {
+        const Mnemonico* instr = m.elemento(i);
+        salida::espacios(endentado);
+        if (instr->accion == ACC_DEBUG) {
+            imprimir_sentencia(instr->valor);
+        } else {
+            salida::txt("   ");
+            salida::num(i);
+            salida::txt(": ");
+            imprimir_accion(instr);
+        }
+    }
+}
+
+void imprimir_sentencia(int linea) {
+    salida::txt("-------------------- ");
+    salida::txt(modulo.texto_linea(linea));
+    salida::car('\n');
+}
+
+void imprimir_accion(const Mnemonico* n) {
+    const int a = n->accion;
+    if (a < 0 || a >= NUM_ACCIONES) {
+        salida::txt("? ");
+        salida::num(n->valor);
+        salida::car('\n');
+        return;
+    }
+    (void)kAccionesMedidas;
+    escribir(kAcciones[a]);
+    salida::car(' ');
+    switch (a) {
+        case ACC_SUMAR:
+        case ACC_RESTAR:
+        case ACC_MULTIP:
+        case ACC_DIVIDIR:
+        case ACC_MOD:
+        case ACC_FIN:
+            break;
+        case ACC_IDENTIFICADOR:
+        case ACC_DATO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            escribir_identificador(n->valor);
+            break;
+        case ACC_TEXTO:
+            imprimir_texto(textos[n->valor].c_str());
+            break;
+        default:
+            if (a < ACC_IGUAL) salida::num(n->valor);
+            break;
+    }
+    salida::car('\n');
+}
+
+namespace {
+
+// The trace line of an instruction depends only on the instruction, its position and, for
+// a text, what the text store holds; the lines of the instructions run last are kept.
+class LineasPaso {
+  public:
+    void imprimir(const Mnemonico* n, int posicion) {
+        const unsigned version = n->accion == ACC_TEXTO ? Texto::version() : 0;
+        Entrada& e = entradas[(reinterpret_cast<uintptr_t>(n) / sizeof(Mnemonico)) % kEntradas];
+        if (e.instruccion == n && e.accion == n->accion && e.valor == n->valor &&
+            e.posicion == posicion && e.version == version) {
+            salida::txt(e.linea.data(), e.linea.size());
+            return;
+        }
+        char* inicio = salida::pos;
+        unsigned long volcados = salida::num_volcados;
+        salida::car('[');
+        salida::num(posicion);
+        salida::txt("] ");
+        imprimir_accion(n);
+        if (volcados != salida::num_volcados) return;
+        e = Entrada{n,        n->accion,
+                    n->valor, posicion,
+                    version,  std::string(inicio, static_cast<size_t>(salida::pos - inicio))};
+    }
+
+  private:
+    struct Entrada {
+        const Mnemonico* instruccion = nullptr;
+        int accion = 0, valor = 0, posicion = 0;
+        unsigned version = 0;
+        std::string linea;
+    };
+    static constexpr size_t kEntradas = 4096;
+    std::vector<Entrada> entradas = std::vector<Entrada>(kEntradas);
+};
+
+}  // namespace
+
+void imprimir_paso(const Mnemonico* n, int posicion) {
+    if (salida::directa()) {
+        static LineasPaso lineas;
+        lineas.imprimir(n, posicion);
+        return;
+    }
+    salida::car('[');
+    salida::num(posicion);
+    salida::txt("] ");
+    imprimir_accion(n);
+}

@@ -1,0 +1,82 @@
+#include "impresion/pila.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/salida.h"
+#include "base/texto.h"
+#include "impresion/valores.h"
+namespace {
+
+// The stack changes little from one instruction to the next, and its dump is most of the
+// trace: the dump is kept as text, with the key of every line, and only the lines from the
+// first changed item on are formatted again. A line depends on the item's type, value and
+// name, and for a text on what the text store holds.
+class VolcadoPila {
+  public:
+    void imprimir(Array<DatoApilable>& d) {
+        if (&d != pila) {
+            pila = &d;
+            lineas.clear();
+        }
+        const int n = d.num();
+        size_t iguales = 0;
+        while (iguales < lineas.size() && static_cast<int>(iguales) < n &&
+               lineas[iguales].clave == clave(d[static_cast<int>(iguales)]))
+            ++iguales;
+        lineas.resize(iguales);
+        usado = iguales ? lineas[iguales - 1].fin : kCabecera.size();
+        salida::txt(texto.data(), usado);
+        for (int i = static_cast<int>(iguales); i < n; ++i) {
+            char* inicio = salida::pos;
+            unsigned long volcados = salida::num_volcados;
+            imprimir_dato(d[i], 9);
+            if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
+            guardar(inicio, static_cast<size_t>(salida::pos - inicio));
+            lineas.push_back(Linea{clave(d[i]), usado});
+        }
+    }
+
+  private:
+    struct Clave {
+        int t, v, id;
+        unsigned version;
+        bool operator==(const Clave& o) const {
+            return t == o.t && v == o.v && id == o.id && version == o.version;
+        }
+    };
+    struct Linea {
+        Clave clave;
+        size_t fin;
+    };
+
+    static Clave clave(const Dato& d) {
+        return Clave{d.tipo(), d.valor(), d.identificador(),
+                     d.tipo() == TIPO_TEXTO ? Texto::version() : 0};
+    }
+    void guardar(const char* s, size_t len) {
+        if (usado + len > texto.size()) texto.resize(2 * (usado + len));
+        memcpy(texto.data() + usado, s, len);
+        usado += len;
+    }
+
+    static inline const std::string kCabecera = "      Contenido de la pila:\n";
+    const void* pila = nullptr;
+    std::vector<char> texto = std::vector<char>(kCabecera.begin(), kCabecera.end());
+    size_t usado = 0;
+    std::vector<Linea> lineas;
+};
+
+}  // namespace
+
+void imprimir_pila(Array<DatoApilable>& d) {
+    if (d.num() == 0) return;
+    if (salida::directa()) {
+        static VolcadoPila volcado;
+        volcado.imprimir(d);
+        return;
+    }
+    salida::txt("      Contenido de la pila:\n");
+    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], 9);
+}

@@ -1,0 +1,159 @@
+#include "impresion/valores.h"
+
+#include "base/globales.h"
+#include "base/metodo_lista.h"
+#include "base/salida.h"
+#include "impresion/codigo.h"
+#include "impresion/piezas.h"
+
+using impresion::escribir;
+using impresion::escribir_identificador;
+using impresion::Pieza;
+using impresion::pieza;
+
+namespace {
+
+const Pieza kTipos[] = {
+    pieza(tipos_dato[0]), pieza(tipos_dato[1]), pieza(tipos_dato[2]), pieza(tipos_dato[3]),
+    pieza(tipos_dato[4]), pieza(tipos_dato[5]), pieza(tipos_dato[6]), pieza(tipos_dato[7]),
+};
+const Pieza kMetodoInterno = pieza("m\xE9todo interno");
+const Pieza kTipoDesconocido = pieza("desconocido");
+
+const Pieza& nombre_tipo(int t) {
+    if (t >= 0 && t < 8) return kTipos[t];
+    return t == TIPO_METODO_LISTA ? kMetodoInterno : kTipoDesconocido;
+}
+
+// The self-reference member is never expanded. Its identifier, once registered, is the
+// first "este" of the table for the rest of the run.
+bool es_este(int id) {
+    static int este = 0;
+    if (!este) {
+        int n = identificadores["este"];
+        if (n == texto_inexistente.referencia()) return false;
+        este = n;
+    }
+    return id == este;
+}
+
+char hex(int n) {
+    return static_cast<char>(n < 10 ? '0' + n : 'A' + n - 10);
+}
+
+}  // namespace
+
+void imprimir_espacios(int n) {
+    salida::espacios(n);
+}
+
+void imprimir_texto(const char* s) {
+    salida::car('"');
+    const char* tramo = s;  // the printable run not yet written
+    for (const char* p = s;; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c > 31) continue;
+        if (p > tramo) salida::txt(tramo, static_cast<size_t>(p - tramo));
+        tramo = p + 1;
+        if (c == 0) break;
+        if (c == '\n') {
+            salida::txt("\\n", 2);
+        } else {
+            char esc[4] = {'\\', 'x', hex(c >> 4), hex(c & 15)};
+            salida::txt(esc, 4);
+        }
+    }
+    salida::car('"');
+}
+
+void imprimir_dato(const Dato& d, int endentado) {
+    salida::espacios(endentado);
+    if (d.identificador() != dato_inexistente.identificador()) {
+        salida::txt("   ");
+        escribir_identificador(d.identificador());
+        salida::txt(" = ");
+    } else {
+        salida::txt("   ");
+    }
+    const int t = d.tipo();
+    const int v = d.valor();
+    escribir(nombre_tipo(t));
+    salida::car(' ');
+    salida::num(v);
+    switch (t) {
+        case TIPO_BOOLEANO:
+            salida::txt(v ? " (cierto)\n" : " (falso)\n");
+            return;
+        case TIPO_TEXTO:
+            salida::car(' ');
+            imprimir_texto(textos[v].c_str());
+            salida::car('\n');
+            return;
+        case TIPO_LISTA:
+            if (endentado >= kExpandirContenido) break;
+            salida::txt(", lista ");
+            salida::num(v);
+            salida::txt(" contiene:\n");
+            imprimir_lista(v, endentado + 3);
+            return;
+        case TIPO_ENTE:
+            if (endentado >= kExpandirContenido) break;
+            if (es_este(d.identificador())) break;
+            salida::txt(", ente ");
+            salida::num(v);
+            salida::txt(" contiene:\n");
+            imprimir_ente(v, endentado + 3);
+            return;
+        case TIPO_METODO: {
+            if (endentado >= kExpandirMetodo) break;
+            int padre = metodos[v].padre();
+            if (padre != -1) {
+                salida::txt(" (con padre ");
+                salida::num(padre);
+                salida::car(')');
+            }
+            salida::txt(
+                ", de c\xF3"
+                "digo:\n");
+            imprimir_metodo(v, endentado + 3);
+            return;
+        }
+        case TIPO_METODO_LISTA: {
+            int lista = 0, codigo = 0;
+            if (v > 256 && descifrar_metodo_lista(v, lista, codigo) && codigo >= kCodigoNum &&
+                codigo < kCodigoNum + 5) {
+                salida::txt(": lista(");
+                salida::num(lista);
+                salida::txt(").");
+                salida::txt(metodos_lista[codigo - kCodigoNum]);
+                salida::car('\n');
+            } else {
+                salida::txt(": (m\xE9todo desconocido)\n");
+            }
+            return;
+        }
+        default:
+            break;
+    }
+    salida::car('\n');
+}
+
+void imprimir_lista(int n, int endentado) {
+    Lista& l = listas[n];
+    if (&l == &Lista::null()) {
+        salida::espacios(endentado);
+        salida::txt("   [Lista inexistente]\n");
+        return;
+    }
+    for (int i = 0; i < l.num(); ++i) imprimir_dato(l[i], endentado + 3);
+}
+
+void imprimir_ente(int ref, int endentado) {
+    Ente& e = entes[ref];
+    if (&e == &Ente::null()) {
+        salida::espacios(endentado);
+        salida::txt("   [Ente inexistente]\n");
+        return;
+    }
+    for (int i = 0; i < e.num(); ++i) imprimir_dato(*e.elemento(i), endentado + 3);
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed program on a bundled
+# example from a folder that holds nothing but the example's test.fc.
+set -eu
+build=$1
+raiz=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cmake --install "$build" --prefix "$dir/prefijo" >/dev/null
+ejemplos="$dir/prefijo/share/doc/ente/examples"
+[ -f "$ejemplos/factorial/test.fc" ] || { echo "examples not installed"; exit 1; }
+mkdir "$dir/vacio"
+cp "$ejemplos/factorial/test.fc" "$dir/vacio/"
+cd "$dir/vacio"
+estado=0
+"$dir/prefijo/bin/ente" >salida.txt 2>errores.txt || estado=$?
+cmp salida.txt "$raiz/examples/factorial/expected.stdout"
+cmp errores.txt "$raiz/examples/factorial/expected.stderr"
+[ "$estado" = "$(cat "$raiz/examples/factorial/expected.status" 2>/dev/null || echo 0)" ]
+echo "installed program ran the example"
