@@ -1,8 +1,10 @@
 #include "base/salida.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace salida {
@@ -20,8 +22,43 @@ constexpr bool kDescartar = true;
 constexpr bool kDescartar = false;
 #endif
 
+void agrandar_tuberia();
+
+// write(2) until all is written: the layer's own buffer is the only one, so nothing needs
+// memory on the way out, not even when an allocation has just failed.
+void escribir_todo(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t k = write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return;
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
+}
+
+// Standard output goes to the null device: nothing written to it can be seen.
+bool nula = false;
+
 char* fin_libre() {
-    return (captura_out || kDescartar) ? buffer : buffer + kTam;
+    return (captura_out || kDescartar || nula) ? buffer : buffer + kTam;
+}
+
+// Writes the first n bytes of the buffer and keeps the rest at its start.
+void escribir_buffer(size_t n) {
+    agrandar_tuberia();
+    escribir_todo(STDOUT_FILENO, buffer, n);
+    const size_t resto = static_cast<size_t>(pos - buffer) - n;
+    memmove(buffer, buffer + n, resto);
+    pos = buffer + resto;
+    fin = fin_libre();
+    ++num_volcados;
+}
+
+// The length of the buffer's complete lines; all of it when it holds no line end at all.
+size_t lineas_completas() {
+    for (char* p = pos; p > buffer; --p)
+        if (p[-1] == '\n') return static_cast<size_t>(p - buffer);
+    return static_cast<size_t>(pos - buffer);
 }
 
 // Writes n digits of u ending at fin; answers where they start.
@@ -56,6 +93,7 @@ char* pos = buffer;
 char* fin = fin_libre();
 unsigned long num_volcados = 0;
 bool escritura_directa = !kDescartar;
+bool visible_salida = true;  // the fuzzing build formats everything it would print
 
 const char kPares[201] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -63,25 +101,47 @@ const char kPares[201] =
     "8081828384858687888990919293949596979899";
 
 void volcar() {
-    if (pos != buffer && !captura_out && !kDescartar) {
-        agrandar_tuberia();
-        fwrite(buffer, 1, static_cast<size_t>(pos - buffer), stdout);
+    if (pos != buffer && !captura_out && !kDescartar && !nula) {
+        escribir_buffer(static_cast<size_t>(pos - buffer));
+        return;
     }
     pos = buffer;
     fin = fin_libre();
     ++num_volcados;
-    fflush(stdout);
+}
+
+void volcar_lineas() {
+    if (captura_out || kDescartar || nula) return;
+    escribir_buffer(lineas_completas());
+}
+
+bool descartar_si_nula() {
+    if (kDescartar) return false;
+    struct stat salida_estandar, nulo;
+    if (fstat(STDOUT_FILENO, &salida_estandar) != 0 || stat("/dev/null", &nulo) != 0) return false;
+    if (!S_ISCHR(salida_estandar.st_mode) || salida_estandar.st_dev != nulo.st_dev ||
+        salida_estandar.st_ino != nulo.st_ino)
+        return false;
+    volcar();
+    nula = true;
+    visible_salida = false;
+    escritura_directa = false;
+    fin = fin_libre();
+    return true;
 }
 
 void txt_lento(const char* s, size_t n) {
-    if (kDescartar) return;
+    if (kDescartar || nula) return;
     if (captura_out) {
         captura_out->append(s, n);
         return;
     }
-    volcar();
-    if (n >= kTam) {
-        fwrite(s, 1, n, stdout);
+    // A full buffer goes out up to its last line end, so that standard output always
+    // ends with a whole line, even when the program stops on a failed allocation.
+    if (pos != buffer) escribir_buffer(lineas_completas());
+    if (n > static_cast<size_t>(fin - pos)) {
+        volcar();
+        escribir_todo(STDOUT_FILENO, s, n);
         return;
     }
     memcpy(pos, s, n);
@@ -101,8 +161,7 @@ void err_txt(const char* s) {
         return;
     }
     volcar();
-    fputs(s, stderr);
-    fflush(stderr);
+    escribir_todo(STDERR_FILENO, s, strlen(s));
 }
 
 void err_num(long n) {
@@ -115,17 +174,19 @@ void capturar(std::string* out, std::string* err) {
     volcar();
     captura_out = out;
     captura_err = err;
-    escritura_directa = !captura_out && !kDescartar;
+    escritura_directa = !captura_out && !kDescartar && !nula;
     fin = fin_libre();
 }
 
 void texto_destruido(int ref) {
+    if (!visible()) return;
     txt("    >> Texto ");
     num(ref);
     txt(" destruido\n");
 }
 
 void ente_destruido(int ref) {
+    if (!visible()) return;
     txt("      >> Ente ");
     num(ref);
     txt(" destruido\n");

@@ -25,6 +25,15 @@ inline bool directa() {
     return escritura_directa;
 }
 
+// False when standard output is the null device, so that nothing written to it can be
+// seen: then the listings and the trace need not be formatted at all.
+extern bool visible_salida;
+inline bool visible() {
+    return visible_salida;
+}
+// Standard output is the null device: from now on everything written to it is dropped.
+bool descartar_si_nula();
+
 void txt_lento(const char* s, size_t n);
 void num_lento(long n);
 
@@ -89,6 +98,8 @@ inline void espacios(int n) {
 }
 
 void volcar();
+// Writes out the buffer's complete lines only, keeping what follows the last line end.
+void volcar_lineas();
 
 // Writes to standard error, after flushing standard output.
 void err_txt(const char* s);

@@ -5,6 +5,7 @@
 #include "base/modulo.h"
 #include "base/salida.h"
 #include "compil/compilador.h"
+#include "driver/memoria.h"
 #include "impresion/programa.h"
 #include "interpr/interprete.h"
 
@@ -25,14 +26,16 @@ void ejecutar_programa() {
         estado = 1;
         return;
     }
-    imprimir_textos();
-    imprimir_principal(modulo);
-    salida::txt(
-        "\n"
-        "           **************************\n"
-        "           ******* INTERPRETE *******\n"
-        "           **************************\n"
-        "\n");
+    if (salida::visible()) {
+        imprimir_textos();
+        imprimir_principal(modulo);
+        salida::txt(
+            "\n"
+            "           **************************\n"
+            "           ******* INTERPRETE *******\n"
+            "           **************************\n"
+            "\n");
+    }
     int id = identificadores["main"];
     if (id == texto_inexistente.referencia()) return;
     Dato& dato = modulo[id];
@@ -51,6 +54,9 @@ void* hilo_programa(void*) {
 }  // namespace
 
 int main() {
+    vigilar_memoria();
+    // Run for the results alone (standard output discarded): no listing, no trace.
+    salida::descartar_si_nula();
     // Deep programs (1000 nested constructs, 10000 nested calls) need a deep stack;
     // the memory is only touched as far as a program goes.
     pthread_attr_t atributos;

@@ -48,6 +48,7 @@ void imprimir_metodo(int n, int endentado) {
 }
 
 void imprimir_sentencia(int linea) {
+    if (!salida::visible()) return;
     salida::txt("-------------------- ");
     salida::txt(modulo.texto_linea(linea));
     salida::car('\n');
@@ -128,6 +129,7 @@ class LineasPaso {
 }  // namespace
 
 void imprimir_paso(const Mnemonico* n, int posicion) {
+    if (!salida::visible()) return;
     if (salida::directa()) {
         static LineasPaso lineas;
         lineas.imprimir(n, posicion);

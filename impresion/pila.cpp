@@ -71,6 +71,7 @@ class VolcadoPila {
 }  // namespace
 
 void imprimir_pila(Array<DatoApilable>& d) {
+    if (!salida::visible()) return;
     if (d.num() == 0) return;
     if (salida::directa()) {
         static VolcadoPila volcado;

@@ -7,12 +7,14 @@
 #include "impresion/valores.h"
 
 void imprimir_inicio_interprete(int metodo) {
+    if (!salida::visible()) return;
     salida::txt("************ NUEVO INTERPRETE, m\xE9todo ");
     salida::num(metodo);
     salida::car('\n');
 }
 
 void imprimir_fin_interprete() {
+    if (!salida::visible()) return;
     salida::txt("************ FIN DEL INTERPRETE ***************\n");
 }
 
@@ -24,6 +26,7 @@ void imprimir_error_interprete(const char* mensaje) {
 }
 
 void imprimir_asignacion(bool local, int n, const Dato& d) {
+    if (!salida::visible()) return;
     salida::txt(local ? "      Local " : "      Param ");
     salida::num(n);
     salida::txt(" contiene ");
@@ -31,6 +34,7 @@ void imprimir_asignacion(bool local, int n, const Dato& d) {
 }
 
 void imprimir_contenido_lista(int ref) {
+    if (!salida::visible()) return;
     salida::txt("      Lista ");
     salida::num(ref);
     salida::txt(" contiene:\n");

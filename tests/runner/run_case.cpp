@@ -7,6 +7,8 @@
 //   expected.stdout.tail / .stderr.tail    what the stream ends with (for huge traces)
 //   expected.stdout.head                   what the stream starts with
 //   expected.status                        the exit status (default 0)
+// With --discard the program's standard output is the null device, as when a user runs it
+// for its results alone: only standard error and the exit status are compared.
 // With RUN_CASE_WRITE=1 the actual stdout, stderr and status are written as the expected
 // files that are missing, for review before they are committed.
 #include <dirent.h>
@@ -40,7 +42,9 @@ void escribir(const std::string& ruta, const std::string& contenido) {
     f << contenido;
 }
 
-bool empieza(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool empieza(const std::string& s, const std::string& p) {
+    return s.compare(0, p.size(), p) == 0;
+}
 
 void copiar(const std::string& origen, const std::string& destino, bool raiz) {
     DIR* d = opendir(origen.c_str());
@@ -64,7 +68,9 @@ void copiar(const std::string& origen, const std::string& destino, bool raiz) {
     closedir(d);
 }
 
-int borrar(const char* ruta, const struct stat*, int, struct FTW*) { return remove(ruta); }
+int borrar(const char* ruta, const struct stat*, int, struct FTW*) {
+    return remove(ruta);
+}
 
 std::string visible(const std::string& linea) {
     std::string r;
@@ -93,23 +99,25 @@ std::string diferencia(const std::string& esperado, const std::string& real) {
     auto linea_de = [inicio](const std::string& s) {
         if (inicio >= s.size()) return std::string("<end of output>");
         size_t fin = s.find('\n', inicio);
-        return visible(s.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+        return visible(
+            s.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
     };
     std::ostringstream ss;
     ss << "first difference at line " << linea << "\n  expected: " << linea_de(esperado)
-       << "\n  actual:   " << linea_de(real) << "\n  (expected " << esperado.size() << " bytes, got "
-       << real.size() << ")";
+       << "\n  actual:   " << linea_de(real) << "\n  (expected " << esperado.size()
+       << " bytes, got " << real.size() << ")";
     return ss.str();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: run_case PROGRAM CASE_DIR\n";
+    const bool descartar = argc == 4 && std::string(argv[1]) == "--discard";
+    if (argc != 3 && !descartar) {
+        std::cerr << "usage: run_case [--discard] PROGRAM CASE_DIR\n";
         return 2;
     }
-    std::string programa = argv[1], caso = argv[2];
+    std::string programa = argv[argc - 2], caso = argv[argc - 1];
     char plantilla[] = "/tmp/ente_case_XXXXXX";
     if (!mkdtemp(plantilla)) {
         perror("mkdtemp");
@@ -123,7 +131,8 @@ int main(int argc, char** argv) {
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        int o = open(ruta_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int o = descartar ? open("/dev/null", O_WRONLY)
+                          : open(ruta_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int e = open(ruta_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, 1);
         dup2(e, 2);
@@ -139,7 +148,8 @@ int main(int argc, char** argv) {
     leer(ruta_err, err);
     nftw(tmp.c_str(), borrar, 16, FTW_DEPTH | FTW_PHYS);
 
-    const bool grabar = getenv("RUN_CASE_WRITE") && std::string(getenv("RUN_CASE_WRITE")) == "1";
+    const bool grabar =
+        !descartar && getenv("RUN_CASE_WRITE") && std::string(getenv("RUN_CASE_WRITE")) == "1";
     bool ok = true;
     int comprobaciones = 0;
     auto fallo = [&](const std::string& que, const std::string& detalle) {
@@ -165,10 +175,11 @@ int main(int argc, char** argv) {
         }
         if (leer(base + ".head", esperado)) {
             ++comprobaciones;
-            if (!empieza(real, esperado)) fallo(nombre + " (head)", diferencia(esperado, real.substr(0, esperado.size())));
+            if (!empieza(real, esperado))
+                fallo(nombre + " (head)", diferencia(esperado, real.substr(0, esperado.size())));
         }
     };
-    comprobar("stdout", out);
+    if (!descartar) comprobar("stdout", out);
     comprobar("stderr", err);
 
     std::string texto_estado;
@@ -180,7 +191,9 @@ int main(int argc, char** argv) {
         esperado_estado = estado;
     }
     if (estado != esperado_estado)
-        fallo("exit status", "expected " + std::to_string(esperado_estado) + ", got " + std::to_string(estado));
-    if (comprobaciones == 0 && !grabar) fallo("case", "has no expected.stdout or expected.stderr");
+        fallo("exit status",
+              "expected " + std::to_string(esperado_estado) + ", got " + std::to_string(estado));
+    if (comprobaciones == 0 && !grabar && !descartar)
+        fallo("case", "has no expected.stdout or expected.stderr");
     return ok ? 0 : 1;
 }
