@@ -12,8 +12,8 @@
 #   - the compile time of a 32 KB source (under 10 ms);
 #   - the peak memory of memoria.fc over 1000, 10000 and 30000 turns (flat: within 10%).
 # Times are medians of several runs; the programs of a pair, and the piped, cat and null
-# runs of one program, alternate within each round. Trace files go to a temporary folder
-# (under $TMPDIR, else /tmp) and take up to about 2 GB at a time.
+# runs of one program, alternate within each round. Trace files take up to about 2 GB at a
+# time, in /dev/shm when it has room and $TMPDIR is not set, else under $TMPDIR or /tmp.
 #
 # Usage: bench/run.sh [-r N] [-q] [-c A,B] [-t S] [what ...]
 #   -r N    rounds of each measurement (default 5); -q, the quick mode, is -r 1
@@ -23,7 +23,8 @@
 #   what    any of: bucle contador recursion listas entes textos copias (one program),
 #           vivos (the live-texts pair), crecimiento (growth), compilacion, memoria, or
 #           the path of a program of your own (the .fc files beside it are copied too);
-#           default: all of them, in about three minutes.
+#           default: all of them, in about two minutes. Options and names may
+#           come in any order.
 # Needs bash 5, cmake, coreutils, awk and GNU time (/usr/bin/time, Debian package "time").
 # The exit status is 0 when every target measured is met, 1 otherwise.
 set -uo pipefail
@@ -49,11 +50,22 @@ done
 programas_set=(bucle contador recursion listas entes textos copias)
 todo=("${programas_set[@]}" vivos crecimiento compilacion memoria)
 [ ${#pedidos[@]} -gt 0 ] || pedidos=("${todo[@]}")
+for pedido in "${pedidos[@]}"; do
+  case " ${todo[*]} " in *" $pedido "*) continue ;; esac
+  [[ $pedido == */* && -f $pedido ]] && continue
+  echo "unknown: $pedido (choose among: ${todo[*]}, or give the path of a program)" >&2
+  exit 2
+done
 
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null || exit 2
 cmake --build "$raiz/build-bench" -j8 >/dev/null || exit 2
 ente=$raiz/build-bench/ente
-trabajo=$(mktemp -d)
+# Trace files take up to about 2 GB at a time: in memory when /dev/shm has room for them.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 4000000 ]; then
+  trabajo=$(mktemp -d -p /dev/shm)
+else
+  trabajo=$(mktemp -d)
+fi
 trap 'rm -rf "$trabajo"' EXIT
 
 # Elapsed seconds between two readings of EPOCHREALTIME.
@@ -68,7 +80,9 @@ veredicto() {
     echo >>"$trabajo/fallos.txt"; echo FAIL
   fi
 }
-carpeta() { echo "$trabajo/$(basename "$1" .fc)"; }
+# A program's name in the table, and its folder: a test.fc is named after its folder.
+etiqueta() { case $1 in */test.fc) basename "$(dirname "$1")" ;; *) basename "$1" .fc ;; esac; }
+carpeta() { echo "$trabajo/$(etiqueta "$1")"; }
 cociente() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b }'; }
 
 # Makes the folder of a program: its test.fc and what it includes.
@@ -127,6 +141,7 @@ medir() {
       tubo
       if [ -z "$t" ]; then parado[$nombre]=si; cd "$trabajo" || exit 2; continue; fi
       ts[$nombre]+=" $t"
+      [ "$bytes" = "${tam[$nombre]}" ] || { echo "$nombre: piped $bytes bytes, the trace file holds ${tam[$nombre]} (disk full?)" >&2; igual[$nombre]=NO; }
       [ "$kib" -gt "${pico[$nombre]}" ] && pico[$nombre]=$kib
       cmp -s err_tubo.txt err_ref.txt && [ "$estado" = "$(cat estado_ref.txt)" ] || igual[$nombre]=NO
       t0=$EPOCHREALTIME
@@ -155,7 +170,7 @@ medir() {
     v_n=$(veredicto "$q_n" ">=" 5)
     [ "${igual[$nombre]}" = yes ] || echo >>"$trabajo/fallos.txt"
     local tope_txt=">$tope"
-    printf '%-12s %9.1f %8s %7s %6s %-4s %7s %6s %-4s %9s  %s%s\n' "$(basename "$nombre" .fc)" \
+    printf '%-12s %9.1f %8s %7s %6s %-4s %7s %6s %-4s %9s  %s%s\n' "$(etiqueta "$nombre")" \
       "$(awk -v b="${tam[$nombre]}" 'BEGIN { print b / 1e6 }')" \
       "$( [ -n "$m_t" ] && printf '%.3f' "$m_t" || echo "$tope_txt")" \
       "$( [ -n "$m_c" ] && printf '%.3f' "$m_c" || echo -)" "${q_c:--}" "$v_c" \
@@ -254,12 +269,7 @@ for pedido in "${pedidos[@]}"; do
         "${picos[*]}" "${crece:--}" "$(veredicto "$crece" "<=" 1.1)")")
       ;;
     *)
-      if [[ $pedido == */* ]]; then
-        [ -f "$pedido" ] || { echo "no such program: $pedido" >&2; exit 2; }
-        pedido=$(cd "$(dirname "$pedido")" && pwd)/$(basename "$pedido")
-      elif [ ! -f "$raiz/bench/$pedido.fc" ] || [ "$pedido" = memoria ] || [ "$pedido" = vivos ]; then
-        echo "unknown: $pedido (choose among: ${todo[*]}, or give a path)" >&2; exit 2
-      fi
+      [[ $pedido == */* ]] && pedido=$(cd "$(dirname "$pedido")" && pwd)/$(basename "$pedido")
       cabecera
       medir "$pedido"
       ;;
