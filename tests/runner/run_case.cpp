@@ -14,10 +14,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,8 @@
 #include <string>
 
 namespace {
+
+constexpr rlim_t kMaxSalida = rlim_t{4} << 30;  // bytes of stdout or stderr
 
 bool leer(const std::string& ruta, std::string& contenido) {
     std::ifstream f(ruta, std::ios::binary);
@@ -131,6 +135,9 @@ int main(int argc, char** argv) {
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
+        // A case that runs away must not fill the disk: its output files are bounded.
+        struct rlimit tope = {kMaxSalida, kMaxSalida};
+        setrlimit(RLIMIT_FSIZE, &tope);
         int o = descartar ? open("/dev/null", O_WRONLY)
                           : open(ruta_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int e = open(ruta_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -190,6 +197,7 @@ int main(int argc, char** argv) {
         escribir(caso + "/expected.status", std::to_string(estado) + "\n");
         esperado_estado = estado;
     }
+    if (estado == 128 + SIGXFSZ) fallo("output", "larger than the case runner allows; stopped");
     if (estado != esperado_estado)
         fallo("exit status",
               "expected " + std::to_string(esperado_estado) + ", got " + std::to_string(estado));
