@@ -5,11 +5,14 @@ An example is one or more ```fc blocks followed by one ```output block:
 
   - An fc block is the program, test.fc. A block whose first line is "# file: NAME" is an
     extra file of the example, written as NAME next to test.fc (for "requiere"). The info
-    string "fc crlf" writes the file with CR LF line ends.
+    string "fc crlf" writes the file with CR LF line ends. A line that ends with the comment
+    "# this line N times" stands N times in the file (for the examples of the limits).
   - The output block holds sections, each started by a heading line:
         standard error:             the whole standard error (absent: it must be empty)
         standard output:            the whole standard output
         standard output contains:   lines that stand together somewhere in standard output
+        standard error contains:    the same for standard error (which is then not compared
+                                    whole)
         exit status: N              the exit status (absent: 0)
         run under: ulimit -v KB     run with that address-space limit
     A final line end is not compared. At least one of the output sections must be there.
@@ -39,7 +42,9 @@ PENDING = re.compile(r"^<!--\s*pending:\s*(.*?)\s*-->\s*$")
 FILE_HEADER = re.compile(r"^# file: (\S+)\s*$")
 STATUS = re.compile(r"^exit status: (-?\d+)$")
 LIMIT = re.compile(r"^run under: ulimit -v (\d+)$")
-SECTIONS = ("standard error:", "standard output:", "standard output contains:")
+REPEAT = re.compile(r"#\s*this line (\d+) times\s*$")
+SECTIONS = ("standard error:", "standard output:", "standard output contains:",
+            "standard error contains:")
 
 
 class GuideError(Exception):
@@ -77,7 +82,8 @@ def read_blocks(lines, path):
 
 
 def parse_output(content, path, line):
-    exp = {"stderr": None, "stdout": None, "contains": [], "status": 0, "limit": None}
+    exp = {"stderr": None, "stdout": None, "contains": [], "err_contains": [], "status": 0,
+           "limit": None}
     current = None
     for text in content:
         if text in SECTIONS:
@@ -86,6 +92,8 @@ def parse_output(content, path, line):
                 exp["stderr"] = current
             elif text == "standard output:":
                 exp["stdout"] = current
+            elif text == "standard error contains:":
+                exp["err_contains"].append(current)
             else:
                 exp["contains"].append(current)
             continue
@@ -102,7 +110,8 @@ def parse_output(content, path, line):
         if current is None:
             raise GuideError(f"{path}:{line + 1}: output line outside a section: {text!r}")
         current.append(text)
-    if exp["stderr"] is None and exp["stdout"] is None and not exp["contains"]:
+    if exp["stderr"] is None and exp["stdout"] is None and not exp["contains"] and \
+            not exp["err_contains"]:
         raise GuideError(f"{path}:{line + 1}: output block with no expected output")
     return exp
 
@@ -136,9 +145,14 @@ def examples(path):
     return lines, found
 
 
-def limit_memory(kb):
+MAX_OUTPUT = 256 << 20  # bytes of each output: an example that runs away stops there
+
+
+def limits(kb):
     def apply():
-        resource.setrlimit(resource.RLIMIT_AS, (kb * 1024, kb * 1024))
+        resource.setrlimit(resource.RLIMIT_FSIZE, (MAX_OUTPUT, MAX_OUTPUT))
+        if kb:
+            resource.setrlimit(resource.RLIMIT_AS, (kb * 1024, kb * 1024))
     return apply
 
 
@@ -146,7 +160,11 @@ def run(ente, ex):
     folder = tempfile.mkdtemp(prefix="guia_")
     try:
         for name, content, line, crlf in ex["files"]:
-            text = "\n".join(content) + "\n"
+            expanded = []
+            for text in content:
+                m = REPEAT.search(text)
+                expanded += [text] * (int(m.group(1)) if m else 1)
+            text = "\n".join(expanded) + "\n"
             if crlf:
                 text = text.replace("\n", "\r\n")
             try:
@@ -155,10 +173,16 @@ def run(ente, ex):
                 raise GuideError(f"line {line + 1}: not ISO-8859-1: {e}")
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
-        limit = ex["exp"]["limit"]
-        p = subprocess.run([ente], cwd=folder, capture_output=True, timeout=120,
-                           preexec_fn=limit_memory(limit) if limit else None)
-        return (p.stdout.decode("latin-1"), p.stderr.decode("latin-1"), p.returncode)
+        # The outputs go to files, not pipes, so that their size can be bounded.
+        names = [os.path.join(folder, ".stdout"), os.path.join(folder, ".stderr")]
+        with open(names[0], "wb") as out, open(names[1], "wb") as err:
+            p = subprocess.run([ente], cwd=folder, stdout=out, stderr=err, timeout=120,
+                               preexec_fn=limits(ex["exp"]["limit"]))
+        texts = []
+        for name in names:
+            with open(name, "rb") as f:
+                texts.append(f.read().decode("latin-1"))
+        return texts[0], texts[1], p.returncode
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -177,8 +201,12 @@ def compare(ex, out, err, status):
     exp = ex["exp"]
     problems = []
     want_err = "\n".join(exp["stderr"] or [])
-    if strip_end(err) != want_err:
+    if not exp["err_contains"] and strip_end(err) != want_err:
         problems.append(f"standard error is:\n{err}\n--- expected:\n{want_err}")
+    for part in exp["err_contains"]:
+        if not contains(err, part):
+            problems.append("standard error lacks:\n" + "\n".join(part) +
+                            "\n--- it is:\n" + err[:4000])
     if exp["stdout"] is not None and strip_end(out) != "\n".join(exp["stdout"]):
         problems.append("standard output is:\n" + out)
     for part in exp["contains"]:
@@ -198,13 +226,13 @@ def rewrite(lines, ex, out, err, status):
     new = []
     if exp["limit"]:
         new.append(f"run under: ulimit -v {exp['limit']}")
-    if strip_end(err):
+    if strip_end(err) and not exp["err_contains"]:
         new += ["standard error:"] + strip_end(err).split("\n")
     if exp["stdout"] is not None:
         new += ["standard output:"] + strip_end(out).split("\n")
     i = 0
     while i < len(old):  # keep the excerpts as written
-        if old[i] == "standard output contains:":
+        if old[i] in ("standard output contains:", "standard error contains:"):
             j = i + 1
             while j < len(old) and old[j] not in SECTIONS and not STATUS.match(old[j]) \
                     and not LIMIT.match(old[j]):
