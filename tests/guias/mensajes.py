@@ -93,8 +93,11 @@ def sections(guide):
     """Title of each ### section -> its text."""
     out = {}
     title = None
+    fenced = False
     for line in guide.split("\n"):
-        if line.startswith("#"):
+        if line.startswith("```"):
+            fenced = not fenced
+        if line.startswith("#") and not fenced:
             title = line[4:].strip() if line.startswith("### ") else None
             if title is not None:
                 out[title] = []
