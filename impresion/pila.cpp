@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/metodo_lista.h"
 #include "base/salida.h"
 #include "base/texto.h"
 #include "impresion/valores.h"
@@ -12,7 +13,8 @@ namespace {
 // The stack changes little from one instruction to the next, and its dump is most of the
 // trace: the dump is kept as text, with the key of every line, and only the lines from the
 // first changed item on are formatted again. A line depends on the item's type, value and
-// name, and for a text on what the text store holds.
+// name, for a text on what the text store holds, and for a list method on the pair its
+// value designates now.
 class VolcadoPila {
   public:
     void imprimir(Array<DatoApilable>& d) {
@@ -52,8 +54,11 @@ class VolcadoPila {
     };
 
     static Clave clave(const Dato& d) {
-        return Clave{d.tipo(), d.valor(), d.identificador(),
-                     d.tipo() == TIPO_TEXTO ? Texto::version() : 0};
+        const int t = d.tipo();
+        return Clave{t, d.valor(), d.identificador(),
+                     t == TIPO_TEXTO          ? Texto::version()
+                     : t == TIPO_METODO_LISTA ? version_metodos_lista()
+                                              : 0};
     }
     void guardar(const char* s, size_t len) {
         if (usado + len > texto.size()) texto.resize(2 * (usado + len));

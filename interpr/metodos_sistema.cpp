@@ -78,11 +78,12 @@ void Interprete::DescartarArgumentos(int n) {
 void Interprete::MetodoSistema(int cual, int parametros_llamada) {
     int n = parametros_llamada;
     int lista = 0, codigo = 0;
+    // The list is looked up by number only once the extra arguments are destroyed: one of
+    // them may own the very list the value designates, and then it no longer exists.
     if (cual > 256 && descifrar_metodo_lista(cual, lista, codigo)) {
-        Lista& l = listas[lista];
         if (codigo == kCodigoNum) {
             for (int i = 0; i < n; ++i) delete sacar();
-            apilar(TIPO_ENTERO, l.num(), 1);
+            apilar(TIPO_ENTERO, listas[lista].num(), 1);
             return;
         }
         if (n <= 0) {
@@ -92,6 +93,7 @@ void Interprete::MetodoSistema(int cual, int parametros_llamada) {
             return;
         }
         DescartarArgumentos(n);
+        Lista& l = listas[lista];
         if (codigo == kCodigoAnadir) {
             if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
             l.crear(*mirar(0));  // the argument itself stays as the result
