@@ -6,7 +6,7 @@
 #include "impresion/traza.h"
 #include "interpr/interprete.h"
 
-int Interprete::EjecutarAccion(Mnemonico* a) {
+Paso Interprete::EjecutarAccion(Mnemonico* a) {
     Traza(a);
     int p = a->valor;
     switch (a->accion) {
@@ -50,9 +50,10 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             break;
         case ACC_DATO:
             LeerDato(p);
-            return 0;  // keeps ultimo_ente for the next instruction
+            return Paso::seguir;  // keeps ultimo_ente for the next instruction
         case ACC_FIN:
-            return Fin();
+            Fin();
+            return Paso::terminar;
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL:
         case ACC_ASIGNAR:
@@ -60,11 +61,11 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             Asignar(a->accion, p);
             break;
         case ACC_SI_FALSO_SALTAR:
-            if (SiFalsoSaltar(p)) return ACC_SALTAR;
+            if (SiFalsoSaltar(p)) return Paso::saltar;
             break;
         case ACC_SALTAR:
             accion = p;
-            return ACC_SALTAR;
+            return Paso::saltar;
         case ACC_LLAMAR:
             Llamada(p, false);
             break;
@@ -123,7 +124,7 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             CrearRango();
             break;
         case ACC_LLAMAR_PADRE:
-            if (!LlamarPadre()) return 0;
+            if (!LlamarPadre()) return Paso::seguir;  // ultimo_ente kept
             break;
         case ACC_NEGAR:
             Negar();
@@ -136,7 +137,7 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             break;  // ACC_ES has no execution either
     }
     ultimo_ente = nullptr;
-    return 0;
+    return Paso::seguir;
 }
 
 void Interprete::LeerDato(int p) {
@@ -160,7 +161,7 @@ void Interprete::LeerDato(int p) {
     delete x;
 }
 
-int Interprete::Fin() {
+void Interprete::Fin() {
     DatoApilable* r;
     if (metodo->contar_locales() == 0) {
         r = new DatoApilable(TIPO_BOOLEANO, 0, 1);
@@ -176,7 +177,6 @@ int Interprete::Fin() {
     }
     apilar(r);
     imprimir_pila(pila);
-    return ACC_FIN;
 }
 
 void Interprete::Asignar(int que, int p) {
@@ -220,7 +220,7 @@ void Interprete::Asignar(int que, int p) {
     }
 }
 
-int Interprete::SiFalsoSaltar(int p) {
+bool Interprete::SiFalsoSaltar(int p) {
     DatoApilable* q = sacar();
     bool salta = q->tipo() == TIPO_BOOLEANO && q->valor() == 0;
     delete q;
@@ -247,18 +247,18 @@ void Interprete::Llamada(int p, bool imprimir) {
     delete r;
 }
 
-int Interprete::LlamarPadre() {
+bool Interprete::LlamarPadre() {
     int padre = metodo->padre();
     if (padre == -1) {
         error("M\xE9todo sin padre");
         apilar(TIPO_BOOLEANO, 0, 1);
-        return 0;
+        return false;
     }
     int k =
         num_parametros < metodo->contar_parametros() ? num_parametros : metodo->contar_parametros();
     for (int i = 0; i < k; ++i) apilar(new DatoApilable(parametros[i]));
     Llamar(&metodos[padre], k < 0 ? 0 : k, ente);
-    return 1;
+    return true;
 }
 
 void Interprete::Negar() {

@@ -58,7 +58,13 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         if (mirar(0)->tipo() == TIPO_METODO) {
             int posicion = pila.num() - 1;
             Metodo* m = &metodos[mirar(0)->valor()];
-            if (!Vigilando(posicion, [&] { Llamar(m, 0, ultimo_ente); })) {
+            bool tomado;
+            {
+                VigilanciaFondo vigilancia;
+                Llamar(m, 0, ultimo_ente);
+                tomado = vigilancia.tomado(posicion);
+            }
+            if (!tomado) {
                 int encima = pila.num() - 1 - posicion;
                 delete sacar(encima);
                 if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
@@ -68,9 +74,17 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         // on top then stands for it.
         if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
         int posicion = pila.num() - 1;
-        if (b->tipo() == TIPO_METODO && Vigilando(posicion, [&] { b = LlamadaImplicita(b); })) {
-            if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-            posicion = pila.num() - 1;
+        if (b->tipo() == TIPO_METODO) {
+            bool tomado;
+            {
+                VigilanciaFondo vigilancia;
+                b = LlamadaImplicita(b);
+                tomado = vigilancia.tomado(posicion);
+            }
+            if (tomado) {
+                if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+                posicion = pila.num() - 1;
+            }
         }
         a = pila.elemento(posicion);
     }
