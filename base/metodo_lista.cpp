@@ -1,14 +1,15 @@
 #include "base/metodo_lista.h"
 
-const char* const metodos_lista[5] = {"num", "elemento", "anadir", "eliminar", "contiene"};
+const char* const metodos_lista[kMiembrosLista] = {"num", "elemento", "anadir", "eliminar",
+                                                   "contiene"};
 
 RegistroMetodosLista::RegistroMetodosLista()
     : indices(static_cast<size_t>(65536) * kCodigos, kNinguno),
       pares(static_cast<size_t>(kValores)) {}
 
 int RegistroMetodosLista::designar(int lista, int codigo) {
-    if (codigo < kCodigoNum || codigo >= kCodigoNum + kCodigos) return -1;
-    int16_t& indice = indice_de(lista, codigo - kCodigoNum);
+    assert(codigo >= LISTA_ELEMENTO && codigo < LISTA_FIN_CODIGOS);
+    int16_t& indice = indice_de(lista, codigo - LISTA_ELEMENTO);
     int16_t k = indice;
     if (k != kNinguno) {
         if (par(k).en_cola) desencolar(k);
@@ -27,7 +28,7 @@ int RegistroMetodosLista::designar(int lista, int codigo) {
     }
     Par& p = par(k);
     p.lista = static_cast<int16_t>(lista);
-    p.codigo = static_cast<int8_t>(codigo - kCodigoNum);
+    p.codigo = static_cast<int8_t>(codigo - LISTA_ELEMENTO);
     indice = k;
     return kPrimerValor + k;
 }
@@ -44,7 +45,7 @@ bool RegistroMetodosLista::descifrar(int valor, int& lista, int& codigo) const {
     if (k < 0 || k >= nunca_usados) return false;
     const Par& p = pares[static_cast<size_t>(k)];
     lista = p.lista;
-    codigo = kCodigoNum + p.codigo;
+    codigo = LISTA_ELEMENTO + p.codigo;
     return true;
 }
 

@@ -3,14 +3,33 @@
 // its list lives; designating the same pair again yields the same value.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+// The value of the system method random.
 constexpr int kMetodoRandom = 30;
-constexpr int kCodigoNum = 10;  // codes 10 to 14 follow the order of metodos_lista
 
-extern const char* const metodos_lista[5];
+// The members of a list by code: 10 plus the name's place in metodos_lista. Reading "num"
+// pushes the count at once; the other four are methods, which values of type
+// TIPO_METODO_LISTA designate.
+enum CodigoLista {
+    LISTA_NUM = 10,
+    LISTA_ELEMENTO,
+    LISTA_ANADIR,
+    LISTA_ELIMINAR,
+    LISTA_CONTIENE,
+    LISTA_FIN_CODIGOS,
+};
+constexpr int kMiembrosLista = LISTA_FIN_CODIGOS - LISTA_NUM;
+
+extern const char* const metodos_lista[kMiembrosLista];
+
+inline const char* nombre_miembro_lista(int codigo) {
+    assert(codigo >= LISTA_NUM && codigo < LISTA_FIN_CODIGOS);
+    return metodos_lista[codigo - LISTA_NUM];
+}
 
 // Values 257 to 32767 are handed out in order while some were never used. When a list
 // dies, the values of its pairs join a queue, in code order; once every value has been
@@ -24,27 +43,29 @@ class RegistroMetodosLista {
 
     RegistroMetodosLista();
 
-    // The value for the pair, or -1 when every value belongs to a pair of a live list.
+    // The value for the pair (codigo: LISTA_ELEMENTO to LISTA_CONTIENE), or -1 when every
+    // value belongs to a pair of a live list.
     int designar(int lista, int codigo);
     // The list with this number died: its pairs' values are given back.
     void liberar(int lista);
-    // False when the value designates no list method.
+    // False when the value designates no list method; otherwise codigo is a method's.
     bool descifrar(int valor, int& lista, int& codigo) const;
     // Changes whenever a value is taken for another pair: its printed form changes too.
     unsigned version() const { return reasignados; }
 
   private:
-    static constexpr int kCodigos = 5;
+    static constexpr int kCodigos = LISTA_FIN_CODIGOS - LISTA_ELEMENTO;
     static constexpr int kValores = kUltimoValor - kPrimerValor + 1;
     static constexpr int16_t kNinguno = -1;  // no value index, no queue neighbour
 
     struct Par {
         int16_t lista = 0;
-        int8_t codigo = 0;  // less kCodigoNum
+        int8_t codigo = 0;  // less LISTA_ELEMENTO
         bool en_cola = false;
         int16_t anterior = kNinguno, siguiente = kNinguno;  // queue links
     };
 
+    // By code less LISTA_ELEMENTO.
     int16_t& indice_de(int lista, int codigo) {
         return indices[static_cast<uint16_t>(lista) * kCodigos + static_cast<size_t>(codigo)];
     }

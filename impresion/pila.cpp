@@ -8,7 +8,11 @@
 #include "base/salida.h"
 #include "base/texto.h"
 #include "impresion/valores.h"
+
 namespace {
+
+// The stack's items are printed at this indentation.
+constexpr int kEndentadoPila = 9;
 
 // The stack changes little from one instruction to the next, and its dump is most of the
 // trace: the dump is kept as text, with the key of every line, and only the lines from the
@@ -33,7 +37,7 @@ class VolcadoPila {
         for (int i = static_cast<int>(iguales); i < n; ++i) {
             char* inicio = salida::pos;
             unsigned long volcados = salida::num_volcados;
-            imprimir_dato(d[i], 9);
+            imprimir_dato(d[i], kEndentadoPila);
             if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
             guardar(inicio, static_cast<size_t>(salida::pos - inicio));
             lineas.push_back(Linea{clave(d[i]), usado});
@@ -53,6 +57,10 @@ class VolcadoPila {
         size_t fin;
     };
 
+    // The key leaves out what lists, entities and methods hold, which may change while the
+    // item stays the same: right only because nothing is expanded at the stack's indentation.
+    static_assert(kEndentadoPila >= kExpandirContenido && kEndentadoPila >= kExpandirMetodo,
+                  "a stack line must not show what its item holds");
     static Clave clave(const Dato& d) {
         const int t = d.tipo();
         return Clave{t, d.valor(), d.identificador(),
@@ -83,5 +91,5 @@ void imprimir_pila(Array<DatoApilable>& d) {
         return;
     }
     salida::txt("      Contenido de la pila:\n");
-    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], 9);
+    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], kEndentadoPila);
 }

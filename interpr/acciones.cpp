@@ -36,18 +36,6 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
         case ACC_SUMAR:
             Sumar();
             break;
-        case ACC_RESTAR:
-            Restar();
-            break;
-        case ACC_MULTIP:
-            Multiplicar();
-            break;
-        case ACC_DIVIDIR:
-            Dividir();
-            break;
-        case ACC_MOD:
-            Mod();
-            break;
         case ACC_DATO:
             LeerDato(p);
             return Paso::seguir;  // keeps ultimo_ente for the next instruction
@@ -81,38 +69,11 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
         case ACC_ANADIR_HEREDEROS:
             AnadirHerederos(p);
             break;
-        case ACC_IGUAL:
-            Igual(1);
-            break;
-        case ACC_DISTINTO:
-            NoIgual(1);
-            break;
-        case ACC_MAYOR:
-            Mayor(1);
-            break;
-        case ACC_MENOR:
-            Menor(1);
-            break;
-        case ACC_NO_MAYOR:
-            NoMayor(1);
-            break;
-        case ACC_NO_MENOR:
-            NoMenor(1);
-            break;
         case ACC_Y:
             Y();
             break;
         case ACC_O:
             O();
-            break;
-        case ACC_IGUAL_SIN_DESCARTAR:
-            Igual(0);
-            break;
-        case ACC_MAYOR_IGUAL_SIN_DESCARTAR:
-            NoMenor(0);
-            break;
-        case ACC_MENOR_IGUAL_SIN_DESCARTAR:
-            NoMayor(0);
             break;
         case ACC_CREAR_OBJETO:
             CrearObjeto();
@@ -133,8 +94,10 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
             delete sacar();
             break;
         default:
-            error("Accion desconocida");
-            break;  // ACC_ES has no execution either
+            // The two-operand operators other than Sumar are rows of one table; ACC_ES has
+            // no execution.
+            if (!Operacion(a->accion)) error("Accion desconocida");
+            break;
     }
     ultimo_ente = nullptr;
     return Paso::seguir;
@@ -179,7 +142,7 @@ void Interprete::Fin() {
     imprimir_pila(pila);
 }
 
-void Interprete::Asignar(int que, int p) {
+void Interprete::Asignar(int codigo, int p) {
     DatoApilable* x = sacar();
     if (x->tipo() == TIPO_METODO) {
         x = LlamadaImplicita(x);
@@ -190,13 +153,13 @@ void Interprete::Asignar(int que, int p) {
         x = sacar();
     }
     if (x->tipo() == TIPO_METODO_IMPLICITO) x->tipo(TIPO_METODO);
-    switch (que) {
+    switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL: {
-            Dato& d = que == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
+            Dato& d = codigo == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
             d = *x;
             delete x;
-            imprimir_asignacion(que == ACC_ASIGNAR_LOCAL, p, d);
+            imprimir_asignacion(codigo == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }
         case ACC_ASIGNAR:

@@ -64,13 +64,13 @@ Interprete::~Interprete() {
 Array<DatoApilable>& Interprete::pila = *new Array<DatoApilable>;
 
 FinEjecucion Interprete::Ejecutar() {
-    int n = metodo->contar_mnemonicos();
+    const int num_mnemonicos = metodo->contar_mnemonicos();
     accion = 0;
     imprimir_inicio_interprete(metodo->referencia());
     ++activos;
     Paso paso = Paso::seguir;
     while (!hay_error()) {
-        if (accion < 0 || accion >= n) {
+        if (accion < 0 || accion >= num_mnemonicos) {
             error("Fin de m\xE9todo");
             break;
         }
@@ -83,7 +83,7 @@ FinEjecucion Interprete::Ejecutar() {
         paso = EjecutarAccion(metodo->elemento(accion));
         if (paso == Paso::terminar) break;
         if (paso == Paso::saltar) continue;
-        if (++accion == n) error("Fin de m\xE9todo");
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
     --activos;
     if (paso == Paso::terminar) {

@@ -96,47 +96,34 @@ class Interprete {
     // Actions (acciones.cpp).
     void LeerDato(int p);
     void Fin();
-    void Asignar(int que, int p);
+    void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
     bool SiFalsoSaltar(int p);
     void Llamada(int p, bool imprimir);
     bool LlamarPadre();  // false: no parent, nothing called
     void Negar();
 
     // Data access (acceso.cpp).
-    int PushDato(Ente* e, int identificador);
-    int AsignarDato(Ente* e, int identificador, DatoApilable* que);
-    int PushDatoExterno(int identificador);
-    int AsignarDatoExterno(int identificador, DatoApilable* que);
+    // Each answers false, doing nothing, when no datum has that name.
+    bool PushDato(Ente* e, int identificador);
+    bool AsignarDato(Ente* e, int identificador, DatoApilable* que);
+    bool PushDatoExterno(int identificador);
+    bool AsignarDatoExterno(int identificador, DatoApilable* que);
 
-    // Arithmetic, comparison and logic (aritmetica.cpp).
+    // Arithmetic, comparison and logic (aritmetica.cpp). Subtraction, multiplication,
+    // division, remainder and the comparisons are rows of one table of operators, by action
+    // code; Operacion(codigo) runs the row through the generic Operacion, or answers false
+    // when the action has none.
+    bool Operacion(int codigo);
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
-    void Restar();
-    void Multiplicar();
-    void Dividir();
-    void Mod();
-    void Igual(int d);
-    void NoIgual(int d);
-    void Mayor(int d);
-    void Menor(int d);
-    void NoMayor(int d);
-    void NoMenor(int d);
     void Y();
     void O();
-    static int _resta(int a, int b);
-    static int _multiplicacion(int a, int b);
-    static int _division(int a, int b);
-    static int _mod(int a, int b);
-    static int _igual(int a, int b);
-    static int _noigual(int a, int b);
-    static int _mayor(int a, int b);
-    static int _nomayor(int a, int b);
-    static int _menor(int a, int b);
-    static int _nomenor(int a, int b);
 
     // List and system methods (metodos_sistema.cpp).
-    int DatoLista(int lista, int id_dato);
-    void MetodoSistema(int metodo, int parametros);
+    bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
+    // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
+    // arguments on top of the stack.
+    void MetodoSistema(int valor, int n);
     void DescartarArgumentos(int n);
     static void ReiniciarRandom();
 
