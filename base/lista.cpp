@@ -1,10 +1,12 @@
 #include "base/lista.h"
 
 #include "base/globales.h"
+#include "base/metodo_lista.h"
 
 Lista::Lista() : ref(static_cast<int16_t>(ultima_referencia_lista.tomar())) {}
 
 Lista::~Lista() {
+    liberar_metodos_lista(ref);
     std::vector<Dato*> elementos;
     elementos.swap(punteros);
     for (Dato* d : elementos) delete d;

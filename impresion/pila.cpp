@@ -4,15 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "base/metodo_lista.h"
 #include "base/salida.h"
 #include "base/texto.h"
 #include "impresion/valores.h"
+
 namespace {
+
+// The stack's items are printed at this indentation.
+constexpr int kEndentadoPila = 9;
 
 // The stack changes little from one instruction to the next, and its dump is most of the
 // trace: the dump is kept as text, with the key of every line, and only the lines from the
 // first changed item on are formatted again. A line depends on the item's type, value and
-// name, and for a text on what the text store holds.
+// name, for a text on what the text store holds, and for a list method on the pair its
+// value designates now.
 class VolcadoPila {
   public:
     void imprimir(Array<DatoApilable>& d) {
@@ -31,7 +37,7 @@ class VolcadoPila {
         for (int i = static_cast<int>(iguales); i < n; ++i) {
             char* inicio = salida::pos;
             unsigned long volcados = salida::num_volcados;
-            imprimir_dato(d[i], 9);
+            imprimir_dato(d[i], kEndentadoPila);
             if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
             guardar(inicio, static_cast<size_t>(salida::pos - inicio));
             lineas.push_back(Linea{clave(d[i]), usado});
@@ -51,9 +57,16 @@ class VolcadoPila {
         size_t fin;
     };
 
+    // The key leaves out what lists, entities and methods hold, which may change while the
+    // item stays the same: right only because nothing is expanded at the stack's indentation.
+    static_assert(kEndentadoPila >= kExpandirContenido && kEndentadoPila >= kExpandirMetodo,
+                  "a stack line must not show what its item holds");
     static Clave clave(const Dato& d) {
-        return Clave{d.tipo(), d.valor(), d.identificador(),
-                     d.tipo() == TIPO_TEXTO ? Texto::version() : 0};
+        const int t = d.tipo();
+        return Clave{t, d.valor(), d.identificador(),
+                     t == TIPO_TEXTO          ? Texto::version()
+                     : t == TIPO_METODO_LISTA ? version_metodos_lista()
+                                              : 0};
     }
     void guardar(const char* s, size_t len) {
         if (usado + len > texto.size()) texto.resize(2 * (usado + len));
@@ -79,5 +92,5 @@ void imprimir_pila(Array<DatoApilable>& d) {
         return;
     }
     salida::txt("      Contenido de la pila:\n");
-    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], 9);
+    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], kEndentadoPila);
 }

@@ -120,12 +120,11 @@ void imprimir_dato(const Dato& d, int endentado) {
         }
         case TIPO_METODO_LISTA: {
             int lista = 0, codigo = 0;
-            if (v > 256 && descifrar_metodo_lista(v, lista, codigo) && codigo >= kCodigoNum &&
-                codigo < kCodigoNum + 5) {
+            if (descifrar_metodo_lista(v, lista, codigo)) {
                 salida::txt(": lista(");
                 salida::num(lista);
                 salida::txt(").");
-                salida::txt(metodos_lista[codigo - kCodigoNum]);
+                salida::txt(nombre_miembro_lista(codigo));
                 salida::car('\n');
             } else {
                 salida::txt(": (m\xE9todo desconocido)\n");

@@ -4,44 +4,44 @@
 #include "base/modulo.h"
 #include "interpr/interprete.h"
 
-int Interprete::PushDato(Ente* e, int identificador) {
-    if (!e) return 0;
+bool Interprete::PushDato(Ente* e, int identificador) {
+    if (!e) return false;
     Dato& d = (*e)[identificador];
-    if (&d == &Dato::null()) return 0;
+    if (&d == &Dato::null()) return false;
     apilar(new DatoApilable(d));
-    return 1;
+    return true;
 }
 
-int Interprete::AsignarDato(Ente* e, int identificador, DatoApilable* que) {
-    if (!e) return 0;
+bool Interprete::AsignarDato(Ente* e, int identificador, DatoApilable* que) {
+    if (!e) return false;
     Dato& d = (*e)[identificador];
-    if (&d == &Dato::null()) return 0;
+    if (&d == &Dato::null()) return false;
     d = *que;
     delete que;
-    return 1;
+    return true;
 }
 
-int Interprete::PushDatoExterno(int identificador) {
+bool Interprete::PushDatoExterno(int identificador) {
     Dato& d = modulo[identificador];
     if (&d != &Dato::null()) {
         apilar(new DatoApilable(d));
-        return 1;
+        return true;
     }
     // A module datum named random hides the built-in method.
     if (identificador == identificadores["random"]) {
         apilar(TIPO_METODO_LISTA, kMetodoRandom, 1);
-        return 1;
+        return true;
     }
-    return 0;
+    return false;
 }
 
-int Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
+bool Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
     Dato& d = modulo[identificador];
-    if (&d == &Dato::null()) return 0;
+    if (&d == &Dato::null()) return false;
     if (d.tipo() != TIPO_METODO) {
         d = *que;
         delete que;
-        return 1;
+        return true;
     }
     // The datum keeps its method: the value lands on the method's result, which is then
     // dropped, so the only lasting effect is the run.
@@ -52,5 +52,5 @@ int Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
     static_cast<Dato&>(*r) = *que;
     delete que;
     delete r;
-    return 1;
+    return true;
 }

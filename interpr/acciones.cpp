@@ -6,7 +6,7 @@
 #include "impresion/traza.h"
 #include "interpr/interprete.h"
 
-int Interprete::EjecutarAccion(Mnemonico* a) {
+Paso Interprete::EjecutarAccion(Mnemonico* a) {
     Traza(a);
     int p = a->valor;
     switch (a->accion) {
@@ -36,23 +36,12 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
         case ACC_SUMAR:
             Sumar();
             break;
-        case ACC_RESTAR:
-            Restar();
-            break;
-        case ACC_MULTIP:
-            Multiplicar();
-            break;
-        case ACC_DIVIDIR:
-            Dividir();
-            break;
-        case ACC_MOD:
-            Mod();
-            break;
         case ACC_DATO:
             LeerDato(p);
-            return 0;  // keeps ultimo_ente for the next instruction
+            return Paso::seguir;  // keeps ultimo_ente for the next instruction
         case ACC_FIN:
-            return Fin();
+            Fin();
+            return Paso::terminar;
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL:
         case ACC_ASIGNAR:
@@ -60,11 +49,11 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             Asignar(a->accion, p);
             break;
         case ACC_SI_FALSO_SALTAR:
-            if (SiFalsoSaltar(p)) return ACC_SALTAR;
+            if (SiFalsoSaltar(p)) return Paso::saltar;
             break;
         case ACC_SALTAR:
             accion = p;
-            return ACC_SALTAR;
+            return Paso::saltar;
         case ACC_LLAMAR:
             Llamada(p, false);
             break;
@@ -80,38 +69,11 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
         case ACC_ANADIR_HEREDEROS:
             AnadirHerederos(p);
             break;
-        case ACC_IGUAL:
-            Igual(1);
-            break;
-        case ACC_DISTINTO:
-            NoIgual(1);
-            break;
-        case ACC_MAYOR:
-            Mayor(1);
-            break;
-        case ACC_MENOR:
-            Menor(1);
-            break;
-        case ACC_NO_MAYOR:
-            NoMayor(1);
-            break;
-        case ACC_NO_MENOR:
-            NoMenor(1);
-            break;
         case ACC_Y:
             Y();
             break;
         case ACC_O:
             O();
-            break;
-        case ACC_IGUAL_SIN_DESCARTAR:
-            Igual(0);
-            break;
-        case ACC_MAYOR_IGUAL_SIN_DESCARTAR:
-            NoMenor(0);
-            break;
-        case ACC_MENOR_IGUAL_SIN_DESCARTAR:
-            NoMayor(0);
             break;
         case ACC_CREAR_OBJETO:
             CrearObjeto();
@@ -123,7 +85,7 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             CrearRango();
             break;
         case ACC_LLAMAR_PADRE:
-            if (!LlamarPadre()) return 0;
+            if (!LlamarPadre()) return Paso::seguir;  // ultimo_ente kept
             break;
         case ACC_NEGAR:
             Negar();
@@ -132,11 +94,13 @@ int Interprete::EjecutarAccion(Mnemonico* a) {
             delete sacar();
             break;
         default:
-            error("Accion desconocida");
-            break;  // ACC_ES has no execution either
+            // The two-operand operators other than Sumar are rows of one table; ACC_ES has
+            // no execution.
+            if (!Operacion(a->accion)) error("Accion desconocida");
+            break;
     }
     ultimo_ente = nullptr;
-    return 0;
+    return Paso::seguir;
 }
 
 void Interprete::LeerDato(int p) {
@@ -160,7 +124,7 @@ void Interprete::LeerDato(int p) {
     delete x;
 }
 
-int Interprete::Fin() {
+void Interprete::Fin() {
     DatoApilable* r;
     if (metodo->contar_locales() == 0) {
         r = new DatoApilable(TIPO_BOOLEANO, 0, 1);
@@ -176,10 +140,9 @@ int Interprete::Fin() {
     }
     apilar(r);
     imprimir_pila(pila);
-    return ACC_FIN;
 }
 
-void Interprete::Asignar(int que, int p) {
+void Interprete::Asignar(int codigo, int p) {
     DatoApilable* x = sacar();
     if (x->tipo() == TIPO_METODO) {
         x = LlamadaImplicita(x);
@@ -190,13 +153,13 @@ void Interprete::Asignar(int que, int p) {
         x = sacar();
     }
     if (x->tipo() == TIPO_METODO_IMPLICITO) x->tipo(TIPO_METODO);
-    switch (que) {
+    switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL: {
-            Dato& d = que == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
+            Dato& d = codigo == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
             d = *x;
             delete x;
-            imprimir_asignacion(que == ACC_ASIGNAR_LOCAL, p, d);
+            imprimir_asignacion(codigo == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }
         case ACC_ASIGNAR:
@@ -220,7 +183,7 @@ void Interprete::Asignar(int que, int p) {
     }
 }
 
-int Interprete::SiFalsoSaltar(int p) {
+bool Interprete::SiFalsoSaltar(int p) {
     DatoApilable* q = sacar();
     bool salta = q->tipo() == TIPO_BOOLEANO && q->valor() == 0;
     delete q;
@@ -247,18 +210,18 @@ void Interprete::Llamada(int p, bool imprimir) {
     delete r;
 }
 
-int Interprete::LlamarPadre() {
+bool Interprete::LlamarPadre() {
     int padre = metodo->padre();
     if (padre == -1) {
         error("M\xE9todo sin padre");
         apilar(TIPO_BOOLEANO, 0, 1);
-        return 0;
+        return false;
     }
     int k =
         num_parametros < metodo->contar_parametros() ? num_parametros : metodo->contar_parametros();
     for (int i = 0; i < k; ++i) apilar(new DatoApilable(parametros[i]));
     Llamar(&metodos[padre], k < 0 ? 0 : k, ente);
-    return 1;
+    return true;
 }
 
 void Interprete::Negar() {

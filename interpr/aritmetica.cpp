@@ -10,38 +10,52 @@ namespace {
 // One character fewer than 32767, so that a text's length and its terminator both fit.
 constexpr int kMaxTexto = 32766;
 
+// The operators that Operacion runs, by action code. descartar: 1 if the left operand is
+// consumed, 0 if it stays on the stack (the comparisons of "segun", which test one value
+// against several).
+struct OperadorBinario {
+    int tipo = 0;  // of the result
+    int (*o)(int, int) = nullptr;
+    int descartar = 0;
+};
+
+struct TablaOperadores {
+    OperadorBinario por_accion[NUM_ACCIONES] = {};
+
+    constexpr TablaOperadores() {
+        fila(ACC_RESTAR, TIPO_ENTERO, 1, [](int a, int b) { return a - b; });
+        fila(ACC_MULTIP, TIPO_ENTERO, 1, [](int a, int b) { return a * b; });
+        // In int, -32768 / -1 is 32768, which wraps back to -32768; -32768 % -1 is 0.
+        fila(ACC_DIVIDIR, TIPO_ENTERO, 1, [](int a, int b) { return b == 0 ? 0 : a / b; });
+        fila(ACC_MOD, TIPO_ENTERO, 1, [](int a, int b) { return b == 0 ? 0 : a % b; });
+        fila(ACC_IGUAL, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a == b}; });
+        fila(ACC_DISTINTO, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a != b}; });
+        fila(ACC_MAYOR, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a > b}; });
+        fila(ACC_MENOR, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a < b}; });
+        fila(ACC_NO_MAYOR, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a <= b}; });
+        fila(ACC_NO_MENOR, TIPO_BOOLEANO, 1, [](int a, int b) { return int{a >= b}; });
+        sin_descartar(ACC_IGUAL_SIN_DESCARTAR, ACC_IGUAL);
+        sin_descartar(ACC_MAYOR_IGUAL_SIN_DESCARTAR, ACC_NO_MENOR);
+        sin_descartar(ACC_MENOR_IGUAL_SIN_DESCARTAR, ACC_NO_MAYOR);
+    }
+    constexpr void fila(int accion, int tipo, int descartar, int (*o)(int, int)) {
+        por_accion[accion] = OperadorBinario{tipo, o, descartar};
+    }
+    constexpr void sin_descartar(int accion, int como) {
+        por_accion[accion] = OperadorBinario{por_accion[como].tipo, por_accion[como].o, 0};
+    }
+};
+
+constexpr TablaOperadores kOperadores;
+
 }  // namespace
 
-int Interprete::_resta(int a, int b) {
-    return a - b;
-}
-int Interprete::_multiplicacion(int a, int b) {
-    return a * b;
-}
-// In int, -32768 / -1 is 32768, which wraps back to -32768; -32768 % -1 is 0.
-int Interprete::_division(int a, int b) {
-    return b == 0 ? 0 : a / b;
-}
-int Interprete::_mod(int a, int b) {
-    return b == 0 ? 0 : a % b;
-}
-int Interprete::_igual(int a, int b) {
-    return a == b;
-}
-int Interprete::_noigual(int a, int b) {
-    return a != b;
-}
-int Interprete::_mayor(int a, int b) {
-    return a > b;
-}
-int Interprete::_nomayor(int a, int b) {
-    return a <= b;
-}
-int Interprete::_menor(int a, int b) {
-    return a < b;
-}
-int Interprete::_nomenor(int a, int b) {
-    return a >= b;
+bool Interprete::Operacion(int codigo) {
+    if (codigo < 0 || codigo >= NUM_ACCIONES) return false;
+    const OperadorBinario& op = kOperadores.por_accion[codigo];
+    if (!op.o) return false;
+    Operacion(op.tipo, op.o, op.descartar);
+    return true;
 }
 
 void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
@@ -58,7 +72,13 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         if (mirar(0)->tipo() == TIPO_METODO) {
             int posicion = pila.num() - 1;
             Metodo* m = &metodos[mirar(0)->valor()];
-            if (!Vigilando(posicion, [&] { Llamar(m, 0, ultimo_ente); })) {
+            bool tomado;
+            {
+                VigilanciaFondo vigilancia;
+                Llamar(m, 0, ultimo_ente);
+                tomado = vigilancia.tomado(posicion);
+            }
+            if (!tomado) {
                 int encima = pila.num() - 1 - posicion;
                 delete sacar(encima);
                 if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
@@ -68,9 +88,17 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         // on top then stands for it.
         if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
         int posicion = pila.num() - 1;
-        if (b->tipo() == TIPO_METODO && Vigilando(posicion, [&] { b = LlamadaImplicita(b); })) {
-            if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-            posicion = pila.num() - 1;
+        if (b->tipo() == TIPO_METODO) {
+            bool tomado;
+            {
+                VigilanciaFondo vigilancia;
+                b = LlamadaImplicita(b);
+                tomado = vigilancia.tomado(posicion);
+            }
+            if (tomado) {
+                if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
+                posicion = pila.num() - 1;
+            }
         }
         a = pila.elemento(posicion);
     }
@@ -83,37 +111,6 @@ void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
         apilar(TIPO_BOOLEANO, 0, 1);
     }
     delete b;
-}
-
-void Interprete::Restar() {
-    Operacion(TIPO_ENTERO, _resta, 1);
-}
-void Interprete::Multiplicar() {
-    Operacion(TIPO_ENTERO, _multiplicacion, 1);
-}
-void Interprete::Dividir() {
-    Operacion(TIPO_ENTERO, _division, 1);
-}
-void Interprete::Mod() {
-    Operacion(TIPO_ENTERO, _mod, 1);
-}
-void Interprete::Igual(int d) {
-    Operacion(TIPO_BOOLEANO, _igual, d);
-}
-void Interprete::NoIgual(int d) {
-    Operacion(TIPO_BOOLEANO, _noigual, d);
-}
-void Interprete::Mayor(int d) {
-    Operacion(TIPO_BOOLEANO, _mayor, d);
-}
-void Interprete::Menor(int d) {
-    Operacion(TIPO_BOOLEANO, _menor, d);
-}
-void Interprete::NoMayor(int d) {
-    Operacion(TIPO_BOOLEANO, _nomayor, d);
-}
-void Interprete::NoMenor(int d) {
-    Operacion(TIPO_BOOLEANO, _nomenor, d);
 }
 
 void Interprete::Sumar() {
@@ -149,8 +146,9 @@ void Interprete::Sumar() {
 void Interprete::Y() {
     DatoApilable* b = sacar();
     DatoApilable* a = sacar();
-    bool si = a->tipo() == TIPO_BOOLEANO && b->tipo() == TIPO_BOOLEANO && a->valor() && b->valor();
-    apilar(TIPO_BOOLEANO, si, 1);
+    bool cierto =
+        a->tipo() == TIPO_BOOLEANO && b->tipo() == TIPO_BOOLEANO && a->valor() && b->valor();
+    apilar(TIPO_BOOLEANO, cierto, 1);
     delete a;
     delete b;
 }
@@ -158,9 +156,9 @@ void Interprete::Y() {
 void Interprete::O() {
     DatoApilable* b = sacar();
     DatoApilable* a = sacar();
-    bool si =
+    bool cierto =
         a->tipo() == TIPO_BOOLEANO && b->tipo() == TIPO_BOOLEANO && (a->valor() || b->valor());
-    apilar(TIPO_BOOLEANO, si, 1);
+    apilar(TIPO_BOOLEANO, cierto, 1);
     delete a;
     delete b;
 }

@@ -63,14 +63,14 @@ Interprete::~Interprete() {
 // exit stays reachable.
 Array<DatoApilable>& Interprete::pila = *new Array<DatoApilable>;
 
-int Interprete::Ejecutar() {
-    int n = metodo->contar_mnemonicos();
+FinEjecucion Interprete::Ejecutar() {
+    const int num_mnemonicos = metodo->contar_mnemonicos();
     accion = 0;
     imprimir_inicio_interprete(metodo->referencia());
     ++activos;
-    int r = 0;
+    Paso paso = Paso::seguir;
     while (!hay_error()) {
-        if (accion < 0 || accion >= n) {
+        if (accion < 0 || accion >= num_mnemonicos) {
             error("Fin de m\xE9todo");
             break;
         }
@@ -80,18 +80,18 @@ int Interprete::Ejecutar() {
             break;
         }
 #endif
-        r = EjecutarAccion(metodo->elemento(accion));
-        if (r == ACC_FIN) break;
-        if (r == ACC_SALTAR) continue;
-        if (++accion == n) error("Fin de m\xE9todo");
+        paso = EjecutarAccion(metodo->elemento(accion));
+        if (paso == Paso::terminar) break;
+        if (paso == Paso::saltar) continue;
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
     --activos;
-    if (r == ACC_FIN) {
+    if (paso == Paso::terminar) {
         imprimir_fin_interprete();
-        return 0;
+        return FinEjecucion::completa;
     }
     imprimir_error_interprete(error_buffer);
-    return ACC_FIN;
+    return FinEjecucion::error;
 }
 
 void Interprete::error(const char* n) {
@@ -116,16 +116,17 @@ void Interprete::Traza(Mnemonico* a) {
     imprimir_paso(a, accion);
 }
 
-void Interprete::Llamar(Metodo* m, int nargs, Ente* e) {
+FinEjecucion Interprete::Llamar(Metodo* m, int nargs, Ente* e) {
     if (activos >= kMaxAnidados) {
         error("Demasiadas llamadas anidadas");
         for (int i = 0; i < nargs; ++i) delete sacar();
-        return;
+        return FinEjecucion::error;
     }
     // On the heap: each level of a deep recursion then costs only a few native frames.
     Interprete* sub = new Interprete(m, nargs, e);
-    sub->Ejecutar();
+    FinEjecucion fin = sub->Ejecutar();
     delete sub;
+    return fin;
 }
 
 DatoApilable* Interprete::LlamadaImplicita(DatoApilable* x) {

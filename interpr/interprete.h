@@ -1,10 +1,37 @@
 // One invocation of one method. All interpreters share the value stack and the error.
+//
+// How a run-time error travels. The error is one message for the whole run: once it is set,
+// no interpreter starts another instruction, but none is unwound either. The interpreter
+// that meets it stops and writes the message; the action that called it then finishes its
+// own work on the one shared stack, and may record a newer message while doing so; its
+// interpreter stops and writes the message it finds, and so on down to main. So an action
+// must finish sensibly whatever a failed callee left: fewer items than it expects, or none.
+//
+// - sacar() on a missing item invents an owned boolean false, which the action may keep,
+//   push or destroy like any item it took.
+// - mirar() on a missing item hands out one shared false, which must be neither changed,
+//   pushed nor destroyed.
+// - A callee that stopped on an error may even have taken items that lay below its own, the
+//   caller's: an action that keeps an operand on the stack across a call (the comparisons
+//   that do not discard) must know whether it is still there. fondo_tomado records the
+//   lowest stack position taken off, and a VigilanciaFondo around the call answers whether
+//   that reached a given position.
 #pragma once
 
 #include "base/array.h"
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/metodo.h"
+
+// How a method's run ended: at its FIN, or stopped on the error.
+enum class FinEjecucion { completa, error };
+
+// What the execution loop does after one instruction.
+enum class Paso {
+    seguir,    // on to the next instruction
+    saltar,    // accion already holds the instruction to run next
+    terminar,  // the method returned (FIN)
+};
 
 class Interprete {
   public:
@@ -15,8 +42,8 @@ class Interprete {
     Interprete(const Interprete&) = delete;
     Interprete& operator=(const Interprete&) = delete;
 
-    int Ejecutar();
-    int EjecutarAccion(Mnemonico* accion);
+    FinEjecucion Ejecutar();
+    Paso EjecutarAccion(Mnemonico* accion);
 
     static void error(const char* n);
     // Also turns a refused addition (Capacidad) into the error "Capacidad agotada".
@@ -41,68 +68,62 @@ class Interprete {
     Dato& local(int p);
     Dato& parametro(int p);
 
-    // Runs m in a nested interpreter that takes nargs arguments from the stack.
-    void Llamar(Metodo* m, int nargs, Ente* e);
+    // Runs m in a nested interpreter that takes nargs arguments from the stack, and answers
+    // how it ended.
+    FinEjecucion Llamar(Metodo* m, int nargs, Ente* e);
     // Runs the method item x (destroying it) and answers its result, taken off the stack.
     DatoApilable* LlamadaImplicita(DatoApilable* x);
-    // Runs llamada, which may start nested interpreters, and answers whether it took off
-    // the stack the item at posicion or one below it: only a callee that stops on an
-    // error and then completes its action takes more than it pushed.
-    template <class F>
-    static bool Vigilando(int posicion, F llamada) {
-        int antes = fondo_tomado;
-        fondo_tomado = kMaxElementos;
-        llamada();
-        bool tomado = fondo_tomado <= posicion;
-        if (antes < fondo_tomado) fondo_tomado = antes;
-        return tomado;
-    }
+
+    // While it lives, tells whether the stack was taken off down to a position: around a
+    // call, whether the callee took an item of the caller's. Guards nest: the one outside
+    // still learns what was taken while an inner one lived.
+    class VigilanciaFondo {
+      public:
+        VigilanciaFondo() : antes(fondo_tomado) { fondo_tomado = kMaxElementos; }
+        ~VigilanciaFondo() {
+            if (antes < fondo_tomado) fondo_tomado = antes;
+        }
+        VigilanciaFondo(const VigilanciaFondo&) = delete;
+        VigilanciaFondo& operator=(const VigilanciaFondo&) = delete;
+        bool tomado(int posicion) const { return fondo_tomado <= posicion; }
+
+      private:
+        int antes;
+    };
+
     void Traza(Mnemonico* a);
 
     // Actions (acciones.cpp).
     void LeerDato(int p);
-    int Fin();
-    void Asignar(int que, int p);
-    int SiFalsoSaltar(int p);
+    void Fin();
+    void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
+    bool SiFalsoSaltar(int p);
     void Llamada(int p, bool imprimir);
-    int LlamarPadre();
+    bool LlamarPadre();  // false: no parent, nothing called
     void Negar();
 
     // Data access (acceso.cpp).
-    int PushDato(Ente* e, int identificador);
-    int AsignarDato(Ente* e, int identificador, DatoApilable* que);
-    int PushDatoExterno(int identificador);
-    int AsignarDatoExterno(int identificador, DatoApilable* que);
+    // Each answers false, doing nothing, when no datum has that name.
+    bool PushDato(Ente* e, int identificador);
+    bool AsignarDato(Ente* e, int identificador, DatoApilable* que);
+    bool PushDatoExterno(int identificador);
+    bool AsignarDatoExterno(int identificador, DatoApilable* que);
 
-    // Arithmetic, comparison and logic (aritmetica.cpp).
+    // Arithmetic, comparison and logic (aritmetica.cpp). Subtraction, multiplication,
+    // division, remainder and the comparisons are rows of one table of operators, by action
+    // code; Operacion(codigo) runs the row through the generic Operacion, or answers false
+    // when the action has none.
+    bool Operacion(int codigo);
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
-    void Restar();
-    void Multiplicar();
-    void Dividir();
-    void Mod();
-    void Igual(int d);
-    void NoIgual(int d);
-    void Mayor(int d);
-    void Menor(int d);
-    void NoMayor(int d);
-    void NoMenor(int d);
     void Y();
     void O();
-    static int _resta(int a, int b);
-    static int _multiplicacion(int a, int b);
-    static int _division(int a, int b);
-    static int _mod(int a, int b);
-    static int _igual(int a, int b);
-    static int _noigual(int a, int b);
-    static int _mayor(int a, int b);
-    static int _nomayor(int a, int b);
-    static int _menor(int a, int b);
-    static int _nomenor(int a, int b);
 
     // List and system methods (metodos_sistema.cpp).
-    int DatoLista(int lista, int id_dato);
-    void MetodoSistema(int metodo, int parametros);
+    bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
+    // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
+    // arguments on top of the stack.
+    void MetodoSistema(int valor, int n);
     void DescartarArgumentos(int n);
     static void ReiniciarRandom();
 
@@ -120,11 +141,10 @@ class Interprete {
     int num_parametros;
     Dato* locales;     // metodo->contar_locales() values, then the parameters
     Dato* parametros;  // metodo->contar_parametros() values
-    int accion = 0;
+    int accion = 0;    // the position of the instruction being run
 
     static char error_buffer[128];
     static int activos;  // interpreters running now, main included
-    // The lowest stack position taken off since it was last reset: tells a caller whether
-    // a callee that stopped on an error took items that lay below its own.
+    // The lowest stack position taken off since the innermost VigilanciaFondo began.
     static int fondo_tomado;
 };

@@ -12,15 +12,16 @@ namespace {
 // Identifier numbers of the list members' names, looked up again only when the identifier
 // table has grown (identifiers are never removed).
 struct NombresLista {
-    int contados = -1;
-    int id[5] = {};
+    int identificadores_vistos = -1;
+    int id[kMiembrosLista] = {};
+    int de(int codigo) const { return id[codigo - LISTA_NUM]; }
 };
 
 const NombresLista& nombres_lista() {
     static NombresLista n;
-    if (n.contados != identificadores.num()) {
-        n.contados = identificadores.num();
-        for (int i = 0; i < 5; ++i) n.id[i] = identificadores[metodos_lista[i]];
+    if (n.identificadores_vistos != identificadores.num()) {
+        n.identificadores_vistos = identificadores.num();
+        for (int i = 0; i < kMiembrosLista; ++i) n.id[i] = identificadores[metodos_lista[i]];
     }
     return n;
 }
@@ -33,12 +34,8 @@ int sacar_random() {
     return static_cast<int>((siguiente_random / 65536u) % 32768u);
 }
 
-constexpr int kCodigoElemento = kCodigoNum + 1;
-constexpr int kCodigoAnadir = kCodigoNum + 2;
-constexpr int kCodigoEliminar = kCodigoNum + 3;  // and kCodigoNum + 4, "contiene"
-
 // Position of the first element with the type and value of d, or -1.
-int buscar(Lista& l, const Dato& d) {
+int posicion_igual(Lista& l, const Dato& d) {
     for (int i = 0; i < l.num(); ++i)
         if (l[i].tipo() == d.tipo() && l[i].valor() == d.valor()) return i;
     return -1;
@@ -50,24 +47,24 @@ void Interprete::ReiniciarRandom() {
     siguiente_random = 1;
 }
 
-int Interprete::DatoLista(int lista, int id_dato) {
+bool Interprete::DatoLista(int lista, int id_dato) {
     const NombresLista& nombres = nombres_lista();
-    if (id_dato == nombres.id[0]) {
+    if (id_dato == nombres.de(LISTA_NUM)) {
         apilar(TIPO_ENTERO, listas[lista].num(), 1);
-        return 1;
+        return true;
     }
-    for (int i = 1; i < 5; ++i) {
-        if (id_dato != nombres.id[i]) continue;
-        int valor = designar_metodo_lista(lista, kCodigoNum + i);
+    for (int codigo = LISTA_ELEMENTO; codigo < LISTA_FIN_CODIGOS; ++codigo) {
+        if (id_dato != nombres.de(codigo)) continue;
+        int valor = designar_metodo_lista(lista, codigo);
         if (valor < 0) {
             Capacidad::agotar();
             apilar(TIPO_BOOLEANO, 0, 1);
         } else {
             apilar(TIPO_METODO_LISTA, valor, 1);
         }
-        return 1;
+        return true;
     }
-    return 0;
+    return false;
 }
 
 // Takes off and destroys the arguments after the first, which is left on top.
@@ -75,46 +72,42 @@ void Interprete::DescartarArgumentos(int n) {
     for (int i = 1; i < n; ++i) delete sacar();
 }
 
-void Interprete::MetodoSistema(int cual, int parametros_llamada) {
-    int n = parametros_llamada;
+void Interprete::MetodoSistema(int valor, int n) {
     int lista = 0, codigo = 0;
-    if (cual > 256 && descifrar_metodo_lista(cual, lista, codigo)) {
-        Lista& l = listas[lista];
-        if (codigo == kCodigoNum) {
-            for (int i = 0; i < n; ++i) delete sacar();
-            apilar(TIPO_ENTERO, l.num(), 1);
-            return;
-        }
+    if (descifrar_metodo_lista(valor, lista, codigo)) {
         if (n <= 0) {
-            error(codigo == kCodigoElemento ? "Elemento fuera de rango"
-                                            : "Se requiere un par\xE1metro");
+            error(codigo == LISTA_ELEMENTO ? "Elemento fuera de rango"
+                                           : "Se requiere un par\xE1metro");
             apilar(TIPO_BOOLEANO, 0, 1);
             return;
         }
+        // The list is looked up by number only once the extra arguments are destroyed: one
+        // of them may own the very list the value designates, and then it no longer exists.
         DescartarArgumentos(n);
-        if (codigo == kCodigoAnadir) {
+        Lista& l = listas[lista];
+        if (codigo == LISTA_ANADIR) {
             if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
             l.crear(*mirar(0));  // the argument itself stays as the result
             imprimir_contenido_lista(l.referencia());
             return;
         }
         DatoApilable* d = sacar();
-        if (codigo == kCodigoElemento) {
+        if (codigo == LISTA_ELEMENTO) {
             if (d->tipo() != TIPO_ENTERO || d->valor() < 1 || d->valor() > l.num()) {
                 error("Elemento fuera de rango");
                 apilar(TIPO_BOOLEANO, 0, 1);
             } else {
                 apilar(new DatoApilable(l[d->valor() - 1]));
             }
-        } else {
-            int i = buscar(l, *d);
-            if (i >= 0 && codigo == kCodigoEliminar) l.destruir(i);
+        } else {  // LISTA_ELIMINAR, LISTA_CONTIENE
+            int i = posicion_igual(l, *d);
+            if (i >= 0 && codigo == LISTA_ELIMINAR) l.destruir(i);
             apilar(TIPO_BOOLEANO, i >= 0, 1);
         }
         delete d;
         return;
     }
-    if (cual == kMetodoRandom) {
+    if (valor == kMetodoRandom) {
         if (n <= 0) {
             error("Se requiere un par\xE1metro");
             apilar(TIPO_BOOLEANO, 0, 1);

@@ -43,7 +43,7 @@ class InterpreteTest : public ::testing::Test {
     void SetUp() override { Interprete::reiniciar(); }
     void TearDown() override { Interprete::reiniciar(); }
 
-    int ejecutar(Metodo* m, int nargs = 0) {
+    FinEjecucion ejecutar(Metodo* m, int nargs = 0) {
         Interprete i(m, nargs, nullptr);
         return i.Ejecutar();
     }
@@ -51,7 +51,7 @@ class InterpreteTest : public ::testing::Test {
 };
 
 TEST_F(InterpreteTest, MethodWithoutCodeStopsAtOnce) {
-    EXPECT_EQ(ejecutar(&Metodo::null()), ACC_FIN);
+    EXPECT_EQ(ejecutar(&Metodo::null()), FinEjecucion::error);
     EXPECT_EQ(c.out, "************ NUEVO INTERPRETE, m\xE9todo 1\n");
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Fin de m\xE9todo\n");
 }
@@ -62,7 +62,7 @@ TEST_F(InterpreteTest, UnknownActionsStopAfterTheirTrace) {
         c.out.clear();
         c.err.clear();
         Metodo* m = metodo({{ACC_ENTERO, 4}, {codigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}});
-        EXPECT_EQ(ejecutar(m), ACC_FIN) << codigo;
+        EXPECT_EQ(ejecutar(m), FinEjecucion::error) << codigo;
         EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Accion desconocida\n") << codigo;
         EXPECT_NE(c.out.find("[1] "), std::string::npos) << codigo;
         EXPECT_EQ(c.out.find("[2] "), std::string::npos) << codigo;
@@ -120,7 +120,7 @@ TEST_F(InterpreteTest, MissingItemsReadAsOwnedFalse) {
 }
 
 TEST_F(InterpreteTest, EndWithoutLocalsGivesFalse) {
-    EXPECT_EQ(ejecutar(metodo({{ACC_FIN, 0}}, 0)), 0);
+    EXPECT_EQ(ejecutar(metodo({{ACC_FIN, 0}}, 0)), FinEjecucion::completa);
     EXPECT_EQ(pila(), "1:0:1 ");
 }
 
@@ -174,7 +174,7 @@ TEST_F(InterpreteTest, AFullStackRecordsCapacidadAgotada) {
 TEST_F(InterpreteTest, AnErrorIsKeptForEveryLaterInterpreter) {
     Interprete::error("Primero");
     Metodo* m = metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}});
-    EXPECT_EQ(ejecutar(m), ACC_FIN);
+    EXPECT_EQ(ejecutar(m), FinEjecucion::error);
     EXPECT_EQ(c.out,
               "************ NUEVO INTERPRETE, m\xE9todo " + std::to_string(m->referencia()) + "\n");
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Primero\n");

@@ -38,7 +38,7 @@ TEST(Listado, DatosSinContenidoExpandido) {
     const std::string guardado = texto_inexistente.c_str();
     texto_inexistente = "[SIN NOMBRE]";
     const int este = identificador("este");
-    const int lm = designar_metodo_lista(77, kCodigoNum + 2);
+    const int lm = designar_metodo_lista(77, LISTA_ANADIR);
     struct Caso {
         int t, v, id, endentado;
         std::string esperado;
