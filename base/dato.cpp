@@ -45,46 +45,7 @@ Dato& Dato::operator=(const Dato& d) {
     return *this;
 }
 
-void Dato::destruirContenido() {
+void Dato::destruirPropio() {
     if (t == TIPO_LISTA) listas.destruir(v);
     if (t == TIPO_TEXTO) textos.destruir(v);
 }
-
-// Under AddressSanitizer every item comes from the heap, so that a use after its
-// destruction is still caught. GCC announces the sanitizer with a macro, clang through
-// __has_feature.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENTE_CON_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ENTE_CON_ASAN)
-void* DatoApilable::operator new(size_t tam) {
-    return ::operator new(tam);
-}
-void DatoApilable::operator delete(void* p) {
-    ::operator delete(p);
-}
-#else
-namespace {
-union Libre {
-    Libre* siguiente;
-    alignas(DatoApilable) unsigned char espacio[sizeof(DatoApilable)];
-};
-Libre* libres = nullptr;
-}  // namespace
-
-void* DatoApilable::operator new(size_t tam) {
-    if (!libres) return ::operator new(sizeof(Libre) > tam ? sizeof(Libre) : tam);
-    Libre* l = libres;
-    libres = l->siguiente;
-    return l;
-}
-
-void DatoApilable::operator delete(void* p) {
-    if (!p) return;
-    Libre* l = static_cast<Libre*>(p);
-    l->siguiente = libres;
-    libres = l;
-}
-#endif

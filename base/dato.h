@@ -41,7 +41,10 @@ class Dato {
     int referencia() const { return id; }
     static Dato& null();
 
-    void destruirContenido();
+    // Only texts and lists are owned; every other value is destroyed with nothing to do.
+    void destruirContenido() {
+        if (t == TIPO_TEXTO || t == TIPO_LISTA) destruirPropio();
+    }
 
   protected:
     int8_t t;
@@ -50,7 +53,20 @@ class Dato {
 
   private:
     static int16_t copiarContenido(const Dato& d);
+    void destruirPropio();
 };
+
+// GCC announces AddressSanitizer with a macro, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENTE_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENTE_CON_ASAN 1
+#endif
+#endif
+#ifndef ENTE_CON_ASAN
+#define ENTE_CON_ASAN 0
+#endif
 
 // A value on the interpreter's stack. n = 1: it owns its text or list; n = 0: it borrows
 // them from a datum stored elsewhere and its destruction releases nothing.
@@ -65,11 +81,34 @@ class DatoApilable : public Dato {
         if (!n) tipo(TIPO_BOOLEANO);
     }
 
-    // Items come and go with almost every instruction: freed ones are kept for reuse.
-    static void* operator new(size_t tam);
-    static void operator delete(void* p);
+    // Items come and go with almost every instruction: freed ones are kept, each holding
+    // the next, and reused before the heap is asked again. Under AddressSanitizer every
+    // item comes from the heap, so that a use after its destruction is still caught.
+#if ENTE_CON_ASAN
+    static void* operator new(size_t tam) {
+        return ::operator new(tam);
+    }
+    static void operator delete(void* p) {
+        ::operator delete(p);
+    }
+#else
+    static void* operator new(size_t tam) {
+        if (!libres) return ::operator new(tam < sizeof(void*) ? sizeof(void*) : tam);
+        void* p = libres;
+        libres = *static_cast<void**>(p);
+        return p;
+    }
+    static void operator delete(void* p) {
+        if (!p) return;
+        *static_cast<void**>(p) = libres;
+        libres = p;
+    }
+#endif
 
     int16_t n;
+
+  private:
+    static inline void* libres = nullptr;
 };
 
 extern Dato dato_inexistente;

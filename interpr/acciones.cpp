@@ -7,7 +7,7 @@
 #include "interpr/interprete.h"
 
 Paso Interprete::EjecutarAccion(Mnemonico* a) {
-    Traza(a);
+    if (salida::visible()) Traza(a);
     int p = a->valor;
     switch (a->accion) {
         case ACC_DEBUG:

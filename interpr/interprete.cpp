@@ -99,14 +99,6 @@ void Interprete::error(const char* n) {
     error_buffer[sizeof error_buffer - 1] = 0;
 }
 
-int Interprete::hay_error() {
-    if (Capacidad::agotada) {
-        Capacidad::tomar();
-        error("Capacidad agotada");
-    }
-    return error_buffer[0] != 0;
-}
-
 void Interprete::Traza(Mnemonico* a) {
     imprimir_pila(pila);
     if (a->accion == ACC_DEBUG) {
@@ -136,8 +128,9 @@ DatoApilable* Interprete::LlamadaImplicita(DatoApilable* x) {
     return sacar();
 }
 
-DatoApilable* Interprete::sacar() {
-    return sacar(0);
+void Interprete::capacidad_agotada() {
+    Capacidad::tomar();
+    error("Capacidad agotada");
 }
 
 DatoApilable* Interprete::sacar(int k) {
@@ -151,22 +144,6 @@ DatoApilable* Interprete::mirar(int k) {
     static DatoApilable ausente(TIPO_BOOLEANO, 0, 1);
     if (k < 0 || k >= pila.num()) return &ausente;
     return pila.npop(k);
-}
-
-void Interprete::apilar(DatoApilable* d) {
-    pila.push(d);
-}
-
-void Interprete::apilar(int tipo, int valor, int nuevo) {
-    pila.push(new DatoApilable(tipo, valor, nuevo));
-}
-
-Dato& Interprete::local(int p) {
-    return p >= 0 && p < metodo->contar_locales() ? locales[p] : dato_inexistente;
-}
-
-Dato& Interprete::parametro(int p) {
-    return p >= 0 && p < metodo->contar_parametros() ? parametros[p] : dato_inexistente;
 }
 
 void Interprete::reiniciar() {

@@ -21,6 +21,7 @@
 #include "base/array.h"
 #include "base/dato.h"
 #include "base/ente.h"
+#include "base/globales.h"
 #include "base/metodo.h"
 
 // How a method's run ended: at its FIN, or stopped on the error.
@@ -47,7 +48,10 @@ class Interprete {
 
     static void error(const char* n);
     // Also turns a refused addition (Capacidad) into the error "Capacidad agotada".
-    static int hay_error();
+    static int hay_error() {
+        if (Capacidad::agotada) capacidad_agotada();
+        return error_buffer[0] != 0;
+    }
 
     static Array<DatoApilable>& pila;
 
@@ -59,14 +63,27 @@ class Interprete {
     // Stack access. The stack is shared: an action takes what lies there, whichever
     // interpreter pushed it. An item that is not there at all reads as an owned boolean
     // false; mirar answers a shared false that must be neither changed nor destroyed.
-    DatoApilable* sacar();
+    // The most frequent paths are inline: every instruction takes or pushes an item.
+    DatoApilable* sacar() {
+        const int posicion = pila.num() - 1;
+        if (posicion < 0) return sacar(0);
+        if (posicion < fondo_tomado) fondo_tomado = posicion;
+        return pila.pop();
+    }
     DatoApilable* sacar(int k);
     DatoApilable* mirar(int k);
-    static void apilar(DatoApilable* d);
-    static void apilar(int tipo, int valor, int nuevo);
+    static void apilar(DatoApilable* d) { pila.push(d); }
+    static void apilar(int tipo, int valor, int nuevo) {
+        pila.push(new DatoApilable(tipo, valor, nuevo));
+    }
 
-    Dato& local(int p);
-    Dato& parametro(int p);
+    // A slot out of range (code that no compiler emits) reads as false and ignores writes.
+    Dato& local(int p) {
+        return p >= 0 && p < metodo->contar_locales() ? locales[p] : dato_inexistente;
+    }
+    Dato& parametro(int p) {
+        return p >= 0 && p < metodo->contar_parametros() ? parametros[p] : dato_inexistente;
+    }
 
     // Runs m in a nested interpreter that takes nargs arguments from the stack, and answers
     // how it ended.
@@ -92,6 +109,7 @@ class Interprete {
     };
 
     void Traza(Mnemonico* a);
+    static void capacidad_agotada();  // the refusal recorded in Capacidad becomes the error
 
     // Actions (acciones.cpp).
     void LeerDato(int p);
