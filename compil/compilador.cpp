@@ -21,9 +21,22 @@ constexpr size_t kMaxNombreFichero = 255;
 
 enum class Carga { kNoAbierto, kLeido, kDemasiadoGrande };
 
-// Reads a regular file whole into texto, stopping at a NUL byte. leidos is the number of
-// characters read, the NUL and what follows included. A file too long for the 16-bit
-// sizes of the module gives its first line only, for the report.
+// A file written with CR LF line ends reads as one written with "\n" alone, as text-mode
+// reading gives it on the system where the language was first used. A CR that no "\n"
+// follows stays, and the scanners take it for a blank.
+void unir_fines_de_linea(std::string& texto) {
+    size_t escritos = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+        texto[escritos++] = texto[i];
+    }
+    texto.resize(escritos);
+}
+
+// Reads a regular file whole into texto, with its CR LF pairs made single line ends, and
+// stops at a NUL byte. leidos is the number of characters read, the NUL and what follows
+// included. A file too long for the 16-bit sizes of the module (judged on its size in
+// bytes) gives its first line only, for the report.
 Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     struct stat st;
     if (stat(nombre, &st) != 0 || !S_ISREG(st.st_mode)) return Carga::kNoAbierto;
@@ -39,12 +52,14 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     leidos = 0;
     if (longitud > Compilador::kMaxFuente) {
         resultado = Carga::kDemasiadoGrande;
-        for (int c = getc(f); c != EOF && c != '\n' && c != 0; c = getc(f))
-            texto += static_cast<char>(c);
+        int c = getc(f);
+        for (; c != EOF && c != '\n' && c != 0; c = getc(f)) texto += static_cast<char>(c);
+        if (c == '\n' && !texto.empty() && texto.back() == '\r') texto.pop_back();
     } else {
         texto.resize(static_cast<size_t>(longitud));
-        leidos = static_cast<long>(fread(&texto[0], 1, texto.size(), f));
-        texto.resize(static_cast<size_t>(leidos));
+        texto.resize(fread(&texto[0], 1, texto.size(), f));
+        unir_fines_de_linea(texto);
+        leidos = static_cast<long>(texto.size());
         texto.resize(strlen(texto.c_str()));
     }
     fclose(f);
