@@ -83,7 +83,10 @@ int Compilador::compilar_fichero(const char* nombre) {
     long leidos = 0;
     Carga carga = cargar(nombre, texto, leidos);
     int compilado = 0;
-    if (carga == Carga::kDemasiadoGrande) {
+    if (carga != Carga::kNoAbierto && ++ficheros_leidos > kMaxFicherosLeidos) {
+        // Reported by the includer, at the inclusion that asked for one file too many.
+        error(kCapacidadAgotada);
+    } else if (carga == Carga::kDemasiadoGrande) {
         fuente = texto.c_str();
         linea = 1;
         error("Fichero demasiado grande.");

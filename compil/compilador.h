@@ -13,7 +13,10 @@
 
 class Compilador {
   public:
-    static constexpr int kMaxFicheros = 32;
+    static constexpr int kMaxFicheros = 32;  // files being compiled at once, one inside another
+    // Files read in one run, the main file included: files that include each other more
+    // than once would otherwise be read again and again, 2^31 times.
+    static constexpr int kMaxFicherosLeidos = 32767;
     static constexpr int kMaxAnidamiento = 1000;
     static constexpr int kMaxFuente = 32766;  // characters of one source file
 
@@ -65,6 +68,7 @@ class Compilador {
     const char* fuente = nullptr;
     int linea = 0;
     int ficheros = 0;
+    int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
     int ente_creado = 0;
     Ente* ente = nullptr;          // the entity whose body is being compiled
     std::vector<Metodo*> metodos;  // enclosing methods of the code generator
