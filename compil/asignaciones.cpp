@@ -115,7 +115,7 @@ int generador::sentencia_resultado(Compilador& c) {
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     if (fin) {
         // The selectors of the open "segun" statements would stay behind for the caller.
-        for (int k = 0; k < c.metodo->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
+        for (int k = 0; k < c.en_curso->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
         emitir(c, ACC_FIN);
     }
     return 1;

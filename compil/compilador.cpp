@@ -66,6 +66,48 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     return resultado;
 }
 
+// One inclusion item, at the word "requiere".
+void requiere(Compilador& c) {
+    c.fuente += 8;
+    c.c_espacio();
+    if (*c.fuente != '"') {
+        c.error("Nombre de fichero incorrecto");
+        return;
+    }
+    ++c.fuente;
+    std::string nombre;
+    while (nombre.size() < kMaxNombreFichero && *c.fuente && *c.fuente != '"' && *c.fuente != '\n')
+        nombre += *c.fuente++;
+    if (*c.fuente != '"') {
+        c.error("Nombre de fichero incorrecto");
+        return;
+    }
+    ++c.fuente;
+    c.compilar_fichero(nombre.c_str());
+}
+
+// Enters a declared datum into the module, or gives its value to the datum of that name.
+void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
+    Dato& dato = c.modulo[d->identificador()];
+    if (&dato == &Dato::null()) {
+        c.modulo.meter(d);  // a full module refuses it; hay_error reports that
+        return;
+    }
+    if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
+        Ente& existente = entes[dato.valor()];
+        // The datum may designate an entity that no longer exists (an "este" copied
+        // from an anonymous ancestor): it then simply takes the new entity.
+        if (&existente != &Ente::null()) {
+            existente += entes[d->valor()];
+            entes.destruir(d->valor());
+            delete d;
+            return;
+        }
+    }
+    dato = *d;
+    delete d;
+}
+
 }  // namespace
 
 Compilador::Compilador(Modulo& m) : modulo(m) {
@@ -114,59 +156,20 @@ int Compilador::compilar(const char* f) {
         c_separador();
         if (!*fuente) break;
         if (c_es_palabra("requiere", 8)) {
-            requiere();
+            requiere(*this);
             continue;
         }
-        Dato* d = c_dato();
+        bool ente_creado = false;
+        Dato* d = c_dato(&ente_creado);
         if (!d) {
             if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
             break;
         }
-        entrar_dato(d);
+        entrar_dato(*this, d, ente_creado);
         c_separador();
     }
     if (hay_error()) informar(origen);
     return !hay_error();
-}
-
-void Compilador::requiere() {
-    fuente += 8;
-    c_espacio();
-    if (*fuente != '"') {
-        error("Nombre de fichero incorrecto");
-        return;
-    }
-    ++fuente;
-    std::string nombre;
-    while (nombre.size() < kMaxNombreFichero && *fuente && *fuente != '"' && *fuente != '\n')
-        nombre += *fuente++;
-    if (*fuente != '"') {
-        error("Nombre de fichero incorrecto");
-        return;
-    }
-    ++fuente;
-    compilar_fichero(nombre.c_str());
-}
-
-void Compilador::entrar_dato(Dato* d) {
-    Dato& dato = modulo[d->identificador()];
-    if (&dato == &Dato::null()) {
-        modulo.meter(d);  // a full module refuses it; hay_error reports that
-        return;
-    }
-    if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
-        Ente& existente = entes[dato.valor()];
-        // The datum may designate an entity that no longer exists (an "este" copied
-        // from an anonymous ancestor): it then simply takes the new entity.
-        if (&existente != &Ente::null()) {
-            existente += entes[d->valor()];
-            entes.destruir(d->valor());
-            delete d;
-            return;
-        }
-    }
-    dato = *d;
-    delete d;
 }
 
 void Compilador::error(const char* str) {

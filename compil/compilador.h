@@ -3,13 +3,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "base/array.h"
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/metodo.h"
 #include "base/modulo.h"
+#include "compil/metodo_en_curso.h"
 
 class Compilador {
   public:
@@ -46,8 +46,16 @@ class Compilador {
     int c_texto();
 
     // Data declarations and constant values (compil/constantes.cpp, compil/entes.cpp).
-    Dato* c_dato();
-    int c_tipo(const char*& fuente, Dato& d);
+    // c_dato: a new datum that the caller owns, or null; ente_creado, when given, receives
+    // the value's ente_creado (below).
+    Dato* c_dato(bool* ente_creado = nullptr);
+    struct Constante {
+        bool compilada = false;
+        // The value was written as an entity literal, so its entity is new and the caller
+        // merges or destroys it; false for a reference to an entity declared before.
+        bool ente_creado = false;
+    };
+    Constante c_tipo(Dato& d);  // the constant value at fuente, into d
     Ente* c_ente();
 
     // Code generator (compil/metodos.cpp, sentencias.cpp, asignaciones.cpp,
@@ -69,21 +77,32 @@ class Compilador {
     int linea = 0;
     int ficheros = 0;
     int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
-    int ente_creado = 0;
-    Ente* ente = nullptr;          // the entity whose body is being compiled
-    std::vector<Metodo*> metodos;  // enclosing methods of the code generator
-    Metodo* metodo = nullptr;      // the method that receives emitted instructions
+    Ente* ente = nullptr;     // the entity whose body is being compiled
+    // The method that receives emitted instructions, and the compiler's record of it. Method
+    // literals nest: m_metodo keeps the enclosing ones and puts them back when it returns.
+    Metodo* metodo = nullptr;
+    MetodoEnCurso* en_curso = nullptr;
     int anidamiento = 0;
 
   private:
     void informar(const char* origen);  // prints the error report
-    void requiere();                    // one inclusion item
-    void entrar_dato(Dato* d);
-    int c_lista(Dato& d);                         // a constant list, at "<"
-    int c_referencia(Dato& d);                    // a reference with its member chain
-    int c_herencia(Ente& nuevo, bool& conllave);  // an inheritance list, after "es"
 
     std::string error_buffer;
+};
+
+// Gives a field a value for as long as it lives, then puts back what the field held.
+template <class T>
+class RestaurarAlSalir {
+  public:
+    explicit RestaurarAlSalir(T& c) : campo(c), anterior(c) {}
+    RestaurarAlSalir(T& c, T valor) : campo(c), anterior(c) { campo = valor; }
+    ~RestaurarAlSalir() { campo = anterior; }
+    RestaurarAlSalir(const RestaurarAlSalir&) = delete;
+    RestaurarAlSalir& operator=(const RestaurarAlSalir&) = delete;
+
+  private:
+    T& campo;
+    T anterior;
 };
 
 // Counts one open construct for as long as it lives.

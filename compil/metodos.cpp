@@ -111,7 +111,7 @@ bool compilar_metodo(Compilador& c) {
     if (!declaracion_locales(c) || !cuerpo(c)) return false;
     ++c.fuente;
     emitir(c, ACC_FIN);
-    c.metodo->eliminarEtiquetas();
+    c.en_curso->eliminarEtiquetas();
     return !c.hay_error();
 }
 
@@ -129,11 +129,9 @@ Metodo* Compilador::m_metodo() {
         hay_error();  // the method store is full
         return nullptr;
     }
-    metodos.push_back(metodo);
-    metodo = nuevo;
-    bool bien = compilar_metodo(*this);
-    // A failure ends the whole compilation, so the enclosing method is put back either way.
-    metodo = metodos.back();
-    metodos.pop_back();
-    return bien ? nuevo : nullptr;
+    MetodoEnCurso registro(*nuevo);
+    // The enclosing method, if any, receives the instructions again afterwards.
+    RestaurarAlSalir<Metodo*> exterior(metodo, nuevo);
+    RestaurarAlSalir<MetodoEnCurso*> registro_exterior(en_curso, &registro);
+    return compilar_metodo(*this) ? nuevo : nullptr;
 }
