@@ -9,17 +9,21 @@ using generador::emitir;
 using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
+using generador::Ubicacion;
 
 namespace {
 
 // The access to the first name of a statement: locals come before parameters here.
 void acceso_primero(Compilador& c, int id) {
-    Metodo& m = *c.metodo;
-    int k = m.ref_local(id);
-    if (k >= 0) return emitir(c, ACC_LOCAL, k);
-    k = m.ref_parametro(id);
-    if (k >= 0) return emitir(c, ACC_PARAMETRO, k);
-    emitir(c, ACC_IDENTIFICADOR, id);
+    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kLocalesPrimero);
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, ACC_LOCAL, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, ACC_PARAMETRO, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, ACC_IDENTIFICADOR, id);
+    }
 }
 
 void acceso(Compilador& c, int id, bool primero) {
@@ -28,14 +32,16 @@ void acceso(Compilador& c, int id, bool primero) {
 }
 
 void asignar(Compilador& c, int id, bool primero, int n_subas) {
-    Metodo& m = *c.metodo;
-    if (primero) {
-        int k = m.ref_local(id);
-        if (k >= 0) return emitir(c, ACC_ASIGNAR_LOCAL, k);
-        k = m.ref_parametro(id);
-        if (k >= 0) return emitir(c, ACC_ASIGNAR_PARAMETRO, k);
+    const Ubicacion u = primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
+                                : Ubicacion{Ubicacion::kNinguna, 0};
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, ACC_ASIGNAR_LOCAL, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, ACC_ASIGNAR_PARAMETRO, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
     }
-    emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
 }
 
 bool es_terminador_llamada(char ch) {

@@ -8,6 +8,7 @@ using generador::emitir;
 using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
+using generador::Ubicacion;
 
 namespace {
 
@@ -158,14 +159,17 @@ bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
     if (id == -1) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
     c.c_espacio();
-    Metodo& m = *c.metodo;
-    int k = m.ref_parametro(id);
-    if (k >= 0) {
-        emitir(c, ACC_PARAMETRO, k);
-    } else if ((k = m.ref_local(id)) >= 0) {
-        emitir(c, ACC_LOCAL, k);
-    } else {
-        emitir(c, ACC_IDENTIFICADOR, id);
+    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
+    switch (u.tabla) {
+        case Ubicacion::kParametro:
+            emitir(c, ACC_PARAMETRO, u.posicion);
+            break;
+        case Ubicacion::kLocal:
+            emitir(c, ACC_LOCAL, u.posicion);
+            break;
+        case Ubicacion::kNinguna:
+            emitir(c, ACC_IDENTIFICADOR, id);
+            break;
     }
     while (c.fuente[0] == '.' && c.fuente[1] != '.') {
         ++c.fuente;
