@@ -20,16 +20,16 @@ Mnemonico* Metodo::meter(int accion, int valor) {
     return &bin.back();
 }
 
-int Metodo::nuevo_parametro(int n) {
-    if (num_parametros >= kMaxParametros) return -1;
+bool Metodo::nuevo_parametro(int n) {
+    if (num_parametros >= kMaxParametros) return false;
     parametros[num_parametros++] = static_cast<int16_t>(n);
-    return n;
+    return true;
 }
 
 int Metodo::ref_parametro(int n) const {
     for (int i = 0; i < num_parametros; ++i)
         if (parametros[i] == n) return i;
-    return -1;
+    return kSinPosicion;
 }
 
 int Metodo::nuevo_local(int n) {
@@ -44,7 +44,7 @@ int Metodo::nuevo_local(int n) {
 int Metodo::ref_local(int n) const {
     for (size_t i = 0; i < locales.size(); ++i)
         if (locales[i] == n) return static_cast<int>(i);
-    return -1;
+    return kSinPosicion;
 }
 
 void Metodo::padre(int p) {

@@ -21,7 +21,10 @@ class Metodo {
     Mnemonico* elemento(int n) { return &bin[static_cast<size_t>(n)]; }
     int contar_mnemonicos() const { return static_cast<int>(bin.size()); }
 
-    int nuevo_parametro(int n);  // n itself, or -1 when there are 16 already
+    // What ref_parametro and ref_local answer for a name the method does not hold.
+    static constexpr int kSinPosicion = -1;
+
+    bool nuevo_parametro(int n);  // false, adding nothing, when there are 16 already
     int ref_parametro(int n) const;
     int contar_parametros() const { return num_parametros; }
     int parametro(int i) const { return parametros[i]; }

@@ -81,7 +81,8 @@ bool nombrada(Compilador& c, int id) {
     while (*c.fuente == '.') {
         ++c.fuente;
         int siguiente = c.c_nuevo_identificador();
-        if (siguiente == -1) return fallar(c, "Identificador inv\xE1lido");
+        if (siguiente == Compilador::kSinIdentificador)
+            return fallar(c, "Identificador inv\xE1lido");
         acceso(c, id, primero);
         ++n_subas;
         c.c_espacio();
@@ -106,14 +107,14 @@ bool forma_nombrada(const char* f) {
 
 }  // namespace
 
-int generador::sentencia_padre(Compilador& c) {
+bool generador::sentencia_padre(Compilador& c) {
     while (*c.fuente == '.') ++c.fuente;
     emitir(c, ACC_LLAMAR_PADRE);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
-    return 1;
+    return true;
 }
 
-int generador::sentencia_resultado(Compilador& c) {
+bool generador::sentencia_resultado(Compilador& c) {
     bool fin = *c.fuente != '=';
     c.fuente += fin ? 8 : 1;
     c.c_espacios();
@@ -124,18 +125,18 @@ int generador::sentencia_resultado(Compilador& c) {
         for (int k = 0; k < c.en_curso->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
         emitir(c, ACC_FIN);
     }
-    return 1;
+    return true;
 }
 
-int generador::sentencia_simple(Compilador& c) {
+bool generador::sentencia_simple(Compilador& c) {
     if (forma_nombrada(c.fuente)) {
         int id = c.c_nuevo_identificador();
-        if (id != -1) return nombrada(c, id);
+        if (id != Compilador::kSinIdentificador) return nombrada(c, id);
     }
     if (!c.m_expresion()) {
         // Replaces whatever the expression left.
         return fallar(c, *c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
-    return 1;
+    return true;
 }

@@ -114,17 +114,16 @@ Compilador::Compilador(Modulo& m) : modulo(m) {
     error("");
 }
 
-int Compilador::compilar_fichero(const char* nombre) {
+void Compilador::compilar_fichero(const char* nombre) {
     const char* fuente_previa = fuente;
     const int linea_previa = linea;
-    if (ficheros == kMaxFicheros) return 0;
+    if (ficheros == kMaxFicheros) return;
     std::string fichero_previo = fichero;
     fichero = nombre;
     ++ficheros;
     std::string texto;
     long leidos = 0;
     Carga carga = cargar(nombre, texto, leidos);
-    int compilado = 0;
     if (carga != Carga::kNoAbierto && ++ficheros_leidos > kMaxFicherosLeidos) {
         // Reported by the includer, at the inclusion that asked for one file too many.
         error(kCapacidadAgotada);
@@ -138,16 +137,14 @@ int Compilador::compilar_fichero(const char* nombre) {
         fuente = texto.c_str();
         linea = 1;
         if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
-        compilado = !hay_error();
     }
     --ficheros;
     fichero = fichero_previo;
     fuente = fuente_previa;
     linea = linea_previa;
-    return compilado;
 }
 
-int Compilador::compilar(const char* f) {
+bool Compilador::compilar(const char* f) {
     fuente = f;
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
@@ -180,7 +177,7 @@ void Compilador::error(const char* str) {
     error_buffer = str;
 }
 
-int Compilador::hay_error() {
+bool Compilador::hay_error() {
     if (Capacidad::agotada) error(kCapacidadAgotada);
     return !error_buffer.empty();
 }

@@ -20,30 +20,36 @@ class Compilador {
     static constexpr int kMaxAnidamiento = 1000;
     static constexpr int kMaxFuente = 32766;  // characters of one source file
 
+    // What the scanners answer where no name or no text could be read. Identifier and text
+    // numbers are never -1 or 0.
+    static constexpr int kSinIdentificador = -1;
+    static constexpr int kSinTexto = 0;
+
     explicit Compilador(Modulo& m);
 
     // Compilation driver (compil/compilador.cpp).
-    int compilar_fichero(const char* nombre);  // 1 when the file compiled without error
-    int compilar(const char* f);
+    // The outcome is in hay_error(); a missing file compiles nothing and sets no message.
+    void compilar_fichero(const char* nombre);
+    bool compilar(const char* f);  // true when no error is set at the end
     // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
     // give way only to the report marker "()".
     void error(const char* str);
     // Also turns a refusal recorded in Capacidad into the error "Capacidad agotada.".
-    int hay_error();
-    int nueva_linea(const char* txt);
+    bool hay_error();
+    int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
     bool entrar_nivel();
     void salir_nivel() { --anidamiento; }
 
     // Scanning (compil/escaner.cpp).
-    int c_espacio();
-    int c_espacios();
-    int c_separador();
-    int c_es_palabra(const char* txt, int len);
-    int c_identificador();
-    int c_nuevo_identificador();
-    int c_texto();
+    void c_espacio();
+    void c_espacios();
+    bool c_separador();  // whether a separator was passed or a "{" follows
+    bool c_es_palabra(const char* txt, int len);
+    int c_identificador();        // a name already known, or kSinIdentificador
+    int c_nuevo_identificador();  // a name, entered when new, or kSinIdentificador
+    int c_texto();                // a string literal's new text, or kSinTexto
 
     // Data declarations and constant values (compil/constantes.cpp, compil/entes.cpp).
     // c_dato: a new datum that the caller owns, or null; ente_creado, when given, receives
@@ -61,13 +67,13 @@ class Compilador {
     // Code generator (compil/metodos.cpp, sentencias.cpp, asignaciones.cpp,
     // expresiones.cpp, operandos.cpp).
     Metodo* m_metodo();
-    int m_sentencia();
-    int m_condicion();
-    int m_subcondicion();
-    int m_comparacion();
-    int m_expresion();
-    int m_operacion();
-    int m_dato();
+    bool m_sentencia();
+    bool m_condicion();
+    bool m_subcondicion();
+    bool m_comparacion();
+    bool m_expresion();
+    bool m_operacion();
+    bool m_dato();
 
     Modulo& modulo;  // what the compiled declarations fill
 

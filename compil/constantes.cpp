@@ -84,7 +84,7 @@ bool c_lista(Compilador& c, Dato& d) {
 bool c_referencia(Compilador& c, Dato& d) {
     const char* inicio = c.fuente;
     int id = c.c_identificador();
-    if (!id) {
+    if (id == Compilador::kSinIdentificador) {
         c.fuente = inicio;
         return false;
     }
@@ -103,7 +103,7 @@ bool c_referencia(Compilador& c, Dato& d) {
         }
         ++c.fuente;
         int miembro = c.c_identificador();
-        if (!miembro) {
+        if (miembro == Compilador::kSinIdentificador) {
             c.error("M\xE9todo desconocido.\n");
             return false;
         }
@@ -122,7 +122,7 @@ bool c_referencia(Compilador& c, Dato& d) {
 
 Dato* Compilador::c_dato(bool* ente_creado) {
     int id = c_nuevo_identificador();
-    if (id == -1) return nullptr;
+    if (id == Compilador::kSinIdentificador) return nullptr;
     c_espacios();
     Dato* d = new Dato(id);
     const Constante valor = c_tipo(*d);
@@ -185,7 +185,7 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
     }
     if (c == '"' || c == '\'') {
         int t = c_texto();
-        if (!t) {
+        if (t == kSinTexto) {
             error("Cadena no terminada.");
             return fallida;
         }

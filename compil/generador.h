@@ -47,19 +47,21 @@ inline Ubicacion ubicar(const Compilador& c, int id, Orden orden) {
     const Metodo& m = *c.metodo;
     const int local = m.ref_local(id);
     const int parametro = m.ref_parametro(id);
-    const bool es_local = local >= 0 && (orden == Orden::kLocalesPrimero || parametro < 0);
-    if (es_local) return {Ubicacion::kLocal, local};
-    if (parametro >= 0) return {Ubicacion::kParametro, parametro};
+    const bool hay_local = local != Metodo::kSinPosicion;
+    const bool hay_parametro = parametro != Metodo::kSinPosicion;
+    if (hay_local && (orden == Orden::kLocalesPrimero || !hay_parametro))
+        return {Ubicacion::kLocal, local};
+    if (hay_parametro) return {Ubicacion::kParametro, parametro};
     return {Ubicacion::kNinguna, 0};
 }
 
-// The number of the identifier with this name, entering the name when it is new; 0 when
-// the identifier table refuses it.
+// The number of the identifier with this name, entering the name when it is new;
+// Compilador::kSinIdentificador when the identifier table refuses it.
 int numero_identificador(const char* nombre);
 
 // Statement branches entered after the statement's ACC_DEBUG.
-int sentencia_padre(Compilador& c);      // "..."
-int sentencia_resultado(Compilador& c);  // "=" and "devolver"
-int sentencia_simple(Compilador& c);     // assignments, calls and expression statements
+bool sentencia_padre(Compilador& c);      // "..."
+bool sentencia_resultado(Compilador& c);  // "=" and "devolver"
+bool sentencia_simple(Compilador& c);     // assignments, calls and expression statements
 
 }  // namespace generador

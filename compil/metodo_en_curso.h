@@ -16,7 +16,10 @@ class MetodoEnCurso {
 
     // Labels. A jump carries a label number until eliminarEtiquetas turns it into a code
     // position. A label designates where the next instruction will go when it is created
-    // or assigned. A full table refuses a new label (recorded in Capacidad) and answers 0.
+    // or assigned. A full table refuses a new label (recorded in Capacidad) and answers
+    // kEtiquetaRechazada, a label that exists, so that the caller may go on using it until
+    // the refusal fails the compilation.
+    static constexpr int kEtiquetaRechazada = 0;
     int crear_etiqueta();
     void asignar_etiqueta(int n);
     int etiqueta(int n) const { return etiquetas[static_cast<size_t>(n)]; }

@@ -30,15 +30,15 @@ bool grupo_parametros(Compilador& c) {
         c.c_espacio();
         if (*c.fuente == '$') ++c.fuente;
         int id = c.c_nuevo_identificador();
-        if (id == -1) {
+        if (id == Compilador::kSinIdentificador) {
             c.error("Nombre de par\xE1metro incorrecto.");
             return false;
         }
-        if (c.metodo->ref_parametro(id) >= 0) {
+        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion) {
             c.error("Nombre de par\xE1metro repetido.");
             return false;
         }
-        if (c.metodo->nuevo_parametro(id) == -1) {
+        if (!c.metodo->nuevo_parametro(id)) {
             c.error("Demasiados par\xE1metros.");
             return false;
         }
@@ -56,11 +56,12 @@ bool declaracion_locales(Compilador& c) {
         if (*c.fuente == ',') ++c.fuente;
         c.c_espacio();
         int id = c.c_nuevo_identificador();
-        if (id == -1) {
+        if (id == Compilador::kSinIdentificador) {
             c.error("Nombre de dato local incorrecto.");
             return false;
         }
-        if (c.metodo->ref_parametro(id) >= 0 || c.metodo->ref_local(id) >= 0) {
+        if (generador::ubicar(c, id, generador::Orden::kLocalesPrimero).tabla !=
+            generador::Ubicacion::kNinguna) {
             c.error("Nombre de dato local ya usado.");
             return false;
         }

@@ -49,7 +49,7 @@ bool parentesis(Compilador& c) {
 
 bool cadena_texto(Compilador& c) {
     int n = c.c_texto();
-    if (!n) return fallar(c, "Cadena no terminada.");
+    if (n == Compilador::kSinTexto) return fallar(c, "Cadena no terminada.");
     emitir(c, ACC_TEXTO, n);
     return true;
 }
@@ -76,7 +76,7 @@ bool herederos(Compilador& c, int& n_elementos) {
 // One field entry: a name and its value, then a separator unless "]" follows.
 bool campo(Compilador& c, int& n_elementos) {
     int id = c.c_nuevo_identificador();
-    if (id == -1) return fallar(c, "Identificador inv\xE1lido");
+    if (id == Compilador::kSinIdentificador) return fallar(c, "Identificador inv\xE1lido");
     emitir(c, ACC_ENTERO, id);
     if (!c.m_condicion()) return false;
     ++n_elementos;
@@ -157,7 +157,7 @@ bool metodo_literal(Compilador& c) {
 // A name, its member chain and its call, if any. Parameters come before locals here.
 bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
-    if (id == -1) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    if (id == Compilador::kSinIdentificador) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
     c.c_espacio();
     const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
     switch (u.tabla) {
@@ -175,7 +175,8 @@ bool nombre(Compilador& c) {
         ++c.fuente;
         c.c_espacios();
         int miembro = c.c_nuevo_identificador();
-        if (miembro == -1) return fallar(c, "Nombre de dato no v\xE1lido");
+        if (miembro == Compilador::kSinIdentificador)
+            return fallar(c, "Nombre de dato no v\xE1lido");
         emitir(c, ACC_DATO, miembro);
         c.c_espacio();
     }
@@ -226,6 +227,6 @@ bool operando(Compilador& c) {
 
 }  // namespace
 
-int Compilador::m_dato() {
-    return operando(*this) ? 1 : 0;
+bool Compilador::m_dato() {
+    return operando(*this);
 }

@@ -13,7 +13,7 @@ int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
     if (n != texto_inexistente.referencia()) return n;
     Texto* t = meter_texto(identificadores, nombre);
-    return t ? t->referencia() : 0;
+    return t ? t->referencia() : Compilador::kSinIdentificador;
 }
 
 namespace {
@@ -53,7 +53,7 @@ bool si(Compilador& c) {
         m.asignar_etiqueta(etiq);
         return true;
     }
-    int etiq3 = m.crear_etiqueta();
+    int etiq3 = m.crear_etiqueta();  // past the "sino" branch
     emitir(c, ACC_SALTAR, etiq3);
     m.asignar_etiqueta(etiq);
     c.fuente += 4;
@@ -132,8 +132,8 @@ bool mientras(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.fuente += 8;
     c.c_espacio();
-    int etiq = m.crear_etiqueta();
-    int etiq2 = m.crear_etiqueta();
+    int etiq = m.crear_etiqueta();   // the test, where each turn starts
+    int etiq2 = m.crear_etiqueta();  // past the loop
     m.nuevo_bucle(etiq, etiq2);
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en mientras");
     emitir(c, ACC_SI_FALSO_SALTAR, etiq2);
@@ -154,15 +154,16 @@ bool cada(Compilador& c) {
     c.c_espacio();
     int id = c.c_nuevo_identificador();
     c.c_espacio();
-    if (id == -1 || !dos_letras(c.fuente, 'e', 'n')) return fallar(c, "Se esperaba \"en\".");
+    if (id == Compilador::kSinIdentificador || !dos_letras(c.fuente, 'e', 'n'))
+        return fallar(c, "Se esperaba \"en\".");
     c.fuente += 2;
     if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
 
     int local_lista = metodo.nuevo_local(-1);
     int local_total = metodo.nuevo_local(-1);
     int local_nro = metodo.nuevo_local(-1);
-    int local_obj = metodo.ref_local(id);
-    if (local_obj < 0) local_obj = metodo.nuevo_local(id);
+    int local_obj = metodo.ref_local(id);  // a parameter of that name gets a local too
+    if (local_obj == Metodo::kSinPosicion) local_obj = metodo.nuevo_local(id);
     int i_len = generador::numero_identificador("num");
     int i_elemento = generador::numero_identificador("elemento");
 
@@ -245,7 +246,7 @@ bool sentencia(Compilador& c) {
 
 }  // namespace
 
-int Compilador::m_sentencia() {
+bool Compilador::m_sentencia() {
     // A table that filled up during the statement fails it here.
-    return sentencia(*this) && !hay_error() ? 1 : 0;
+    return sentencia(*this) && !hay_error();
 }

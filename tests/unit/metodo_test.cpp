@@ -15,9 +15,9 @@ TEST(Metodo, StartsEmptyWithoutParent) {
 
 TEST(Metodo, SixteenParametersAtMost) {
     Metodo m;
-    for (int i = 0; i < 15; ++i) ASSERT_EQ(m.nuevo_parametro(100 + i), 100 + i);
-    EXPECT_EQ(m.nuevo_parametro(200), 200);
-    EXPECT_EQ(m.nuevo_parametro(201), -1);
+    for (int i = 0; i < 15; ++i) ASSERT_TRUE(m.nuevo_parametro(100 + i));
+    EXPECT_TRUE(m.nuevo_parametro(200));
+    EXPECT_FALSE(m.nuevo_parametro(201));
     EXPECT_EQ(m.contar_parametros(), 16);
     EXPECT_EQ(m.ref_parametro(200), 15);
     EXPECT_EQ(m.ref_parametro(201), -1);
