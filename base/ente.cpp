@@ -1,5 +1,8 @@
 #include "base/ente.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/globales.h"
 #include "base/salida.h"
 
@@ -53,24 +56,65 @@ int Ente::nuevo_dato(const Dato& d) {
     return 0;
 }
 
-int Ente::nuevo_antecesor(int ref_antecesor) {
-    if (this == &ente_inexistente || es_antecesor(ref_antecesor)) return 0;
+namespace {
+
+// Appends an ancestor that the list does not hold yet, or refuses it when the list is full.
+void anadir_antecesor(std::vector<int16_t>& antecesores, int ref_antecesor) {
     if (antecesores.size() >= static_cast<size_t>(kMaxElementos)) {
         Capacidad::agotar();
-        return 0;
+        return;
     }
     antecesores.push_back(static_cast<int16_t>(ref_antecesor));
+}
+
+}  // namespace
+
+int Ente::nuevo_antecesor(int ref_antecesor) {
+    if (this == &ente_inexistente || es_antecesor(ref_antecesor)) return 0;
+    anadir_antecesor(antecesores, ref_antecesor);
     return 0;
 }
 
 int Ente::nuevos_antecesores(int num, const int16_t* donde) {
-    for (int i = 0; i < num; ++i) nuevo_antecesor(donde[i]);
+    const size_t comparaciones =
+        static_cast<size_t>(num) * (antecesores.size() + static_cast<size_t>(num));
+    if (comparaciones <= 4096 || this == &ente_inexistente) {
+        for (int i = 0; i < num; ++i) nuevo_antecesor(donde[i]);
+        return 0;
+    }
+    // Long lists: a table of the numbers held keeps the merge linear. A file that includes
+    // itself merges an ever longer list at every inclusion, and searching the list for each
+    // number would make that the cube of the number of files. The loops are plain so that
+    // they stay quick in the unoptimised sanitizer build too.
+    uint64_t presentes[65536 / 64] = {};
+    size_t usados = antecesores.size();
+    const size_t sitio =
+        std::min(usados + static_cast<size_t>(num), static_cast<size_t>(kMaxElementos));
+    antecesores.resize(sitio);  // room for every new one; cut back to what came in below
+    int16_t* lista = antecesores.data();
+    for (size_t i = 0; i < usados; ++i) {
+        const uint16_t a = static_cast<uint16_t>(lista[i]);
+        presentes[a / 64] |= uint64_t{1} << (a % 64);
+    }
+    for (int i = 0; i < num; ++i) {
+        const uint16_t a = static_cast<uint16_t>(donde[i]);
+        const uint64_t bit = uint64_t{1} << (a % 64);
+        if (presentes[a / 64] & bit) continue;
+        presentes[a / 64] |= bit;
+        if (usados >= sitio) {
+            Capacidad::agotar();  // the list is full, as nuevo_antecesor refuses
+            continue;
+        }
+        lista[usados++] = donde[i];
+    }
+    antecesores.resize(usados);
     return 0;
 }
 
 int Ente::es_antecesor(int ref_antecesor) const {
-    for (int16_t a : antecesores)
-        if (a == ref_antecesor) return 1;
+    const int16_t* a = antecesores.data();
+    for (size_t i = 0, n = antecesores.size(); i < n; ++i)
+        if (a[i] == ref_antecesor) return 1;
     return 0;
 }
 

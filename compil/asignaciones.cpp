@@ -9,17 +9,21 @@ using generador::emitir;
 using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
+using generador::Ubicacion;
 
 namespace {
 
 // The access to the first name of a statement: locals come before parameters here.
 void acceso_primero(Compilador& c, int id) {
-    Metodo& m = *c.metodo;
-    int k = m.ref_local(id);
-    if (k >= 0) return emitir(c, ACC_LOCAL, k);
-    k = m.ref_parametro(id);
-    if (k >= 0) return emitir(c, ACC_PARAMETRO, k);
-    emitir(c, ACC_IDENTIFICADOR, id);
+    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kLocalesPrimero);
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, ACC_LOCAL, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, ACC_PARAMETRO, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, ACC_IDENTIFICADOR, id);
+    }
 }
 
 void acceso(Compilador& c, int id, bool primero) {
@@ -28,14 +32,16 @@ void acceso(Compilador& c, int id, bool primero) {
 }
 
 void asignar(Compilador& c, int id, bool primero, int n_subas) {
-    Metodo& m = *c.metodo;
-    if (primero) {
-        int k = m.ref_local(id);
-        if (k >= 0) return emitir(c, ACC_ASIGNAR_LOCAL, k);
-        k = m.ref_parametro(id);
-        if (k >= 0) return emitir(c, ACC_ASIGNAR_PARAMETRO, k);
+    const Ubicacion u = primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
+                                : Ubicacion{Ubicacion::kNinguna, 0};
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, ACC_ASIGNAR_LOCAL, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, ACC_ASIGNAR_PARAMETRO, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
     }
-    emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
 }
 
 bool es_terminador_llamada(char ch) {
@@ -75,7 +81,8 @@ bool nombrada(Compilador& c, int id) {
     while (*c.fuente == '.') {
         ++c.fuente;
         int siguiente = c.c_nuevo_identificador();
-        if (siguiente == -1) return fallar(c, "Identificador inv\xE1lido");
+        if (siguiente == Compilador::kSinIdentificador)
+            return fallar(c, "Identificador inv\xE1lido");
         acceso(c, id, primero);
         ++n_subas;
         c.c_espacio();
@@ -100,14 +107,14 @@ bool forma_nombrada(const char* f) {
 
 }  // namespace
 
-int generador::sentencia_padre(Compilador& c) {
+bool generador::sentencia_padre(Compilador& c) {
     while (*c.fuente == '.') ++c.fuente;
     emitir(c, ACC_LLAMAR_PADRE);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
-    return 1;
+    return true;
 }
 
-int generador::sentencia_resultado(Compilador& c) {
+bool generador::sentencia_resultado(Compilador& c) {
     bool fin = *c.fuente != '=';
     c.fuente += fin ? 8 : 1;
     c.c_espacios();
@@ -115,21 +122,21 @@ int generador::sentencia_resultado(Compilador& c) {
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     if (fin) {
         // The selectors of the open "segun" statements would stay behind for the caller.
-        for (int k = 0; k < c.metodo->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
+        for (int k = 0; k < c.en_curso->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
         emitir(c, ACC_FIN);
     }
-    return 1;
+    return true;
 }
 
-int generador::sentencia_simple(Compilador& c) {
+bool generador::sentencia_simple(Compilador& c) {
     if (forma_nombrada(c.fuente)) {
         int id = c.c_nuevo_identificador();
-        if (id != -1) return nombrada(c, id);
+        if (id != Compilador::kSinIdentificador) return nombrada(c, id);
     }
     if (!c.m_expresion()) {
         // Replaces whatever the expression left.
         return fallar(c, *c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
-    return 1;
+    return true;
 }

@@ -21,9 +21,22 @@ constexpr size_t kMaxNombreFichero = 255;
 
 enum class Carga { kNoAbierto, kLeido, kDemasiadoGrande };
 
-// Reads a regular file whole into texto, stopping at a NUL byte. leidos is the number of
-// characters read, the NUL and what follows included. A file too long for the 16-bit
-// sizes of the module gives its first line only, for the report.
+// A file written with CR LF line ends reads as one written with "\n" alone, as text-mode
+// reading gives it on the system where the language was first used. A CR that no "\n"
+// follows stays, and the scanners take it for a blank.
+void unir_fines_de_linea(std::string& texto) {
+    size_t escritos = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+        texto[escritos++] = texto[i];
+    }
+    texto.resize(escritos);
+}
+
+// Reads a regular file whole into texto, with its CR LF pairs made single line ends, and
+// stops at a NUL byte. leidos is the number of characters read, the NUL and what follows
+// included. A file too long for the 16-bit sizes of the module (judged on its size in
+// bytes) gives its first line only, for the report.
 Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     struct stat st;
     if (stat(nombre, &st) != 0 || !S_ISREG(st.st_mode)) return Carga::kNoAbierto;
@@ -39,101 +52,45 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     leidos = 0;
     if (longitud > Compilador::kMaxFuente) {
         resultado = Carga::kDemasiadoGrande;
-        for (int c = getc(f); c != EOF && c != '\n' && c != 0; c = getc(f))
-            texto += static_cast<char>(c);
+        int c = getc(f);
+        for (; c != EOF && c != '\n' && c != 0; c = getc(f)) texto += static_cast<char>(c);
+        if (c == '\n' && !texto.empty() && texto.back() == '\r') texto.pop_back();
     } else {
         texto.resize(static_cast<size_t>(longitud));
-        leidos = static_cast<long>(fread(&texto[0], 1, texto.size(), f));
-        texto.resize(static_cast<size_t>(leidos));
+        texto.resize(fread(&texto[0], 1, texto.size(), f));
+        unir_fines_de_linea(texto);
+        leidos = static_cast<long>(texto.size());
         texto.resize(strlen(texto.c_str()));
     }
     fclose(f);
     return resultado;
 }
 
-}  // namespace
-
-Compilador::Compilador(Modulo& m) : modulo(m) {
-    error("");
-}
-
-int Compilador::compilar_fichero(const char* nombre) {
-    const char* fuente_previa = fuente;
-    const int linea_previa = linea;
-    if (ficheros == kMaxFicheros) return 0;
-    std::string fichero_previo = fichero;
-    fichero = nombre;
-    ++ficheros;
-    std::string texto;
-    long leidos = 0;
-    Carga carga = cargar(nombre, texto, leidos);
-    int compilado = 0;
-    if (carga == Carga::kDemasiadoGrande) {
-        fuente = texto.c_str();
-        linea = 1;
-        error("Fichero demasiado grande.");
-        informar(texto.c_str());
-        error(kMarcaInforme);
-    } else if (carga == Carga::kLeido) {
-        fuente = texto.c_str();
-        linea = 1;
-        if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
-        compilado = !hay_error();
-    }
-    --ficheros;
-    fichero = fichero_previo;
-    fuente = fuente_previa;
-    linea = linea_previa;
-    return compilado;
-}
-
-int Compilador::compilar(const char* f) {
-    fuente = f;
-    const char* origen = f;
-    // Each file adds its own "este"; lookups by name find the first one.
-    meter_texto(identificadores, "este");
-    while (!hay_error()) {
-        c_separador();
-        if (!*fuente) break;
-        if (c_es_palabra("requiere", 8)) {
-            requiere();
-            continue;
-        }
-        Dato* d = c_dato();
-        if (!d) {
-            if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
-            break;
-        }
-        entrar_dato(d);
-        c_separador();
-    }
-    if (hay_error()) informar(origen);
-    return !hay_error();
-}
-
-void Compilador::requiere() {
-    fuente += 8;
-    c_espacio();
-    if (*fuente != '"') {
-        error("Nombre de fichero incorrecto");
+// One inclusion item, at the word "requiere".
+void requiere(Compilador& c) {
+    c.fuente += 8;
+    c.c_espacio();
+    if (*c.fuente != '"') {
+        c.error("Nombre de fichero incorrecto");
         return;
     }
-    ++fuente;
+    ++c.fuente;
     std::string nombre;
-    while (nombre.size() < kMaxNombreFichero && *fuente && *fuente != '"' && *fuente != '\n')
-        nombre += *fuente++;
-    if (*fuente != '"') {
-        error("Nombre de fichero incorrecto");
+    while (nombre.size() < kMaxNombreFichero && *c.fuente && *c.fuente != '"' && *c.fuente != '\n')
+        nombre += *c.fuente++;
+    if (*c.fuente != '"') {
+        c.error("Nombre de fichero incorrecto");
         return;
     }
-    ++fuente;
-    compilar_fichero(nombre.c_str());
+    ++c.fuente;
+    c.compilar_fichero(nombre.c_str());
 }
 
-void Compilador::entrar_dato(Dato* d) {
-    Dato& dato = modulo[d->identificador()];
+// Enters a declared datum into the module, or gives its value to the datum of that name.
+void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
+    Dato& dato = c.modulo[d->identificador()];
     if (&dato == &Dato::null()) {
-        modulo.meter(d);  // a full module refuses it; hay_error reports that
+        c.modulo.meter(d);  // a full module refuses it; hay_error reports that
         return;
     }
     if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
@@ -151,6 +108,67 @@ void Compilador::entrar_dato(Dato* d) {
     delete d;
 }
 
+}  // namespace
+
+Compilador::Compilador(Modulo& m) : modulo(m) {
+    error("");
+}
+
+void Compilador::compilar_fichero(const char* nombre) {
+    const char* fuente_previa = fuente;
+    const int linea_previa = linea;
+    if (ficheros == kMaxFicheros) return;
+    std::string fichero_previo = fichero;
+    fichero = nombre;
+    ++ficheros;
+    std::string texto;
+    long leidos = 0;
+    Carga carga = cargar(nombre, texto, leidos);
+    if (carga != Carga::kNoAbierto && ++ficheros_leidos > kMaxFicherosLeidos) {
+        // Reported by the includer, at the inclusion that asked for one file too many.
+        error(kCapacidadAgotada);
+    } else if (carga == Carga::kDemasiadoGrande) {
+        fuente = texto.c_str();
+        linea = 1;
+        error("Fichero demasiado grande.");
+        informar(texto.c_str());
+        error(kMarcaInforme);
+    } else if (carga == Carga::kLeido) {
+        fuente = texto.c_str();
+        linea = 1;
+        if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
+    }
+    --ficheros;
+    fichero = fichero_previo;
+    fuente = fuente_previa;
+    linea = linea_previa;
+}
+
+bool Compilador::compilar(const char* f) {
+    fuente = f;
+    const char* origen = f;
+    // Each file adds its own "este"; lookups by name find the first one.
+    meter_texto(identificadores, "este");
+    while (!hay_error()) {
+        c_separador();
+        if (!*fuente) break;
+        if (c_es_palabra("requiere", 8)) {
+            requiere(*this);
+            continue;
+        }
+        bool ente_creado = false;
+        Dato* d = c_dato(&ente_creado);
+        if (!d) {
+            if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
+            break;
+        }
+        entrar_dato(*this, d, ente_creado);
+        c_separador();
+    }
+    if (hay_error()) informar(origen);
+    return !hay_error();
+}
+
 void Compilador::error(const char* str) {
     if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
     if (error_buffer == kMarcaInforme) return;
@@ -159,7 +177,7 @@ void Compilador::error(const char* str) {
     error_buffer = str;
 }
 
-int Compilador::hay_error() {
+bool Compilador::hay_error() {
     if (Capacidad::agotada) error(kCapacidadAgotada);
     return !error_buffer.empty();
 }

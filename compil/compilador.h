@@ -3,60 +3,77 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "base/array.h"
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/metodo.h"
 #include "base/modulo.h"
+#include "compil/metodo_en_curso.h"
 
 class Compilador {
   public:
-    static constexpr int kMaxFicheros = 32;
+    static constexpr int kMaxFicheros = 32;  // files being compiled at once, one inside another
+    // Files read in one run, the main file included: files that include each other more
+    // than once would otherwise be read again and again, 2^31 times.
+    static constexpr int kMaxFicherosLeidos = 32767;
     static constexpr int kMaxAnidamiento = 1000;
     static constexpr int kMaxFuente = 32766;  // characters of one source file
+
+    // What the scanners answer where no name or no text could be read. Identifier and text
+    // numbers are never -1 or 0.
+    static constexpr int kSinIdentificador = -1;
+    static constexpr int kSinTexto = 0;
 
     explicit Compilador(Modulo& m);
 
     // Compilation driver (compil/compilador.cpp).
-    int compilar_fichero(const char* nombre);  // 1 when the file compiled without error
-    int compilar(const char* f);
+    // The outcome is in hay_error(); a missing file compiles nothing and sets no message.
+    void compilar_fichero(const char* nombre);
+    bool compilar(const char* f);  // true when no error is set at the end
     // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
     // give way only to the report marker "()".
     void error(const char* str);
     // Also turns a refusal recorded in Capacidad into the error "Capacidad agotada.".
-    int hay_error();
-    int nueva_linea(const char* txt);
+    bool hay_error();
+    int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
     bool entrar_nivel();
     void salir_nivel() { --anidamiento; }
 
     // Scanning (compil/escaner.cpp).
-    int c_espacio();
-    int c_espacios();
-    int c_separador();
-    int c_es_palabra(const char* txt, int len);
-    int c_identificador();
-    int c_nuevo_identificador();
-    int c_texto();
+    void c_espacio();
+    void c_espacios();
+    bool c_separador();  // whether a separator was passed or a "{" follows
+    bool c_es_palabra(const char* txt, int len);
+    int c_identificador();        // a name already known, or kSinIdentificador
+    int c_nuevo_identificador();  // a name, entered when new, or kSinIdentificador
+    int c_texto();                // a string literal's new text, or kSinTexto
 
     // Data declarations and constant values (compil/constantes.cpp, compil/entes.cpp).
-    Dato* c_dato();
-    int c_tipo(const char*& fuente, Dato& d);
+    // c_dato: a new datum that the caller owns, or null; ente_creado, when given, receives
+    // the value's ente_creado (below).
+    Dato* c_dato(bool* ente_creado = nullptr);
+    struct Constante {
+        bool compilada = false;
+        // The value was written as an entity literal, so its entity is new and the caller
+        // merges or destroys it; false for a reference to an entity declared before.
+        bool ente_creado = false;
+    };
+    Constante c_tipo(Dato& d);  // the constant value at fuente, into d
     Ente* c_ente();
 
     // Code generator (compil/metodos.cpp, sentencias.cpp, asignaciones.cpp,
     // expresiones.cpp, operandos.cpp).
     Metodo* m_metodo();
-    int m_sentencia();
-    int m_condicion();
-    int m_subcondicion();
-    int m_comparacion();
-    int m_expresion();
-    int m_operacion();
-    int m_dato();
+    bool m_sentencia();
+    bool m_condicion();
+    bool m_subcondicion();
+    bool m_comparacion();
+    bool m_expresion();
+    bool m_operacion();
+    bool m_dato();
 
     Modulo& modulo;  // what the compiled declarations fill
 
@@ -65,21 +82,33 @@ class Compilador {
     const char* fuente = nullptr;
     int linea = 0;
     int ficheros = 0;
-    int ente_creado = 0;
-    Ente* ente = nullptr;          // the entity whose body is being compiled
-    std::vector<Metodo*> metodos;  // enclosing methods of the code generator
-    Metodo* metodo = nullptr;      // the method that receives emitted instructions
+    int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
+    Ente* ente = nullptr;     // the entity whose body is being compiled
+    // The method that receives emitted instructions, and the compiler's record of it. Method
+    // literals nest: m_metodo keeps the enclosing ones and puts them back when it returns.
+    Metodo* metodo = nullptr;
+    MetodoEnCurso* en_curso = nullptr;
     int anidamiento = 0;
 
   private:
     void informar(const char* origen);  // prints the error report
-    void requiere();                    // one inclusion item
-    void entrar_dato(Dato* d);
-    int c_lista(Dato& d);                         // a constant list, at "<"
-    int c_referencia(Dato& d);                    // a reference with its member chain
-    int c_herencia(Ente& nuevo, bool& conllave);  // an inheritance list, after "es"
 
     std::string error_buffer;
+};
+
+// Gives a field a value for as long as it lives, then puts back what the field held.
+template <class T>
+class RestaurarAlSalir {
+  public:
+    explicit RestaurarAlSalir(T& c) : campo(c), anterior(c) {}
+    RestaurarAlSalir(T& c, T valor) : campo(c), anterior(c) { campo = valor; }
+    ~RestaurarAlSalir() { campo = anterior; }
+    RestaurarAlSalir(const RestaurarAlSalir&) = delete;
+    RestaurarAlSalir& operator=(const RestaurarAlSalir&) = delete;
+
+  private:
+    T& campo;
+    T anterior;
 };
 
 // Counts one open construct for as long as it lives.

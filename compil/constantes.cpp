@@ -14,14 +14,120 @@ void abandonar(Dato* d) {
     delete d;
 }
 
+// A constant list, at "<", with its ranges.
+bool c_lista(Compilador& c, Dato& d) {
+    Nivel nivel(c);
+    if (!nivel) return false;
+    ++c.fuente;
+    Lista* lista = listas.crear();
+    if (!lista) return false;
+    d.tipo(TIPO_LISTA);
+    d.valor(lista->referencia());
+    while (*c.fuente && *c.fuente != '>') {
+        c.c_espacios();
+        Dato* elemento = new Dato(0);
+        if (!c.c_tipo(*elemento).compilada) {
+            abandonar(elemento);
+            return false;
+        }
+        if (!lista->meter(elemento)) return false;  // full: hay_error reports it
+        c.c_espacios();
+        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+            if (elemento->tipo() != TIPO_ENTERO) {
+                c.error("S\xF3lo se permiten rangos con enteros.\n");
+                return false;
+            }
+            while (*c.fuente == '.') ++c.fuente;
+            c.c_espacios();
+            Dato* limite = new Dato(0);
+            if (!c.c_tipo(*limite).compilada) {
+                abandonar(limite);
+                return false;
+            }
+            if (limite->tipo() != TIPO_ENTERO) {
+                c.error("S\xF3lo se permiten rangos con enteros.\n");
+                abandonar(limite);
+                return false;
+            }
+            int16_t a = static_cast<int16_t>(elemento->valor());
+            const int16_t b = static_cast<int16_t>(limite->valor());
+            const int paso = a < b ? 1 : -1;
+            delete limite;
+            while (a != b) {
+                if (lista->lleno()) {
+                    Capacidad::agotar();
+                    return false;
+                }
+                a = static_cast<int16_t>(a + paso);
+                lista->crear(Dato(TIPO_ENTERO, a, 0));
+            }
+            c.c_espacios();
+        }
+        if (*c.fuente == ',' || *c.fuente == ':') {
+            ++c.fuente;
+            c.c_espacios();
+        } else if (*c.fuente != '>') {
+            c.error("Falta separador en la lista.\n");
+            return false;
+        }
+    }
+    if (!*c.fuente) {
+        c.error("Lista no acabada correctamente.");
+        return false;
+    }
+    ++c.fuente;
+    return true;
+}
+
+// A reference to a datum declared before, in the module or in the entity being compiled,
+// with its member chain.
+bool c_referencia(Compilador& c, Dato& d) {
+    const char* inicio = c.fuente;
+    int id = c.c_identificador();
+    if (id == Compilador::kSinIdentificador) {
+        c.fuente = inicio;
+        return false;
+    }
+    Dato* dato = &c.modulo[id];
+    if (dato == &Dato::null() && c.ente) dato = &(*c.ente)[id];
+    if (dato == &Dato::null()) {
+        c.fuente = inicio;
+        return false;
+    }
+    for (;;) {
+        c.c_espacios();
+        if (c.fuente[0] != '.' || c.fuente[1] == '.') break;
+        if (dato->tipo() != TIPO_ENTE) {
+            c.error("El operador . requiere un ente.\n");
+            return false;
+        }
+        ++c.fuente;
+        int miembro = c.c_identificador();
+        if (miembro == Compilador::kSinIdentificador) {
+            c.error("M\xE9todo desconocido.\n");
+            return false;
+        }
+        Dato& siguiente = entes[dato->valor()][miembro];
+        if (&siguiente == &Dato::null()) {
+            c.error("El ente no contiene este dato.\n");
+            return false;
+        }
+        dato = &siguiente;
+    }
+    d = *dato;
+    return true;
+}
+
 }  // namespace
 
-Dato* Compilador::c_dato() {
+Dato* Compilador::c_dato(bool* ente_creado) {
     int id = c_nuevo_identificador();
-    if (id == -1) return nullptr;
+    if (id == Compilador::kSinIdentificador) return nullptr;
     c_espacios();
     Dato* d = new Dato(id);
-    if (c_tipo(fuente, *d)) {
+    const Constante valor = c_tipo(*d);
+    if (valor.compilada) {
+        if (ente_creado) *ente_creado = valor.ente_creado;
         c_separador();
         return d;
     }
@@ -30,9 +136,9 @@ Dato* Compilador::c_dato() {
     return nullptr;
 }
 
-// The parameter is always the field fuente itself; the member is used directly.
-int Compilador::c_tipo(const char*& /*fuente*/, Dato& d) {
-    ente_creado = 0;
+Compilador::Constante Compilador::c_tipo(Dato& d) {
+    const Constante fallida{false, false};
+    const Constante valor{true, false};
     c_espacio();
     const unsigned char c = static_cast<unsigned char>(*fuente);
 
@@ -44,9 +150,9 @@ int Compilador::c_tipo(const char*& /*fuente*/, Dato& d) {
         d.valor(static_cast<int16_t>(v));
         if (es_caracter_palabra(static_cast<unsigned char>(*fuente))) {
             error("N\xFAmero incorrecto.");
-            return 0;
+            return fallida;
         }
-        return 1;
+        return valor;
     }
     struct Palabra {
         const char* txt;
@@ -65,153 +171,50 @@ int Compilador::c_tipo(const char*& /*fuente*/, Dato& d) {
             fuente += p.len;
             d.tipo(p.tipo);
             d.valor(p.valor);
-            return 1;
+            return valor;
         }
     }
-    if (c == '<') return c_lista(d);
+    if (c == '<') return c_lista(*this, d) ? valor : fallida;
     if (c_es_palabra("texto", 5)) {
         fuente += 5;
         Texto* t = textos.crear();
-        if (!t) return 0;
+        if (!t) return fallida;
         d.tipo(TIPO_TEXTO);
         d.valor(t->referencia());
-        return 1;
+        return valor;
     }
     if (c == '"' || c == '\'') {
         int t = c_texto();
-        if (!t) {
+        if (t == kSinTexto) {
             error("Cadena no terminada.");
-            return 0;
+            return fallida;
         }
         d.tipo(TIPO_TEXTO);
         d.valor(t);
-        return 1;
+        return valor;
     }
     if (c == '[' || c_es_palabra("es", 2)) {
         Nivel nivel(*this);
-        if (!nivel) return 0;
-        Ente* exterior = ente;
+        if (!nivel) return fallida;
+        RestaurarAlSalir<Ente*> exterior(ente);  // c_ente leaves its entity there
         Ente* nuevo = c_ente();
-        ente = exterior;
         if (!nuevo) {
             if (!hay_error()) error("Error en definici\xF3n de ente.");
-            return 0;
+            return fallida;
         }
         d.tipo(TIPO_ENTE);
         d.valor(nuevo->referencia());
-        ente_creado = 1;
-        return 1;
+        return Constante{true, true};
     }
     if (c == '{' || c == '$' || c_es_palabra("con", 3)) {
         Metodo* m = m_metodo();
         if (!m) {
             if (!hay_error()) error("Error en definici\xF3n de m\xE9todo.");
-            return 0;
+            return fallida;
         }
         d.tipo(TIPO_METODO);
         d.valor(m->referencia());
-        return 1;
+        return valor;
     }
-    return c_referencia(d);
-}
-
-int Compilador::c_lista(Dato& d) {
-    Nivel nivel(*this);
-    if (!nivel) return 0;
-    ++fuente;
-    Lista* lista = listas.crear();
-    if (!lista) return 0;
-    d.tipo(TIPO_LISTA);
-    d.valor(lista->referencia());
-    while (*fuente && *fuente != '>') {
-        c_espacios();
-        Dato* elemento = new Dato(0);
-        if (!c_tipo(fuente, *elemento)) {
-            abandonar(elemento);
-            return 0;
-        }
-        if (!lista->meter(elemento)) return 0;  // full: hay_error reports it
-        c_espacios();
-        if (fuente[0] == '.' && fuente[1] == '.') {
-            if (elemento->tipo() != TIPO_ENTERO) {
-                error("S\xF3lo se permiten rangos con enteros.\n");
-                return 0;
-            }
-            while (*fuente == '.') ++fuente;
-            c_espacios();
-            Dato* limite = new Dato(0);
-            if (!c_tipo(fuente, *limite)) {
-                abandonar(limite);
-                return 0;
-            }
-            if (limite->tipo() != TIPO_ENTERO) {
-                error("S\xF3lo se permiten rangos con enteros.\n");
-                abandonar(limite);
-                return 0;
-            }
-            int16_t a = static_cast<int16_t>(elemento->valor());
-            const int16_t b = static_cast<int16_t>(limite->valor());
-            const int paso = a < b ? 1 : -1;
-            delete limite;
-            while (a != b) {
-                if (lista->lleno()) {
-                    Capacidad::agotar();
-                    return 0;
-                }
-                a = static_cast<int16_t>(a + paso);
-                lista->crear(Dato(TIPO_ENTERO, a, 0));
-            }
-            c_espacios();
-        }
-        if (*fuente == ',' || *fuente == ':') {
-            ++fuente;
-            c_espacios();
-        } else if (*fuente != '>') {
-            error("Falta separador en la lista.\n");
-            return 0;
-        }
-    }
-    if (!*fuente) {
-        error("Lista no acabada correctamente.");
-        return 0;
-    }
-    ++fuente;
-    return 1;
-}
-
-int Compilador::c_referencia(Dato& d) {
-    const char* inicio = fuente;
-    int id = c_identificador();
-    if (!id) {
-        fuente = inicio;
-        return 0;
-    }
-    Dato* dato = &modulo[id];
-    if (dato == &Dato::null() && ente) dato = &(*ente)[id];
-    if (dato == &Dato::null()) {
-        fuente = inicio;
-        return 0;
-    }
-    for (;;) {
-        c_espacios();
-        if (fuente[0] != '.' || fuente[1] == '.') break;
-        if (dato->tipo() != TIPO_ENTE) {
-            error("El operador . requiere un ente.\n");
-            return 0;
-        }
-        ++fuente;
-        int miembro = c_identificador();
-        if (!miembro) {
-            error("M\xE9todo desconocido.\n");
-            return 0;
-        }
-        Dato& siguiente = entes[dato->valor()][miembro];
-        if (&siguiente == &Dato::null()) {
-            error("El ente no contiene este dato.\n");
-            return 0;
-        }
-        dato = &siguiente;
-    }
-    d = *dato;
-    return 1;
+    return c_referencia(*this, d) ? valor : fallida;
 }

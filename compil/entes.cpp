@@ -11,6 +11,41 @@ bool es_clausula(const char* p) {
            !es_caracter_palabra(static_cast<unsigned char>(p[2]));
 }
 
+// The ancestors after "es", separated by "+" or ","; in the headed shape also the "[" that
+// opens the body.
+bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
+    for (;;) {
+        c.c_espacios();
+        if (*c.fuente == '[' && !conllave) break;
+        Dato* antecesor = new Dato(0);
+        // A value that failed is no entity, and the test below reports it.
+        const bool ente_creado = c.c_tipo(*antecesor).ente_creado;
+        if (antecesor->tipo() != TIPO_ENTE) {
+            c.error("Se requiere heredar de un ente.");
+            antecesor->tipo(TIPO_BOOLEANO);  // what a failed value made stays in its store
+            delete antecesor;
+            return false;
+        }
+        nuevo += entes[antecesor->valor()];
+        if (ente_creado) entes.destruir(antecesor->valor());
+        delete antecesor;
+        if (c.hay_error()) return false;
+        c.c_espacios();
+        if (*c.fuente != '+' && *c.fuente != ',') break;
+        ++c.fuente;
+    }
+    if (!conllave) {
+        c.c_espacios();
+        if (*c.fuente != '[') {
+            c.error("Se requiere [");
+            return false;
+        }
+        ++c.fuente;
+        conllave = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 Ente* Compilador::c_ente() {
@@ -29,7 +64,7 @@ Ente* Compilador::c_ente() {
         c_separador();
         if (es_clausula(fuente)) {
             fuente += 2;
-            if (!c_herencia(*nuevo, conllave)) return nullptr;
+            if (!c_herencia(*this, *nuevo, conllave)) return nullptr;
             continue;
         }
         Dato* d = c_dato();
@@ -43,38 +78,4 @@ Ente* Compilador::c_ente() {
     }
     ++fuente;
     return nuevo;
-}
-
-// The ancestors after "es", separated by "+" or ","; in the headed shape also the "[" that
-// opens the body.
-int Compilador::c_herencia(Ente& nuevo, bool& conllave) {
-    for (;;) {
-        c_espacios();
-        if (*fuente == '[' && !conllave) break;
-        Dato* antecesor = new Dato(0);
-        c_tipo(fuente, *antecesor);
-        if (antecesor->tipo() != TIPO_ENTE) {
-            error("Se requiere heredar de un ente.");
-            antecesor->tipo(TIPO_BOOLEANO);  // what a failed value made stays in its store
-            delete antecesor;
-            return 0;
-        }
-        nuevo += entes[antecesor->valor()];
-        if (ente_creado) entes.destruir(antecesor->valor());
-        delete antecesor;
-        if (hay_error()) return 0;
-        c_espacios();
-        if (*fuente != '+' && *fuente != ',') break;
-        ++fuente;
-    }
-    if (!conllave) {
-        c_espacios();
-        if (*fuente != '[') {
-            error("Se requiere [");
-            return 0;
-        }
-        ++fuente;
-        conllave = true;
-    }
-    return 1;
 }

@@ -31,7 +31,7 @@ bool empieza_identificador(char c) {
 
 }  // namespace
 
-int Compilador::c_espacio() {
+void Compilador::c_espacio() {
     for (;;) {
         if (*fuente == ' ' || *fuente == '\t') {
             ++fuente;
@@ -39,12 +39,12 @@ int Compilador::c_espacio() {
             fuente += 2;
             ++linea;
         } else {
-            return 1;
+            return;
         }
     }
 }
 
-int Compilador::c_espacios() {
+void Compilador::c_espacios() {
     for (;;) {
         char c = *fuente;
         if (es_blanco_total(static_cast<unsigned char>(c))) {
@@ -52,20 +52,20 @@ int Compilador::c_espacios() {
             ++fuente;
         } else if (c == '#') {
             while (*fuente && *fuente != '\n') ++fuente;
-            if (!*fuente) return 1;
+            if (!*fuente) return;
             ++fuente;
             ++linea;
         } else if (continuacion(fuente)) {
             fuente += 2;
             ++linea;
         } else {
-            return 1;
+            return;
         }
     }
 }
 
-int Compilador::c_separador() {
-    int sep = 0;
+bool Compilador::c_separador() {
+    bool sep = false;
     for (;;) {
         char c = *fuente;
         if (continuacion(fuente)) {
@@ -76,53 +76,53 @@ int Compilador::c_separador() {
             if (!*fuente) break;
             ++fuente;
             ++linea;
-            sep = 1;
+            sep = true;
         } else if (c == '\n') {
             ++fuente;
             ++linea;
-            sep = 1;
+            sep = true;
         } else if (c == ';' || c == ':') {
             ++fuente;
-            sep = 1;
+            sep = true;
         } else if (es_blanco_total(static_cast<unsigned char>(c))) {
             ++fuente;
         } else {
             break;
         }
     }
-    return *fuente == '{' ? 1 : sep;
+    return *fuente == '{' || sep;
 }
 
-int Compilador::c_es_palabra(const char* txt, int len) {
-    if (*fuente != txt[0]) return 0;
+bool Compilador::c_es_palabra(const char* txt, int len) {
+    if (*fuente != txt[0]) return false;
     for (int i = 0; i < len; ++i)
-        if (mayuscula_ascii(fuente[i]) != mayuscula_ascii(txt[i])) return 0;
+        if (mayuscula_ascii(fuente[i]) != mayuscula_ascii(txt[i])) return false;
     return !es_caracter_palabra(static_cast<unsigned char>(fuente[len]));
 }
 
 int Compilador::c_identificador() {
     const char* inicio = fuente;
     c_espacios();
-    if (!empieza_identificador(*fuente)) return 0;
+    if (!empieza_identificador(*fuente)) return kSinIdentificador;
     char buf[kLetrasIdentificador + 1];
     fuente = leer_palabra(fuente, buf);
     int id = identificadores[buf];
     if (id == texto_inexistente.referencia()) {
         fuente = inicio;
-        return 0;
+        return kSinIdentificador;
     }
     return id;
 }
 
 int Compilador::c_nuevo_identificador() {
     c_espacios();
-    if (!empieza_identificador(*fuente)) return -1;
+    if (!empieza_identificador(*fuente)) return kSinIdentificador;
     char buf[kLetrasIdentificador + 1];
     fuente = leer_palabra(fuente, buf);
     int id = identificadores[buf];
     if (id != texto_inexistente.referencia()) return id;
     Texto* nuevo = meter_texto(identificadores, buf);
-    return nuevo ? nuevo->referencia() : -1;  // a full table: hay_error reports it
+    return nuevo ? nuevo->referencia() : kSinIdentificador;  // a full table: hay_error reports it
 }
 
 int Compilador::c_texto() {
@@ -169,5 +169,5 @@ int Compilador::c_texto() {
         }
     }
     Texto* t = meter_texto(textos, buf.c_str());
-    return terminado && t ? t->referencia() : 0;
+    return terminado && t ? t->referencia() : kSinTexto;
 }

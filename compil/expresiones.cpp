@@ -66,10 +66,10 @@ int operador_producto(const char* f, int& largo) {
 }
 
 // One phrase of a level: phrases of the next tighter level joined by its operators.
-int cadena(Compilador& c, int (Compilador::*siguiente)(), Operador operador) {
+bool cadena(Compilador& c, bool (Compilador::*siguiente)(), Operador operador) {
     std::vector<int> pendientes;
     for (;;) {
-        if (!(c.*siguiente)()) return 0;
+        if (!(c.*siguiente)()) return false;
         c.c_espacio();
         int largo = 0;
         int accion = operador(c.fuente, largo);
@@ -78,27 +78,27 @@ int cadena(Compilador& c, int (Compilador::*siguiente)(), Operador operador) {
         pendientes.push_back(accion);
     }
     for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) emitir(c, *it);
-    return 1;
+    return true;
 }
 
 }  // namespace
 
-int Compilador::m_condicion() {
+bool Compilador::m_condicion() {
     return cadena(*this, &Compilador::m_subcondicion, operador_y);
 }
 
-int Compilador::m_subcondicion() {
+bool Compilador::m_subcondicion() {
     return cadena(*this, &Compilador::m_comparacion, operador_o);
 }
 
-int Compilador::m_comparacion() {
+bool Compilador::m_comparacion() {
     return cadena(*this, &Compilador::m_expresion, operador_comparacion);
 }
 
-int Compilador::m_expresion() {
+bool Compilador::m_expresion() {
     return cadena(*this, &Compilador::m_operacion, operador_suma);
 }
 
-int Compilador::m_operacion() {
+bool Compilador::m_operacion() {
     return cadena(*this, &Compilador::m_dato, operador_producto);
 }

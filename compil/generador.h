@@ -32,13 +32,36 @@ inline bool dos_letras(const char* f, char a, char b) {
     return (f[0] == a || f[0] == a - 32) && (f[1] == b || f[1] == b - 32) && !es_palabra_en(f + 2);
 }
 
-// The number of the identifier with this name, entering the name when it is new; 0 when
-// the identifier table refuses it.
+// Where a name stands among the method's own data: a local or a parameter, and its position.
+struct Ubicacion {
+    enum Tabla { kNinguna, kLocal, kParametro } tabla;
+    int posicion;
+};
+enum class Orden { kLocalesPrimero, kParametrosPrimero };
+
+// Looks a name up among the locals and the parameters of the method being compiled. A name
+// can stand in both (a "cada" variable named like a parameter), and the two lookups differ
+// there: a statement's first name looks among the locals first, an operand among the
+// parameters first (the case cg_local_y_parametro shows it).
+inline Ubicacion ubicar(const Compilador& c, int id, Orden orden) {
+    const Metodo& m = *c.metodo;
+    const int local = m.ref_local(id);
+    const int parametro = m.ref_parametro(id);
+    const bool hay_local = local != Metodo::kSinPosicion;
+    const bool hay_parametro = parametro != Metodo::kSinPosicion;
+    if (hay_local && (orden == Orden::kLocalesPrimero || !hay_parametro))
+        return {Ubicacion::kLocal, local};
+    if (hay_parametro) return {Ubicacion::kParametro, parametro};
+    return {Ubicacion::kNinguna, 0};
+}
+
+// The number of the identifier with this name, entering the name when it is new;
+// Compilador::kSinIdentificador when the identifier table refuses it.
 int numero_identificador(const char* nombre);
 
 // Statement branches entered after the statement's ACC_DEBUG.
-int sentencia_padre(Compilador& c);      // "..."
-int sentencia_resultado(Compilador& c);  // "=" and "devolver"
-int sentencia_simple(Compilador& c);     // assignments, calls and expression statements
+bool sentencia_padre(Compilador& c);      // "..."
+bool sentencia_resultado(Compilador& c);  // "=" and "devolver"
+bool sentencia_simple(Compilador& c);     // assignments, calls and expression statements
 
 }  // namespace generador

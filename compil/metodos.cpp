@@ -30,15 +30,15 @@ bool grupo_parametros(Compilador& c) {
         c.c_espacio();
         if (*c.fuente == '$') ++c.fuente;
         int id = c.c_nuevo_identificador();
-        if (id == -1) {
+        if (id == Compilador::kSinIdentificador) {
             c.error("Nombre de par\xE1metro incorrecto.");
             return false;
         }
-        if (c.metodo->ref_parametro(id) >= 0) {
+        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion) {
             c.error("Nombre de par\xE1metro repetido.");
             return false;
         }
-        if (c.metodo->nuevo_parametro(id) == -1) {
+        if (!c.metodo->nuevo_parametro(id)) {
             c.error("Demasiados par\xE1metros.");
             return false;
         }
@@ -56,11 +56,12 @@ bool declaracion_locales(Compilador& c) {
         if (*c.fuente == ',') ++c.fuente;
         c.c_espacio();
         int id = c.c_nuevo_identificador();
-        if (id == -1) {
+        if (id == Compilador::kSinIdentificador) {
             c.error("Nombre de dato local incorrecto.");
             return false;
         }
-        if (c.metodo->ref_parametro(id) >= 0 || c.metodo->ref_local(id) >= 0) {
+        if (generador::ubicar(c, id, generador::Orden::kLocalesPrimero).tabla !=
+            generador::Ubicacion::kNinguna) {
             c.error("Nombre de dato local ya usado.");
             return false;
         }
@@ -111,7 +112,7 @@ bool compilar_metodo(Compilador& c) {
     if (!declaracion_locales(c) || !cuerpo(c)) return false;
     ++c.fuente;
     emitir(c, ACC_FIN);
-    c.metodo->eliminarEtiquetas();
+    c.en_curso->eliminarEtiquetas();
     return !c.hay_error();
 }
 
@@ -129,11 +130,9 @@ Metodo* Compilador::m_metodo() {
         hay_error();  // the method store is full
         return nullptr;
     }
-    metodos.push_back(metodo);
-    metodo = nuevo;
-    bool bien = compilar_metodo(*this);
-    // A failure ends the whole compilation, so the enclosing method is put back either way.
-    metodo = metodos.back();
-    metodos.pop_back();
-    return bien ? nuevo : nullptr;
+    MetodoEnCurso registro(*nuevo);
+    // The enclosing method, if any, receives the instructions again afterwards.
+    RestaurarAlSalir<Metodo*> exterior(metodo, nuevo);
+    RestaurarAlSalir<MetodoEnCurso*> registro_exterior(en_curso, &registro);
+    return compilar_metodo(*this) ? nuevo : nullptr;
 }

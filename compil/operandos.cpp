@@ -8,6 +8,7 @@ using generador::emitir;
 using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
+using generador::Ubicacion;
 
 namespace {
 
@@ -48,7 +49,7 @@ bool parentesis(Compilador& c) {
 
 bool cadena_texto(Compilador& c) {
     int n = c.c_texto();
-    if (!n) return fallar(c, "Cadena no terminada.");
+    if (n == Compilador::kSinTexto) return fallar(c, "Cadena no terminada.");
     emitir(c, ACC_TEXTO, n);
     return true;
 }
@@ -75,7 +76,7 @@ bool herederos(Compilador& c, int& n_elementos) {
 // One field entry: a name and its value, then a separator unless "]" follows.
 bool campo(Compilador& c, int& n_elementos) {
     int id = c.c_nuevo_identificador();
-    if (id == -1) return fallar(c, "Identificador inv\xE1lido");
+    if (id == Compilador::kSinIdentificador) return fallar(c, "Identificador inv\xE1lido");
     emitir(c, ACC_ENTERO, id);
     if (!c.m_condicion()) return false;
     ++n_elementos;
@@ -156,22 +157,26 @@ bool metodo_literal(Compilador& c) {
 // A name, its member chain and its call, if any. Parameters come before locals here.
 bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
-    if (id == -1) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    if (id == Compilador::kSinIdentificador) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
     c.c_espacio();
-    Metodo& m = *c.metodo;
-    int k = m.ref_parametro(id);
-    if (k >= 0) {
-        emitir(c, ACC_PARAMETRO, k);
-    } else if ((k = m.ref_local(id)) >= 0) {
-        emitir(c, ACC_LOCAL, k);
-    } else {
-        emitir(c, ACC_IDENTIFICADOR, id);
+    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
+    switch (u.tabla) {
+        case Ubicacion::kParametro:
+            emitir(c, ACC_PARAMETRO, u.posicion);
+            break;
+        case Ubicacion::kLocal:
+            emitir(c, ACC_LOCAL, u.posicion);
+            break;
+        case Ubicacion::kNinguna:
+            emitir(c, ACC_IDENTIFICADOR, id);
+            break;
     }
     while (c.fuente[0] == '.' && c.fuente[1] != '.') {
         ++c.fuente;
         c.c_espacios();
         int miembro = c.c_nuevo_identificador();
-        if (miembro == -1) return fallar(c, "Nombre de dato no v\xE1lido");
+        if (miembro == Compilador::kSinIdentificador)
+            return fallar(c, "Nombre de dato no v\xE1lido");
         emitir(c, ACC_DATO, miembro);
         c.c_espacio();
     }
@@ -222,6 +227,6 @@ bool operando(Compilador& c) {
 
 }  // namespace
 
-int Compilador::m_dato() {
-    return operando(*this) ? 1 : 0;
+bool Compilador::m_dato() {
+    return operando(*this);
 }

@@ -13,7 +13,7 @@ int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
     if (n != texto_inexistente.referencia()) return n;
     Texto* t = meter_texto(identificadores, nombre);
-    return t ? t->referencia() : 0;
+    return t ? t->referencia() : Compilador::kSinIdentificador;
 }
 
 namespace {
@@ -35,7 +35,7 @@ bool grupo(Compilador& c) {
 bool si(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    Metodo& m = *c.metodo;
+    MetodoEnCurso& m = *c.en_curso;
     c.fuente += 2;
     c.c_espacio();
     int etiq = m.crear_etiqueta();
@@ -53,7 +53,7 @@ bool si(Compilador& c) {
         m.asignar_etiqueta(etiq);
         return true;
     }
-    int etiq3 = m.crear_etiqueta();
+    int etiq3 = m.crear_etiqueta();  // past the "sino" branch
     emitir(c, ACC_SALTAR, etiq3);
     m.asignar_etiqueta(etiq);
     c.fuente += 4;
@@ -65,7 +65,7 @@ bool si(Compilador& c) {
 
 // One case of a "segun": a value or a range, a separator and a statement.
 bool caso(Compilador& c, int etiqfin) {
-    Metodo& m = *c.metodo;
+    MetodoEnCurso& m = *c.en_curso;
     if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
     int etiqsig = m.crear_etiqueta();
     if (c.fuente[0] == '.' && c.fuente[1] == '.') {
@@ -88,7 +88,7 @@ bool caso(Compilador& c, int etiqfin) {
 }
 
 bool segun_casos(Compilador& c) {
-    Metodo& m = *c.metodo;
+    MetodoEnCurso& m = *c.en_curso;
     c.c_espacios();
     if (*c.fuente != '{') return fallar(c, "Se esperaba signo {");
     ++c.fuente;
@@ -120,20 +120,20 @@ bool segun(Compilador& c) {
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en segun");
     // The selector stays on the run-time stack until the closing ACC_DESCARTAR; leaving
     // jumps count it to discard it on their way out.
-    c.metodo->abrir_segun();
+    c.en_curso->abrir_segun();
     bool bien = segun_casos(c);
-    c.metodo->cerrar_segun();
+    c.en_curso->cerrar_segun();
     return bien;
 }
 
 bool mientras(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    Metodo& m = *c.metodo;
+    MetodoEnCurso& m = *c.en_curso;
     c.fuente += 8;
     c.c_espacio();
-    int etiq = m.crear_etiqueta();
-    int etiq2 = m.crear_etiqueta();
+    int etiq = m.crear_etiqueta();   // the test, where each turn starts
+    int etiq2 = m.crear_etiqueta();  // past the loop
     m.nuevo_bucle(etiq, etiq2);
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en mientras");
     emitir(c, ACC_SI_FALSO_SALTAR, etiq2);
@@ -148,20 +148,22 @@ bool mientras(Compilador& c) {
 bool cada(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    Metodo& m = *c.metodo;
+    Metodo& metodo = *c.metodo;
+    MetodoEnCurso& m = *c.en_curso;
     c.fuente += 4;
     c.c_espacio();
     int id = c.c_nuevo_identificador();
     c.c_espacio();
-    if (id == -1 || !dos_letras(c.fuente, 'e', 'n')) return fallar(c, "Se esperaba \"en\".");
+    if (id == Compilador::kSinIdentificador || !dos_letras(c.fuente, 'e', 'n'))
+        return fallar(c, "Se esperaba \"en\".");
     c.fuente += 2;
     if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
 
-    int local_lista = m.nuevo_local(-1);
-    int local_total = m.nuevo_local(-1);
-    int local_nro = m.nuevo_local(-1);
-    int local_obj = m.ref_local(id);
-    if (local_obj < 0) local_obj = m.nuevo_local(id);
+    int local_lista = metodo.nuevo_local(-1);
+    int local_total = metodo.nuevo_local(-1);
+    int local_nro = metodo.nuevo_local(-1);
+    int local_obj = metodo.ref_local(id);  // a parameter of that name gets a local too
+    if (local_obj == Metodo::kSinPosicion) local_obj = metodo.nuevo_local(id);
     int i_len = generador::numero_identificador("num");
     int i_elemento = generador::numero_identificador("elemento");
 
@@ -207,7 +209,7 @@ bool cada(Compilador& c) {
 
 // "seguir" and "salir", with an optional count of loops to leave.
 bool salto_bucle(Compilador& c) {
-    Metodo& m = *c.metodo;
+    const MetodoEnCurso& m = *c.en_curso;
     c.fuente += 5;
     bool seguir = es_palabra_en(c.fuente);
     if (seguir) ++c.fuente;
@@ -244,7 +246,7 @@ bool sentencia(Compilador& c) {
 
 }  // namespace
 
-int Compilador::m_sentencia() {
+bool Compilador::m_sentencia() {
     // A table that filled up during the statement fails it here.
-    return sentencia(*this) && !hay_error() ? 1 : 0;
+    return sentencia(*this) && !hay_error();
 }

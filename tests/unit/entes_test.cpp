@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/globales.h"
 #include "captura.h"
 
@@ -81,6 +84,49 @@ TEST(Ente, MergingIntoItself) {
     ASSERT_EQ(e->contar_antecesores(), 2);
     EXPECT_EQ(e->antecesor(1), e->referencia());
     EXPECT_STREQ(textos[(*e)[4].valor()].c_str(), "s");
+}
+
+// Long lists take a quicker path; what comes out is what one search per number gives:
+// the entity's own ancestors, then the new ones in the other's order, each number once.
+TEST(Ente, LongAncestorListsMergeInOrderOnce) {
+    Ente* a = entes.crear();
+    Ente* b = entes.crear();
+    std::vector<int16_t> esperado;
+    auto anadir = [](Ente* e, std::vector<int16_t>* modelo, int n) {
+        e->nuevo_antecesor(n);
+        if (modelo && std::find(modelo->begin(), modelo->end(), n) == modelo->end())
+            modelo->push_back(static_cast<int16_t>(n));
+    };
+    for (int i = 0; i < 3000; ++i) anadir(a, &esperado, -2 - i);  // also numbers past 32767
+    for (int i = 0; i < 2000; ++i) {
+        anadir(b, nullptr, -2 - 2 * i);
+        anadir(b, nullptr, 100 + i);
+    }
+    for (int i = 0; i < b->contar_antecesores(); ++i) anadir(a, &esperado, b->antecesor(i));
+    anadir(a, &esperado, b->referencia());
+    Ente* combinado = entes.crear();
+    for (int i = 0; i < 3000; ++i) combinado->nuevo_antecesor(-2 - i);
+    *combinado += *b;
+    ASSERT_EQ(combinado->contar_antecesores(), static_cast<int>(esperado.size()));
+    for (size_t i = 0; i < esperado.size(); ++i)
+        ASSERT_EQ(combinado->antecesor(static_cast<int>(i)), esperado[i]) << "at " << i;
+    EXPECT_FALSE(Capacidad::tomar());
+}
+
+TEST(Ente, AFullAncestorListRefusesTheRest) {
+    std::vector<int16_t> muchos;
+    for (int i = 0; i < 32000; ++i) muchos.push_back(static_cast<int16_t>(i + 1));
+    Ente* e = entes.crear();
+    e->nuevos_antecesores(static_cast<int>(muchos.size()), muchos.data());
+    EXPECT_FALSE(Capacidad::tomar());
+    std::vector<int16_t> mas;
+    for (int i = 0; i < 1000; ++i) mas.push_back(static_cast<int16_t>(-1 - i));
+    e->nuevos_antecesores(static_cast<int>(mas.size()), mas.data());
+    EXPECT_TRUE(Capacidad::tomar());
+    ASSERT_EQ(e->contar_antecesores(), kMaxElementos);
+    EXPECT_EQ(e->antecesor(31999), 32000);
+    EXPECT_EQ(e->antecesor(32000), -1);
+    EXPECT_EQ(e->antecesor(kMaxElementos - 1), -767);
 }
 
 TEST(Ente, TheSentinelTakesNothing) {

@@ -48,7 +48,7 @@ TEST(Escaner, BlancosYEspacios) {
     EXPECT_EQ(a.c.linea, 2);
 
     Escaner b(" \n# uno\n\\\n\t\n# fin sin salto");
-    EXPECT_EQ(b.c.c_espacios(), 1);
+    b.c.c_espacios();
     EXPECT_EQ(b.resto(), "");
     EXPECT_EQ(b.c.linea, 5);
 }
@@ -81,7 +81,7 @@ TEST(Escaner, Identificadores) {
     int largo = e.c.c_nuevo_identificador();
     EXPECT_STREQ(identificadores[largo], "abcdefghijklmnopqrstuvw");
     EXPECT_EQ(e.c.c_nuevo_identificador(), largo);
-    EXPECT_EQ(e.c.c_nuevo_identificador(), -1);
+    EXPECT_EQ(e.c.c_nuevo_identificador(), Compilador::kSinIdentificador);
     EXPECT_EQ(e.resto(), "9abc");  // the white space before it stays consumed
 }
 
@@ -90,7 +90,7 @@ TEST(Escaner, IdentificadorConocido) {
     int id = e.c.c_nuevo_identificador();
     e.c.fuente = e.texto.c_str();
     EXPECT_EQ(e.c.c_identificador(), id);
-    EXPECT_EQ(e.c.c_identificador(), 0);
+    EXPECT_EQ(e.c.c_identificador(), Compilador::kSinIdentificador);
     // Given back to where it started; the line end passed stays counted.
     EXPECT_EQ(e.resto(), " \n  desconocidoX");
     EXPECT_EQ(e.c.linea, 2);
@@ -126,7 +126,7 @@ TEST(Escaner, Textos) {
     }
     for (const char* sin_fin : {"'abc", "'abc\\", "'abc\"", "'a\n"}) {
         Escaner e(sin_fin);
-        EXPECT_EQ(e.c.c_texto(), 0) << sin_fin;
+        EXPECT_EQ(e.c.c_texto(), Compilador::kSinTexto) << sin_fin;
         EXPECT_EQ(e.resto(), "");
     }
 }
