@@ -3,13 +3,13 @@
 #include "base/globales.h"
 #include "base/salida.h"
 
-Ente::Ente() : ref(static_cast<int16_t>(ultima_referencia_ente.tomar())) {}
+Ente::Ente() : ref(static_cast<int16_t>(numerador().tomar())) {}
 
 Ente::~Ente() {
     for (int i = 0; i < datos.num(); ++i) delete datos.elemento(i);
     std::vector<int16_t>().swap(antecesores);
     salida::ente_destruido(ref);
-    ultima_referencia_ente.liberar(ref);
+    numerador().liberar(ref);
 }
 
 Dato* Ente::buscar(int id) {
@@ -45,9 +45,7 @@ int Ente::nuevo_dato(const Dato& d) {
     Dato* existente = buscar(d.identificador());
     if (existente) {
         *existente = d;
-    } else if (datos.lleno()) {
-        Capacidad::agotar();
-    } else {
+    } else if (datos.admite()) {  // refused before the copy makes anything
         meter(new Dato(d));
     }
     return 0;
@@ -55,10 +53,7 @@ int Ente::nuevo_dato(const Dato& d) {
 
 int Ente::nuevo_antecesor(int ref_antecesor) {
     if (this == &ente_inexistente || es_antecesor(ref_antecesor)) return 0;
-    if (antecesores.size() >= static_cast<size_t>(kMaxElementos)) {
-        Capacidad::agotar();
-        return 0;
-    }
+    if (!Capacidad::admitir(antecesores.size() < static_cast<size_t>(kMaxElementos))) return 0;
     antecesores.push_back(static_cast<int16_t>(ref_antecesor));
     return 0;
 }
@@ -85,4 +80,8 @@ Ente& Ente::operator+=(Ente& o) {
 
 Ente& Ente::null() {
     return ente_inexistente;
+}
+
+Numerador& Ente::numerador() {
+    return ultima_referencia_ente;
 }

@@ -91,7 +91,7 @@ int Compilador::compilar(const char* f) {
     fuente = f;
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
-    meter_texto(identificadores, "este");
+    identificadores.crear("este");
     while (!hay_error()) {
         c_separador();
         if (!*fuente) break;
@@ -133,7 +133,7 @@ void Compilador::requiere() {
 void Compilador::entrar_dato(Dato* d) {
     Dato& dato = modulo[d->identificador()];
     if (&dato == &Dato::null()) {
-        modulo.meter(d);  // a full module refuses it; hay_error reports that
+        modulo.meter(d);  // a full module refuses it: an error from now on
         return;
     }
     if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
@@ -151,17 +151,20 @@ void Compilador::entrar_dato(Dato* d) {
     delete d;
 }
 
-void Compilador::error(const char* str) {
+void Compilador::tomar_capacidad() {
     if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
+}
+
+void Compilador::error(const char* str) {
+    tomar_capacidad();
     if (error_buffer == kMarcaInforme) return;
     bool definitivo = error_buffer == kCapacidadAgotada || error_buffer == kAnidamientoExcesivo;
     if (definitivo && strcmp(str, kMarcaInforme) != 0) return;
     error_buffer = str;
 }
 
-int Compilador::hay_error() {
-    if (Capacidad::agotada) error(kCapacidadAgotada);
-    return !error_buffer.empty();
+int Compilador::hay_error() const {
+    return !error_buffer.empty() || Capacidad::agotada;
 }
 
 bool Compilador::entrar_nivel() {
@@ -174,6 +177,7 @@ bool Compilador::entrar_nivel() {
 }
 
 void Compilador::informar(const char* origen) {
+    tomar_capacidad();
     if (error_buffer == kMarcaInforme) {
         salida::txt(
             "(en fichero inclu\xED"

@@ -25,8 +25,9 @@ class Compilador {
     // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
     // give way only to the report marker "()".
     void error(const char* str);
-    // Also turns a refusal recorded in Capacidad into the error "Capacidad agotada.".
-    int hay_error();
+    // A refusal recorded in Capacidad counts as an error; the report turns it into the
+    // message "Capacidad agotada.".
+    int hay_error() const;
     int nueva_linea(const char* txt);
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
@@ -73,6 +74,7 @@ class Compilador {
 
   private:
     void informar(const char* origen);  // prints the error report
+    void tomar_capacidad();             // a recorded refusal becomes the message
     void requiere();                    // one inclusion item
     void entrar_dato(Dato* d);
     int c_lista(Dato& d);                         // a constant list, at "<"

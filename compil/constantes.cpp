@@ -130,7 +130,7 @@ int Compilador::c_lista(Dato& d) {
             abandonar(elemento);
             return 0;
         }
-        if (!lista->meter(elemento)) return 0;  // full: hay_error reports it
+        if (!lista->meter(elemento)) return 0;  // a full list: Capacidad has the refusal
         c_espacios();
         if (fuente[0] == '.' && fuente[1] == '.') {
             if (elemento->tipo() != TIPO_ENTERO) {
@@ -154,12 +154,8 @@ int Compilador::c_lista(Dato& d) {
             const int paso = a < b ? 1 : -1;
             delete limite;
             while (a != b) {
-                if (lista->lleno()) {
-                    Capacidad::agotar();
-                    return 0;
-                }
                 a = static_cast<int16_t>(a + paso);
-                lista->crear(Dato(TIPO_ENTERO, a, 0));
+                if (!lista->crear(Dato(TIPO_ENTERO, a, 0))) return 0;  // a full list
             }
             c_espacios();
         }

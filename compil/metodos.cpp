@@ -125,10 +125,7 @@ Metodo* Compilador::m_metodo() {
         return nullptr;
     }
     Metodo* nuevo = ::metodos.crear();
-    if (!nuevo) {
-        hay_error();  // the method store is full
-        return nullptr;
-    }
+    if (!nuevo) return nullptr;  // the method store is full: Capacidad has the refusal
     metodos.push_back(metodo);
     metodo = nuevo;
     bool bien = compilar_metodo(*this);

@@ -86,6 +86,8 @@ int Interprete::Ejecutar() {
         if (++accion == n) error("Fin de m\xE9todo");
     }
     --activos;
+    // A refused addition is reported as the error, whatever the instruction said.
+    if (Capacidad::tomar()) error("Capacidad agotada");
     if (r == ACC_FIN) {
         imprimir_fin_interprete();
         return 0;
@@ -100,11 +102,7 @@ void Interprete::error(const char* n) {
 }
 
 int Interprete::hay_error() {
-    if (Capacidad::agotada) {
-        Capacidad::tomar();
-        error("Capacidad agotada");
-    }
-    return error_buffer[0] != 0;
+    return error_buffer[0] != 0 || Capacidad::agotada;
 }
 
 void Interprete::Traza(Mnemonico* a) {

@@ -19,7 +19,8 @@ class Interprete {
     int EjecutarAccion(Mnemonico* accion);
 
     static void error(const char* n);
-    // Also turns a refused addition (Capacidad) into the error "Capacidad agotada".
+    // A refused addition (Capacidad) counts as an error; the method that was running
+    // reports it as "Capacidad agotada".
     static int hay_error();
 
     static Array<DatoApilable>& pila;

@@ -85,12 +85,15 @@ TEST(ArrayRef, DataStoreFindsTheFirstAppended) {
     ArrayRef<Dato> store;
     Dato* a = store.meter(new Dato(TIPO_ENTERO, 1, 7));
     Dato* b = store.meter(new Dato(TIPO_ENTERO, 2, 7));
+    store.meter(new Dato(TIPO_ENTERO, 3, 8));
     EXPECT_EQ(&store[7], a);
-    store.sacar(0);
+    store.destruir(7);
     EXPECT_EQ(&store[7], b);
+    EXPECT_EQ(store.elemento(0), b);
     store.destruir(7);
     EXPECT_EQ(&store[7], &dato_inexistente);
-    delete a;
+    store.destruir(8);
+    EXPECT_EQ(store.num(), 0);
 }
 
 }  // namespace
@@ -100,11 +103,11 @@ namespace {
 TEST(ArrayRef, AFullStoreOfTextsMakesNoTextAtAll) {
     Captura c;
     Textos lleno;
-    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(meter_texto(lleno, "t"), nullptr);
+    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(lleno.crear("t"), nullptr);
     Capacidad::tomar();
     c.tomar();
     int siguiente = ultima_referencia_texto.proximo();
-    EXPECT_EQ(meter_texto(lleno, "uno de mas"), nullptr);
+    EXPECT_EQ(lleno.crear("uno de mas"), nullptr);
     EXPECT_TRUE(Capacidad::tomar());
     EXPECT_EQ(c.tomar(), "");  // no destruction line for a text that never was
     EXPECT_EQ(ultima_referencia_texto.proximo(), siguiente);

@@ -70,7 +70,7 @@ TEST(Dato, AssigningATextDuplicatesAndReleasesTheOld) {
 
 TEST(Dato, SelfAssignmentFromABorrowedCopyKeepsTheContent) {
     Captura c;
-    Dato d(TIPO_TEXTO, textos.meter(new Texto("x"))->referencia(), 0);
+    Dato d(TIPO_TEXTO, textos.crear("x")->referencia(), 0);
     DatoApilable prestado(d);
     d = prestado;
     EXPECT_STREQ(textos[d.valor()].c_str(), "x");
@@ -79,7 +79,7 @@ TEST(Dato, SelfAssignmentFromABorrowedCopyKeepsTheContent) {
 TEST(Dato, ListCopiesAreDeep) {
     Captura c;
     Lista* interior = listas.crear();
-    interior->crear(Dato(TIPO_TEXTO, textos.meter(new Texto("t"))->referencia(), 0));
+    interior->crear(Dato(TIPO_TEXTO, textos.crear("t")->referencia(), 0));
     Lista* exterior = listas.crear();
     exterior->meter(new Dato(TIPO_LISTA, interior->referencia(), 0));
     Dato origen(TIPO_LISTA, exterior->referencia(), 0);
@@ -134,7 +134,7 @@ TEST(Dato, TheSentinelNeverChanges) {
 
 TEST(DatoApilable, BorrowedItemsReleaseNothingOwnedOnesDo) {
     Captura c;
-    int n = textos.meter(new Texto("p"))->referencia();
+    int n = textos.crear("p")->referencia();
     delete new DatoApilable(TIPO_TEXTO, n, 0);
     EXPECT_EQ(c.tomar(), "");
     EXPECT_NE(&textos[n], &texto_inexistente);
@@ -147,7 +147,7 @@ TEST(Lista, DestruirByPositionAndAssignment) {
     Lista* l = listas.crear();
     int t[3];
     for (int& n : t) {
-        n = textos.meter(new Texto("e"))->referencia();
+        n = textos.crear("e")->referencia();
         l->meter(new Dato(TIPO_TEXTO, n, 0));
     }
     l->destruir(0);
@@ -169,12 +169,12 @@ TEST(Lista, TheSentinelStaysEmpty) {
 
 TEST(Identificadores, FoldOnlyAsciiLetters) {
     Captura c;
-    int a = identificadores.meter(new Texto("A\xF1o"))->referencia();      // Año
+    int a = identificadores.crear("A\xF1o")->referencia();                 // Año
     EXPECT_EQ(identificadores["a\xF1o"], a);                               // año
     EXPECT_EQ(identificadores["A\xD1O"], texto_inexistente.referencia());  // AÑO
     EXPECT_STREQ(identificadores[a], "A\xF1o");
     EXPECT_STREQ(identificadores[-12345], texto_inexistente.c_str());
-    int segundo = identificadores.meter(new Texto("a\xF1O"))->referencia();
+    int segundo = identificadores.crear("a\xF1O")->referencia();
     EXPECT_NE(segundo, a);
     EXPECT_EQ(identificadores["A\xF1O"], a);  // the first one wins
 }
