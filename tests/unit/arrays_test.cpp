@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,43 @@ TEST(ArrayRef, AFullStoreOfTextsMakesNoTextAtAll) {
     EXPECT_EQ(c.tomar(), "");  // no destruction line for a text that never was
     EXPECT_EQ(ultima_referencia_texto.proximo(), siguiente);
     for (int i = 0; i < lleno.num(); ++i) delete lleno.elemento(i);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts and identifiers share one counter: with every number taken, a new text, the copy
+// of a text and a new identifier are refused like an addition to a full table, and nothing
+// is made (no text 0, no destruction line).
+TEST(ArrayRef, NoFreeNumberIsARefusal) {
+    Captura c;
+    Texto* origen = textos.crear("o");
+    std::vector<int> tomados;
+    while (ultima_referencia_texto.hay_libre()) tomados.push_back(ultima_referencia_texto.tomar());
+    EXPECT_EQ(std::count(tomados.begin(), tomados.end(), 0), 0);
+    EXPECT_EQ(ultima_referencia_texto.tomar(), 0);  // what a direct taker sees
+    Capacidad::tomar();
+    const int textos_antes = textos.num();
+    const int identificadores_antes = identificadores.num();
+    c.tomar();
+
+    EXPECT_EQ(textos.crear("x"), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(textos.duplicar(origen->referencia()), 0);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(identificadores.crear("sin_numero"), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(identificadores["sin_numero"], texto_inexistente.referencia());
+    EXPECT_EQ(textos.num(), textos_antes);
+    EXPECT_EQ(identificadores.num(), identificadores_antes);
+    EXPECT_EQ(c.tomar(), "");
+
+    for (int n : tomados) ultima_referencia_texto.liberar(n);
+    const int copia = textos.duplicar(origen->referencia());
+    EXPECT_NE(copia, 0);
+    textos.destruir(copia);
+    textos.destruir(origen->referencia());
 }
 
 }  // namespace
