@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/reciclaje.h"
+
 // Every count of the object model is 16-bit: no table ever holds more entries.
 constexpr int kMaxElementos = 32767;
 
@@ -33,7 +35,7 @@ struct Capacidad {
 template <class T>
 class Array {
   public:
-    Array() { punteros.reserve(16); }
+    Array() = default;
     Array(const Array&) = delete;
     Array& operator=(const Array&) = delete;
 
@@ -55,7 +57,7 @@ class Array {
         return ptr;
     }
     void sacar(int n) { punteros.erase(punteros.begin() + n); }
-    using Tabla = std::vector<T*>;
+    using Tabla = std::vector<T*, AsignadorTablas<T*>>;
 
     // Empties the table, handing its elements over.
     Tabla soltar() {

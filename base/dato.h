@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/reciclaje.h"
+
 enum TipoDato {
     TIPO_ENTERO = 0,
     TIPO_BOOLEANO = 1,
@@ -32,6 +34,10 @@ class Dato {
     ~Dato() { destruirContenido(); }
 
     Dato& operator=(const Dato& d);
+
+    // The elements of lists and entities are made and destroyed by the million.
+    static void* operator new(size_t tam) { return Reciclaje<Dato>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Dato>::dejar(p, tam); }
 
     int tipo() const { return t; }
     void tipo(int n) { t = static_cast<int8_t>(n); }
@@ -65,9 +71,9 @@ class DatoApilable : public Dato {
         if (!n) tipo(TIPO_BOOLEANO);
     }
 
-    // Items come and go with almost every instruction: freed ones are kept for reuse.
-    static void* operator new(size_t tam);
-    static void operator delete(void* p);
+    // Items come and go with almost every instruction.
+    static void* operator new(size_t tam) { return Reciclaje<DatoApilable>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<DatoApilable>::dejar(p, tam); }
 
     int16_t n;
 };

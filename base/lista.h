@@ -11,6 +11,9 @@ class Lista {
     Lista(const Lista&) = delete;
     ~Lista();
 
+    static void* operator new(size_t tam) { return Reciclaje<Lista>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Lista>::dejar(p, tam); }
+
     int num() const { return datos.num(); }
     Dato& operator[](int n) { return datos[n]; }
     Dato* elemento(int n) { return datos.elemento(n); }

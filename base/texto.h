@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/array.h"
+#include "base/reciclaje.h"
 #include "base/referencias.h"
 
 class Texto {
@@ -14,6 +15,9 @@ class Texto {
     explicit Texto(int len);  // room for len characters, terminator included; empty
     Texto(const Texto&) = delete;
     ~Texto();
+
+    static void* operator new(size_t tam) { return Reciclaje<Texto>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Texto>::dejar(p, tam); }
 
     operator const char*() const { return txt.c_str(); }
     const char* c_str() const { return txt.c_str(); }

@@ -153,3 +153,42 @@ TEST(ArrayRef, NoFreeNumberIsARefusal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroyed elements leave holes that are closed up later: the order, the positions read by
+// elemento and every lookup stay those of a table from which each element was erased.
+TEST(ArrayRef, DestroyingKeepsOrderPositionsAndLookups) {
+    Captura c;
+    Textos almacen;
+    std::vector<int> modelo;  // numbers in store order
+    auto comprobar = [&](const char* cuando) {
+        ASSERT_EQ(almacen.num(), static_cast<int>(modelo.size())) << cuando;
+        for (size_t i = 0; i < modelo.size(); ++i) {
+            ASSERT_EQ(almacen.elemento(static_cast<int>(i))->referencia(), modelo[i]) << cuando;
+            ASSERT_EQ(almacen[modelo[i]].referencia(), modelo[i]) << cuando;
+        }
+    };
+    auto destruir = [&](size_t i) {
+        almacen.destruir(modelo[i]);
+        modelo.erase(modelo.begin() + static_cast<long>(i));
+    };
+    for (int i = 0; i < 300; ++i) modelo.push_back(almacen.crear("t")->referencia());
+    for (size_t i = 0; i < modelo.size(); i += 2) destruir(i);  // every other one
+    comprobar("after every other");
+    for (int k = 0; k < 50; ++k) destruir(modelo.size() - 1);  // from the end
+    for (int k = 0; k < 40; ++k) destruir(3);                  // from the middle
+    for (int i = 0; i < 20; ++i) modelo.push_back(almacen.crear("u")->referencia());
+    comprobar("after more appended");
+    // Lookups between destructions, with no read by position to close the holes.
+    while (modelo.size() > 1) {
+        int ultimo = modelo.back();
+        destruir(0);
+        ASSERT_EQ(almacen[ultimo].referencia(), ultimo);
+    }
+    comprobar("with one left");
+    destruir(0);
+    EXPECT_EQ(&almacen[1], &texto_inexistente);
+}
+
+}  // namespace

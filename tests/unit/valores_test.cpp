@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "base/globales.h"
 #include "captura.h"
 
@@ -46,6 +49,47 @@ TEST(Referencias, WrapGivesFreedNumbersAgain) {
     num.proximo(-1);
     EXPECT_EQ(num.tomar(), a);
     EXPECT_EQ(num.tomar(), b + 1);
+}
+
+// The counter hands out exactly what a plain search would: the next number after the last
+// one given, going round, past 0, -1 and every live number. Live numbers here come in long
+// runs and scattered, and the counter comes round many times.
+TEST(Referencias, CounterGivesWhatAStepByStepSearchGives) {
+    Numerador num;
+    std::vector<bool> vivo(65536, false);
+    int siguiente = 1;
+    auto paso_a_paso = [&]() {
+        for (int intento = 0; intento < 65536; ++intento) {
+            int16_t n = static_cast<int16_t>(siguiente);
+            siguiente = static_cast<int16_t>(static_cast<uint16_t>(siguiente) + 1);
+            if (n == 0 || n == -1 || vivo[static_cast<uint16_t>(n)]) continue;
+            vivo[static_cast<uint16_t>(n)] = true;
+            return static_cast<int>(n);
+        }
+        return 0;
+    };
+    std::vector<int> vivos;
+    uint32_t azar = 12345;
+    int vueltas = 0, anterior = 0;
+    for (int paso = 0; paso < 300000; ++paso) {
+        azar = azar * 1103515245u + 12345u;
+        // Mostly taking until some 40000 are alive, then mostly releasing, and again.
+        bool llenando = (paso / 50000) % 2 == 0;
+        if (!vivos.empty() && (azar >> 16) % 100 < (llenando ? 10u : 90u)) {
+            size_t i = (azar >> 8) % vivos.size();
+            num.liberar(vivos[i]);
+            vivo[static_cast<uint16_t>(vivos[i])] = false;
+            vivos[i] = vivos.back();
+            vivos.pop_back();
+        } else {
+            int esperado = paso_a_paso();
+            ASSERT_EQ(num.tomar(), esperado) << "step " << paso;
+            if (esperado) vivos.push_back(esperado);
+            if (static_cast<uint16_t>(esperado) < static_cast<uint16_t>(anterior)) ++vueltas;
+            anterior = esperado;
+        }
+    }
+    EXPECT_GE(vueltas, 2);
 }
 
 TEST(Dato, DefaultsAndIdentifier) {
