@@ -4,17 +4,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "base/reciclaje.h"
 
 // Every count of the object model is 16-bit: no table ever holds more entries.
 constexpr int kMaxElementos = 32767;
 
-// Records that an addition was refused because a table was full. The compiler and the
-// interpreter take the mark at their next check and report it as their own error.
+// Records that an addition was refused because a table was full or no number was free. The
+// compiler and the interpreter take the mark when they report their error and turn it into
+// their own message.
 struct Capacidad {
     static inline bool agotada = false;
-    static void agotar() { agotada = true; }
+    // The one place where a table refuses: true when there is room; otherwise the refusal
+    // is recorded.
+    static bool admitir(bool hay_sitio) {
+        if (!hay_sitio) agotada = true;
+        return hay_sitio;
+    }
+    static void agotar() { agotada = true; }  // a limit that is not a table's size
     static bool tomar() {
         bool a = agotada;
         agotada = false;
@@ -26,20 +35,21 @@ struct Capacidad {
 template <class T>
 class Array {
   public:
-    Array() { punteros.reserve(16); }
+    Array() = default;
     Array(const Array&) = delete;
     Array& operator=(const Array&) = delete;
 
     int num() const { return static_cast<int>(punteros.size()); }
-    bool lleno() const { return num() >= kMaxElementos; }
+    // Whether one more entry fits; a full table records the refusal.
+    bool admite() const { return Capacidad::admitir(num() < kMaxElementos); }
     T& operator[](int n) { return *punteros[static_cast<size_t>(n)]; }
     T* elemento(int n) { return punteros[static_cast<size_t>(n)]; }
+    const T* elemento(int n) const { return punteros[static_cast<size_t>(n)]; }
 
-    // Appends and adopts ptr. A full table refuses it: the element is destroyed, the
-    // refusal is recorded in Capacidad and the answer is null.
+    // Appends and adopts ptr. A full table refuses it: the element is destroyed and the
+    // answer is null.
     T* meter(T* ptr) {
-        if (lleno()) {
-            Capacidad::agotar();
+        if (!admite()) {
             delete ptr;
             return nullptr;
         }
@@ -47,6 +57,14 @@ class Array {
         return ptr;
     }
     void sacar(int n) { punteros.erase(punteros.begin() + n); }
+    using Tabla = std::vector<T*, AsignadorTablas<T*>>;
+
+    // Empties the table, handing its elements over.
+    Tabla soltar() {
+        Tabla fuera;
+        fuera.swap(punteros);
+        return fuera;
+    }
 
     // Stack use: the top is the last element.
     T* push(T* d) { return meter(d); }
@@ -63,34 +81,68 @@ class Array {
     }
     T* npop(int n) { return punteros[punteros.size() - 1 - static_cast<size_t>(n)]; }
 
-  protected:
-    std::vector<T*> punteros;
+  private:
+    Tabla punteros;
 };
 
-// A store of numbered objects. Lookups answer the class's sentinel when nothing carries
-// the number; callers recognise it by identity. The first element appended with a number
-// is the one found, as a scan in store order would find it; the index only makes it fast.
+// Whether the objects of class T carry numbers from a counter of their own
+// (T::numerador()), which a store then asks for a free number before it makes one.
+template <class T, class = void>
+struct con_numerador : std::false_type {};
 template <class T>
-class ArrayRef : public Array<T> {
+struct con_numerador<T, std::void_t<decltype(T::numerador())>> : std::true_type {};
+
+// A store of numbered objects. Lookups answer the class's sentinel when
+// nothing carries the number; callers recognise it by identity. The first element appended
+// with a number is the one found, as a scan in store order would find it.
+//
+// Every operation is constant time on average: the elements stand in store order in a
+// table where a destroyed one leaves a hole, the index gives each number's place, and the
+// holes are closed up (keeping the order) once they outnumber the elements, or before the
+// elements are read by position.
+template <class T>
+class ArrayRef {
   public:
-    virtual ~ArrayRef() = default;
+    ArrayRef() : indice(65536, kNinguno) {}
+    ArrayRef(const ArrayRef&) = delete;
+    ArrayRef& operator=(const ArrayRef&) = delete;
+
+    int num() const { return vivos; }
+    // The n-th element in store order.
+    T* elemento(int n) {
+        compactar();
+        return punteros[static_cast<size_t>(n)];
+    }
 
     T& operator[](int ref) {
-        auto it = indice.find(ref);
-        return it == indice.end() ? T::null() : *it->second;
+        int s = indice[clave(ref)];
+        return s == kNinguno ? T::null() : *punteros[static_cast<size_t>(s)];
     }
 
-    virtual T* crear() {
-        if (this->lleno()) {
-            Capacidad::agotar();
+    // The one way in: refuses (recorded in Capacidad, nothing made, so nothing printed)
+    // when the store is full or the class has no free number; otherwise constructs the
+    // object, which takes its number, and indexes it.
+    template <class... A>
+    T* crear(A&&... args) {
+        bool sitio = vivos < kMaxElementos;
+        if constexpr (con_numerador<T>::value) sitio = sitio && T::numerador().hay_libre();
+        if (!Capacidad::admitir(sitio)) return nullptr;
+        return indexar(new T(std::forward<A>(args)...));
+    }
+
+    // Adopts an element made elsewhere, for stores of unnumbered elements (the module's
+    // data, found by name). A full store refuses it and destroys it.
+    T* meter(T* e) {
+        static_assert(!con_numerador<T>::value, "numbered objects come in through crear");
+        if (!Capacidad::admitir(vivos < kMaxElementos)) {
+            delete e;
             return nullptr;
         }
-        return meter(new T);
+        return indexar(e);
     }
-    virtual T* crear(T* e) { return meter(e); }
 
     // The copy's number, or 0 (which no object carries) when there is nothing to copy.
-    virtual int duplicar(int ref) {
+    int duplicar(int ref) {
         if constexpr (std::is_copy_assignable_v<T>) {
             T& origen = (*this)[ref];
             if (&origen == &T::null()) return 0;
@@ -104,54 +156,77 @@ class ArrayRef : public Array<T> {
         }
     }
 
-    // The element leaves the table before its destructor runs: destroying a list
-    // destroys the lists it holds through this same store.
+    // The element leaves the store before its destructor runs: destroying a list destroys
+    // the lists it holds through this same store.
     void destruir(int ref) {
-        auto it = indice.find(ref);
-        if (it == indice.end()) return;
-        T* e = it->second;
-        int n = posicion(e);
-        sacar(n);
-        ultima_sacada = n;
+        int s = indice[clave(ref)];
+        if (s == kNinguno) return;
+        T* e = punteros[static_cast<size_t>(s)];
+        quitar(s);
         delete e;
     }
 
-    T* meter(T* ptr) {
-        if (!Array<T>::meter(ptr)) return nullptr;
-        if (!indice.emplace(ptr->referencia(), ptr).second) ++repetidos;
-        return ptr;
+  private:
+    static constexpr int kNinguno = -1;
+    static size_t clave(int ref) { return static_cast<uint16_t>(ref); }
+
+    T* indexar(T* e) {
+        int s = static_cast<int>(punteros.size());
+        punteros.push_back(e);
+        ++vivos;
+        int& i = indice[clave(e->referencia())];
+        if (i == kNinguno) {
+            i = s;
+        } else {
+            ++repetidos;
+        }
+        return e;
     }
 
-    void sacar(int n) {
-        T* e = this->punteros[static_cast<size_t>(n)];
-        Array<T>::sacar(n);
-        auto it = indice.find(e->referencia());
-        if (it == indice.end() || it->second != e) return;
-        indice.erase(it);
-        // Live objects never share a number, so the scan for another element that now
-        // answers the lookup is needed only in a store that was ever given a repeated one.
-        if (repetidos == 0) return;
-        for (T* otro : this->punteros) {
-            if (otro->referencia() == e->referencia()) {
-                indice.emplace(otro->referencia(), otro);
-                break;
+    // Takes out the element at place s, which the index gives for its number.
+    void quitar(int s) {
+        T* e = punteros[static_cast<size_t>(s)];
+        punteros[static_cast<size_t>(s)] = nullptr;
+        --vivos;
+        ++huecos;
+        int& i = indice[clave(e->referencia())];
+        i = kNinguno;
+        // Live objects never share a number, so looking for another element that now
+        // answers the lookup is needed only in a store that was given a repeated one.
+        if (repetidos > 0) {
+            for (size_t k = 0; k < punteros.size(); ++k) {
+                if (punteros[k] && punteros[k]->referencia() == e->referencia()) {
+                    i = static_cast<int>(k);
+                    --repetidos;
+                    break;
+                }
             }
         }
+        // Recent objects are the ones usually destroyed: holes at the end simply go.
+        while (!punteros.empty() && !punteros.back()) {
+            punteros.pop_back();
+            --huecos;
+        }
+        if (huecos > vivos) compactar();
     }
 
-  private:
-    int posicion(T* e) const {
-        // A copied list and the lists it holds were created one after the other, so when
-        // it is destroyed each next one stands where the previous one was taken out.
-        // Otherwise recent objects are the ones usually destroyed: look from the end.
-        if (ultima_sacada < this->num() && this->punteros[static_cast<size_t>(ultima_sacada)] == e)
-            return ultima_sacada;
-        for (size_t i = this->punteros.size(); i-- > 0;)
-            if (this->punteros[i] == e) return static_cast<int>(i);
-        return -1;
+    void compactar() {
+        if (huecos == 0) return;
+        size_t j = 0;
+        for (size_t k = 0; k < punteros.size(); ++k) {
+            T* e = punteros[k];
+            if (!e) continue;
+            int& i = indice[clave(e->referencia())];
+            if (i == static_cast<int>(k)) i = static_cast<int>(j);
+            punteros[j++] = e;
+        }
+        punteros.resize(j);
+        huecos = 0;
     }
 
-    std::unordered_map<int, T*> indice;
-    int repetidos = 0;      // elements appended with a number already in the store
-    int ultima_sacada = 0;  // position of the element destroyed last
+    std::vector<T*> punteros;  // store order, with holes
+    std::vector<int> indice;   // place of the element each number finds, or kNinguno
+    int vivos = 0;
+    int huecos = 0;
+    int repetidos = 0;  // elements appended with a number the store already held
 };

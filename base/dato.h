@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/reciclaje.h"
+
 enum TipoDato {
     TIPO_ENTERO = 0,
     TIPO_BOOLEANO = 1,
@@ -33,6 +35,10 @@ class Dato {
 
     Dato& operator=(const Dato& d);
 
+    // The elements of lists and entities are made and destroyed by the million.
+    static void* operator new(size_t tam) { return Reciclaje<Dato>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Dato>::dejar(p, tam); }
+
     int tipo() const { return t; }
     void tipo(int n) { t = static_cast<int8_t>(n); }
     int valor() const { return v; }
@@ -56,18 +62,6 @@ class Dato {
     void destruirPropio();
 };
 
-// GCC announces AddressSanitizer with a macro, clang through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define ENTE_CON_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENTE_CON_ASAN 1
-#endif
-#endif
-#ifndef ENTE_CON_ASAN
-#define ENTE_CON_ASAN 0
-#endif
-
 // A value on the interpreter's stack. n = 1: it owns its text or list; n = 0: it borrows
 // them from a datum stored elsewhere and its destruction releases nothing.
 class DatoApilable : public Dato {
@@ -81,34 +75,11 @@ class DatoApilable : public Dato {
         if (!n) tipo(TIPO_BOOLEANO);
     }
 
-    // Items come and go with almost every instruction: freed ones are kept, each holding
-    // the next, and reused before the heap is asked again. Under AddressSanitizer every
-    // item comes from the heap, so that a use after its destruction is still caught.
-#if ENTE_CON_ASAN
-    static void* operator new(size_t tam) {
-        return ::operator new(tam);
-    }
-    static void operator delete(void* p) {
-        ::operator delete(p);
-    }
-#else
-    static void* operator new(size_t tam) {
-        if (!libres) return ::operator new(tam < sizeof(void*) ? sizeof(void*) : tam);
-        void* p = libres;
-        libres = *static_cast<void**>(p);
-        return p;
-    }
-    static void operator delete(void* p) {
-        if (!p) return;
-        *static_cast<void**>(p) = libres;
-        libres = p;
-    }
-#endif
+    // Items come and go with almost every instruction.
+    static void* operator new(size_t tam) { return Reciclaje<DatoApilable>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<DatoApilable>::dejar(p, tam); }
 
     int16_t n;
-
-  private:
-    static inline void* libres = nullptr;
 };
 
 extern Dato dato_inexistente;

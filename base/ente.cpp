@@ -6,13 +6,13 @@
 #include "base/globales.h"
 #include "base/salida.h"
 
-Ente::Ente() : ref(static_cast<int16_t>(ultima_referencia_ente.tomar())) {}
+Ente::Ente() : ref(static_cast<int16_t>(numerador().tomar())) {}
 
 Ente::~Ente() {
     for (int i = 0; i < datos.num(); ++i) delete datos.elemento(i);
     std::vector<int16_t>().swap(antecesores);
     salida::ente_destruido(ref);
-    ultima_referencia_ente.liberar(ref);
+    numerador().liberar(ref);
 }
 
 Dato* Ente::buscar(int id) {
@@ -48,9 +48,7 @@ int Ente::nuevo_dato(const Dato& d) {
     Dato* existente = buscar(d.identificador());
     if (existente) {
         *existente = d;
-    } else if (datos.lleno()) {
-        Capacidad::agotar();
-    } else {
+    } else if (datos.admite()) {  // refused before the copy makes anything
         meter(new Dato(d));
     }
     return 0;
@@ -60,10 +58,7 @@ namespace {
 
 // Appends an ancestor that the list does not hold yet, or refuses it when the list is full.
 void anadir_antecesor(std::vector<int16_t>& antecesores, int ref_antecesor) {
-    if (antecesores.size() >= static_cast<size_t>(kMaxElementos)) {
-        Capacidad::agotar();
-        return;
-    }
+    if (!Capacidad::admitir(antecesores.size() < static_cast<size_t>(kMaxElementos))) return;
     antecesores.push_back(static_cast<int16_t>(ref_antecesor));
 }
 
@@ -129,4 +124,8 @@ Ente& Ente::operator+=(Ente& o) {
 
 Ente& Ente::null() {
     return ente_inexistente;
+}
+
+Numerador& Ente::numerador() {
+    return ultima_referencia_ente;
 }

@@ -6,6 +6,7 @@
 
 #include "base/array.h"
 #include "base/dato.h"
+#include "base/referencias.h"
 
 class Ente {
   public:
@@ -33,10 +34,11 @@ class Ente {
 
     int referencia() const { return ref; }
     static Ente& null();
+    static Numerador& numerador();
 
   private:
     Dato* buscar(int id);
-    void meter(Dato* d);  // appends a member whose name the entity does not hold
+    void meter(Dato* d);  // adopts a member whose name the entity does not hold
 
     Array<Dato> datos;
     // Members by name: a literal of thousands of members merged again and again would

@@ -35,3 +35,21 @@ Texto texto_inexistente;
 Dato dato_inexistente(0);
 Ente ente_inexistente;
 Metodo metodo_inexistente;
+
+#ifdef ENTE_FUZZ
+namespace {
+// The fuzzing build stops a program after a few hundred thousand instructions, far short of
+// the tens of thousands of objects it takes for a counter to come round. So, once the
+// sentinels have their numbers, every counter starts a few hundred short of the wrap: the
+// numbers given after it (skipping 0, -1 and live ones, taking freed ones again) come within
+// a few instructions.
+constexpr int kAntesDeLaVuelta = -300;
+struct CercaDeLaVuelta {
+    CercaDeLaVuelta() {
+        for (Numerador* n : {&ultima_referencia_texto, &ultima_referencia_lista,
+                             &ultima_referencia_ente, &ultima_referencia_metodo})
+            n->proximo(kAntesDeLaVuelta);
+    }
+} cerca_de_la_vuelta;
+}  // namespace
+#endif

@@ -3,40 +3,36 @@
 #include "base/globales.h"
 #include "base/metodo_lista.h"
 
-Lista::Lista() : ref(static_cast<int16_t>(ultima_referencia_lista.tomar())) {}
+Lista::Lista() : ref(static_cast<int16_t>(numerador().tomar())) {}
 
 Lista::~Lista() {
     liberar_metodos_lista(ref);
-    std::vector<Dato*> elementos;
-    elementos.swap(punteros);
-    for (Dato* d : elementos) delete d;
-    ultima_referencia_lista.liberar(ref);
+    for (Dato* d : datos.soltar()) delete d;
+    numerador().liberar(ref);
 }
 
-int Lista::crear(const Dato& d) {
-    if (this == &lista_inexistente) return d.referencia();
-    if (lleno()) {
-        Capacidad::agotar();
-        return d.referencia();
-    }
-    return meter(new Dato(d))->referencia();
+Dato* Lista::crear(const Dato& d) {
+    if (this == &lista_inexistente || !datos.admite()) return nullptr;
+    return datos.meter(new Dato(d));
 }
 
 void Lista::destruir(int n) {
-    Dato* d = elemento(n);
-    sacar(n);
+    Dato* d = datos.elemento(n);
+    datos.sacar(n);
     delete d;
 }
 
 Lista& Lista::operator=(const Lista& l) {
     if (this == &l || this == &lista_inexistente) return *this;
-    std::vector<Dato*> viejos;
-    viejos.swap(punteros);
-    for (Dato* d : viejos) delete d;
-    for (Dato* d : l.punteros) crear(*d);
+    for (Dato* d : datos.soltar()) delete d;
+    for (int i = 0; i < l.num(); ++i) crear(*l.datos.elemento(i));
     return *this;
 }
 
 Lista& Lista::null() {
     return lista_inexistente;
+}
+
+Numerador& Lista::numerador() {
+    return ultima_referencia_lista;
 }

@@ -3,22 +3,36 @@
 
 #include "base/array.h"
 #include "base/dato.h"
+#include "base/referencias.h"
 
-class Lista : public Array<Dato> {
+class Lista {
   public:
     Lista();
+    Lista(const Lista&) = delete;
     ~Lista();
 
-    // Appends a copy of d (texts and lists duplicated, identifier kept) and answers its
-    // identifier. The sentinel list never changes, and a full list takes nothing.
-    int crear(const Dato& d);
+    static void* operator new(size_t tam) { return Reciclaje<Lista>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Lista>::dejar(p, tam); }
+
+    int num() const { return datos.num(); }
+    Dato& operator[](int n) { return datos[n]; }
+    Dato* elemento(int n) { return datos.elemento(n); }
+
+    // Appends a copy of d (texts and lists duplicated, identifier kept). Null when nothing
+    // was appended: the sentinel list never changes, and a full list refuses before it
+    // copies anything.
+    Dato* crear(const Dato& d);
+    // Appends and adopts d; a full list refuses it and destroys it.
+    Dato* meter(Dato* d) { return datos.meter(d); }
     void destruir(int n);  // by position
     Lista& operator=(const Lista& l);
 
     int referencia() const { return ref; }
     static Lista& null();
+    static Numerador& numerador();
 
   private:
+    Array<Dato> datos;
     int16_t ref;
 };
 

@@ -12,10 +12,7 @@ Metodo::~Metodo() {
 }
 
 Mnemonico* Metodo::meter(int accion, int valor) {
-    if (contar_mnemonicos() >= kMaxElementos) {
-        Capacidad::agotar();
-        return nullptr;
-    }
+    if (!Capacidad::admitir(contar_mnemonicos() < kMaxElementos)) return nullptr;
     bin.push_back(Mnemonico{static_cast<int8_t>(accion), static_cast<int16_t>(valor)});
     return &bin.back();
 }
@@ -33,10 +30,7 @@ int Metodo::ref_parametro(int n) const {
 }
 
 int Metodo::nuevo_local(int n) {
-    if (contar_locales() >= kMaxElementos) {
-        Capacidad::agotar();
-        return 0;
-    }
+    if (!Capacidad::admitir(contar_locales() < kMaxElementos)) return 0;
     locales.push_back(static_cast<int16_t>(n));
     return contar_locales() - 1;
 }
@@ -53,4 +47,8 @@ void Metodo::padre(int p) {
 
 Metodo& Metodo::null() {
     return metodo_inexistente;
+}
+
+Numerador& Metodo::numerador() {
+    return ultima_referencia_metodo;
 }

@@ -6,6 +6,7 @@
 
 #include "base/array.h"
 #include "base/mnemonico.h"
+#include "base/referencias.h"
 
 class Metodo {
   public:
@@ -36,6 +37,7 @@ class Metodo {
     int padre() const { return id_padre; }
     void padre(int p);
     static Metodo& null();
+    static Numerador& numerador();
 
   private:
     std::vector<Mnemonico> bin;

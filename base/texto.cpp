@@ -3,22 +3,22 @@
 #include "base/globales.h"
 #include "base/salida.h"
 
-Texto::Texto() : ref(static_cast<int16_t>(ultima_referencia_texto.tomar())) {
+Texto::Texto() : ref(static_cast<int16_t>(numerador().tomar())) {
     ++cambios;
 }
 
-Texto::Texto(const char* d) : txt(d), ref(static_cast<int16_t>(ultima_referencia_texto.tomar())) {
+Texto::Texto(const char* d) : txt(d), ref(static_cast<int16_t>(numerador().tomar())) {
     ++cambios;
 }
 
-Texto::Texto(int len) : ref(static_cast<int16_t>(ultima_referencia_texto.tomar())) {
+Texto::Texto(int len) : ref(static_cast<int16_t>(numerador().tomar())) {
     if (len > 0) txt.reserve(static_cast<size_t>(len));
     ++cambios;
 }
 
 Texto::~Texto() {
     salida::texto_destruido(ref);
-    ultima_referencia_texto.liberar(ref);
+    numerador().liberar(ref);
     ++cambios;
 }
 
@@ -38,6 +38,10 @@ Texto& Texto::null() {
     return texto_inexistente;
 }
 
+Numerador& Texto::numerador() {
+    return ultima_referencia_texto;
+}
+
 bool iguales_sin_mayusculas(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
         if (mayuscula_ascii(*a) != mayuscula_ascii(*b)) return false;
@@ -55,12 +59,8 @@ int Identificadores::operator[](const char* t) {
     return it == por_nombre.end() ? texto_inexistente.referencia() : it->second;
 }
 
-const char* Identificadores::operator[](int n) {
-    return ArrayRef<Texto>::operator[](n).c_str();
-}
-
-Texto* Identificadores::meter(Texto* t) {
-    if (!ArrayRef<Texto>::meter(t)) return nullptr;
-    por_nombre.emplace(clave(t->c_str()), t->referencia());
+Texto* Identificadores::crear(const char* nombre) {
+    Texto* t = tabla.crear(nombre);
+    if (t) por_nombre.emplace(clave(nombre), t->referencia());
     return t;
 }

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "base/array.h"
+#include "base/reciclaje.h"
+#include "base/referencias.h"
 
 class Texto {
   public:
@@ -13,6 +15,9 @@ class Texto {
     explicit Texto(int len);  // room for len characters, terminator included; empty
     Texto(const Texto&) = delete;
     ~Texto();
+
+    static void* operator new(size_t tam) { return Reciclaje<Texto>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Texto>::dejar(p, tam); }
 
     operator const char*() const { return txt.c_str(); }
     const char* c_str() const { return txt.c_str(); }
@@ -27,6 +32,7 @@ class Texto {
 
     int referencia() const { return ref; }
     static Texto& null();
+    static Numerador& numerador();  // shared with the identifiers
 
     // Changes whenever a text is created, changed or destroyed: what a text number shows
     // can only have changed if this has.
@@ -45,31 +51,26 @@ inline char mayuscula_ascii(char c) {
 }
 bool iguales_sin_mayusculas(const char* a, const char* b);
 
-class Identificadores : public ArrayRef<Texto> {
+// Identifiers are never removed. The name index is filled with the table, through the one
+// way in.
+class Identificadores {
   public:
     // The number of the first identifier with this name, ignoring ASCII case; the number
     // of texto_inexistente when there is none.
     int operator[](const char* t);
     // The name of identifier n, or the text of texto_inexistente.
-    const char* operator[](int n);
+    const char* operator[](int n) { return tabla[n].c_str(); }
     // The same name as a text, whose length is known.
-    const Texto& texto(int n) { return ArrayRef<Texto>::operator[](n); }
+    const Texto& texto(int n) { return tabla[n]; }
+    int num() const { return tabla.num(); }
 
-    Texto* meter(Texto* t);
+    // A new identifier; null, with the refusal recorded, when the table is full or no
+    // text number is free.
+    Texto* crear(const char* nombre);
 
   private:
+    ArrayRef<Texto> tabla;
     std::unordered_map<std::string, int> por_nombre;
 };
 
 using Textos = ArrayRef<Texto>;
-
-// Appends a new text with the characters of s to a store of texts. A full store records the
-// refusal and no text is made at all: a refused text would print its destruction line.
-template <class Almacen>
-Texto* meter_texto(Almacen& almacen, const char* s) {
-    if (almacen.lleno()) {
-        Capacidad::agotar();
-        return nullptr;
-    }
-    return almacen.meter(new Texto(s));
-}

@@ -90,7 +90,7 @@ void requiere(Compilador& c) {
 void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
     Dato& dato = c.modulo[d->identificador()];
     if (&dato == &Dato::null()) {
-        c.modulo.meter(d);  // a full module refuses it; hay_error reports that
+        c.modulo.meter(d);  // a full module refuses it: an error from now on
         return;
     }
     if (dato.tipo() == TIPO_ENTE && d->tipo() == TIPO_ENTE && ente_creado) {
@@ -148,7 +148,7 @@ bool Compilador::compilar(const char* f) {
     fuente = f;
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
-    meter_texto(identificadores, "este");
+    identificadores.crear("este");
     while (!hay_error()) {
         c_separador();
         if (!*fuente) break;
@@ -169,17 +169,20 @@ bool Compilador::compilar(const char* f) {
     return !hay_error();
 }
 
-void Compilador::error(const char* str) {
+void Compilador::tomar_capacidad() {
     if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
+}
+
+void Compilador::error(const char* str) {
+    tomar_capacidad();
     if (error_buffer == kMarcaInforme) return;
     bool definitivo = error_buffer == kCapacidadAgotada || error_buffer == kAnidamientoExcesivo;
     if (definitivo && strcmp(str, kMarcaInforme) != 0) return;
     error_buffer = str;
 }
 
-bool Compilador::hay_error() {
-    if (Capacidad::agotada) error(kCapacidadAgotada);
-    return !error_buffer.empty();
+bool Compilador::hay_error() const {
+    return !error_buffer.empty() || Capacidad::agotada;
 }
 
 bool Compilador::entrar_nivel() {
@@ -192,6 +195,7 @@ bool Compilador::entrar_nivel() {
 }
 
 void Compilador::informar(const char* origen) {
+    tomar_capacidad();
     if (error_buffer == kMarcaInforme) {
         salida::txt(
             "(en fichero inclu\xED"

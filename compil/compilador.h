@@ -34,8 +34,9 @@ class Compilador {
     // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
     // give way only to the report marker "()".
     void error(const char* str);
-    // Also turns a refusal recorded in Capacidad into the error "Capacidad agotada.".
-    bool hay_error();
+    // A refusal recorded in Capacidad counts as an error; the report turns it into the
+    // message "Capacidad agotada.".
+    bool hay_error() const;
     int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
@@ -92,6 +93,7 @@ class Compilador {
 
   private:
     void informar(const char* origen);  // prints the error report
+    void tomar_capacidad();             // a recorded refusal becomes the message
 
     std::string error_buffer;
 };

@@ -30,7 +30,7 @@ bool c_lista(Compilador& c, Dato& d) {
             abandonar(elemento);
             return false;
         }
-        if (!lista->meter(elemento)) return false;  // full: hay_error reports it
+        if (!lista->meter(elemento)) return false;  // a full list: Capacidad has the refusal
         c.c_espacios();
         if (c.fuente[0] == '.' && c.fuente[1] == '.') {
             if (elemento->tipo() != TIPO_ENTERO) {
@@ -54,12 +54,8 @@ bool c_lista(Compilador& c, Dato& d) {
             const int paso = a < b ? 1 : -1;
             delete limite;
             while (a != b) {
-                if (lista->lleno()) {
-                    Capacidad::agotar();
-                    return false;
-                }
                 a = static_cast<int16_t>(a + paso);
-                lista->crear(Dato(TIPO_ENTERO, a, 0));
+                if (!lista->crear(Dato(TIPO_ENTERO, a, 0))) return false;  // a full list
             }
             c.c_espacios();
         }

@@ -121,8 +121,9 @@ int Compilador::c_nuevo_identificador() {
     fuente = leer_palabra(fuente, buf);
     int id = identificadores[buf];
     if (id != texto_inexistente.referencia()) return id;
-    Texto* nuevo = meter_texto(identificadores, buf);
-    return nuevo ? nuevo->referencia() : kSinIdentificador;  // a full table: hay_error reports it
+    Texto* nuevo = identificadores.crear(buf);
+    return nuevo ? nuevo->referencia()
+                 : kSinIdentificador;  // a full table: Capacidad has the refusal
 }
 
 int Compilador::c_texto() {
@@ -168,6 +169,6 @@ int Compilador::c_texto() {
             buf += c;
         }
     }
-    Texto* t = meter_texto(textos, buf.c_str());
+    Texto* t = textos.crear(buf.c_str());
     return terminado && t ? t->referencia() : kSinTexto;
 }

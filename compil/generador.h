@@ -7,7 +7,7 @@
 namespace generador {
 
 // Appends one instruction to the method being compiled. A refusal (full method) is left in
-// Capacidad, where the next hay_error() finds it.
+// Capacidad, and hay_error() answers true from then on.
 inline void emitir(Compilador& c, int accion, int valor = 0) {
     c.metodo->meter(accion, valor);
 }

@@ -126,10 +126,7 @@ Metodo* Compilador::m_metodo() {
         return nullptr;
     }
     Metodo* nuevo = ::metodos.crear();
-    if (!nuevo) {
-        hay_error();  // the method store is full
-        return nullptr;
-    }
+    if (!nuevo) return nullptr;  // the method store is full: Capacidad has the refusal
     MetodoEnCurso registro(*nuevo);
     // The enclosing method, if any, receives the instructions again afterwards.
     RestaurarAlSalir<Metodo*> exterior(metodo, nuevo);

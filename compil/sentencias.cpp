@@ -12,7 +12,7 @@ using generador::fallar_si_no_hay;
 int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
     if (n != texto_inexistente.referencia()) return n;
-    Texto* t = meter_texto(identificadores, nombre);
+    Texto* t = identificadores.crear(nombre);
     return t ? t->referencia() : Compilador::kSinIdentificador;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzing variant of the program into build-fuzz/: AFL++ instrumentation,
-# AddressSanitizer and UndefinedBehaviorSanitizer, output discarded and the number of
-# executed instructions bounded (-DENTE_FUZZ=ON). Usage: fuzz/build.sh
+# AddressSanitizer and UndefinedBehaviorSanitizer, output discarded, the number of
+# executed instructions bounded and the reference counters started a few hundred numbers
+# short of their wrap (-DENTE_FUZZ=ON). Usage: fuzz/build.sh
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 export AFL_USE_ASAN=1 AFL_USE_UBSAN=1 AFL_QUIET=1

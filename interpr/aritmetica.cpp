@@ -124,15 +124,18 @@ void Interprete::Sumar() {
         const Texto& ta = textos[a->valor()];
         const Texto& tb = textos[b->valor()];
         int largo = ta.longitud() + tb.longitud();
-        if (largo > kMaxTexto || textos.lleno()) {
+        Texto* t = nullptr;
+        if (largo > kMaxTexto) {
             Capacidad::agotar();
-            apilar(TIPO_BOOLEANO, 0, 1);
         } else {
-            Texto* t = new Texto(largo + 1);
+            t = textos.crear(largo + 1);
+        }
+        if (t) {
             t->anadir(ta);
             t->anadir(tb);
-            textos.meter(t);
             apilar(TIPO_TEXTO, t->referencia(), 1);
+        } else {
+            apilar(TIPO_BOOLEANO, 0, 1);
         }
     } else {
         apilar(a);

@@ -97,11 +97,7 @@ void Interprete::CrearRango() {
         base_rango += inc;
     }
     while (anadir) {
-        if (lista.lleno()) {
-            Capacidad::agotar();
-            break;
-        }
-        lista.crear(Dato(TIPO_ENTERO, base_rango, 0));
+        if (!lista.crear(Dato(TIPO_ENTERO, base_rango, 0))) break;  // a full list
         if (base_rango == fin) break;
         base_rango += inc;
     }

@@ -86,6 +86,8 @@ FinEjecucion Interprete::Ejecutar() {
         if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
     --activos;
+    // A refused addition is reported as the error, whatever the instruction said.
+    if (Capacidad::tomar()) error("Capacidad agotada");
     if (paso == Paso::terminar) {
         imprimir_fin_interprete();
         return FinEjecucion::completa;
@@ -126,11 +128,6 @@ DatoApilable* Interprete::LlamadaImplicita(DatoApilable* x) {
     delete x;
     Llamar(m, 0, ultimo_ente);
     return sacar();
-}
-
-void Interprete::capacidad_agotada() {
-    Capacidad::tomar();
-    error("Capacidad agotada");
 }
 
 DatoApilable* Interprete::sacar(int k) {

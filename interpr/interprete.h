@@ -47,11 +47,9 @@ class Interprete {
     Paso EjecutarAccion(Mnemonico* accion);
 
     static void error(const char* n);
-    // Also turns a refused addition (Capacidad) into the error "Capacidad agotada".
-    static int hay_error() {
-        if (Capacidad::agotada) capacidad_agotada();
-        return error_buffer[0] != 0;
-    }
+    // A refused addition (Capacidad) counts as an error; the method that was running
+    // reports it as "Capacidad agotada".
+    static int hay_error() { return error_buffer[0] != 0 || Capacidad::agotada; }
 
     static Array<DatoApilable>& pila;
 
@@ -109,7 +107,6 @@ class Interprete {
     };
 
     void Traza(Mnemonico* a);
-    static void capacidad_agotada();  // the refusal recorded in Capacidad becomes the error
 
     // Actions (acciones.cpp).
     void LeerDato(int p);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,12 +86,15 @@ TEST(ArrayRef, DataStoreFindsTheFirstAppended) {
     ArrayRef<Dato> store;
     Dato* a = store.meter(new Dato(TIPO_ENTERO, 1, 7));
     Dato* b = store.meter(new Dato(TIPO_ENTERO, 2, 7));
+    store.meter(new Dato(TIPO_ENTERO, 3, 8));
     EXPECT_EQ(&store[7], a);
-    store.sacar(0);
+    store.destruir(7);
     EXPECT_EQ(&store[7], b);
+    EXPECT_EQ(store.elemento(0), b);
     store.destruir(7);
     EXPECT_EQ(&store[7], &dato_inexistente);
-    delete a;
+    store.destruir(8);
+    EXPECT_EQ(store.num(), 0);
 }
 
 }  // namespace
@@ -100,15 +104,91 @@ namespace {
 TEST(ArrayRef, AFullStoreOfTextsMakesNoTextAtAll) {
     Captura c;
     Textos lleno;
-    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(meter_texto(lleno, "t"), nullptr);
+    for (int i = 0; i < kMaxElementos; ++i) ASSERT_NE(lleno.crear("t"), nullptr);
     Capacidad::tomar();
     c.tomar();
     int siguiente = ultima_referencia_texto.proximo();
-    EXPECT_EQ(meter_texto(lleno, "uno de mas"), nullptr);
+    EXPECT_EQ(lleno.crear("uno de mas"), nullptr);
     EXPECT_TRUE(Capacidad::tomar());
     EXPECT_EQ(c.tomar(), "");  // no destruction line for a text that never was
     EXPECT_EQ(ultima_referencia_texto.proximo(), siguiente);
     for (int i = 0; i < lleno.num(); ++i) delete lleno.elemento(i);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts and identifiers share one counter: with every number taken, a new text, the copy
+// of a text and a new identifier are refused like an addition to a full table, and nothing
+// is made (no text 0, no destruction line).
+TEST(ArrayRef, NoFreeNumberIsARefusal) {
+    Captura c;
+    Texto* origen = textos.crear("o");
+    std::vector<int> tomados;
+    while (ultima_referencia_texto.hay_libre()) tomados.push_back(ultima_referencia_texto.tomar());
+    EXPECT_EQ(std::count(tomados.begin(), tomados.end(), 0), 0);
+    EXPECT_EQ(ultima_referencia_texto.tomar(), 0);  // what a direct taker sees
+    Capacidad::tomar();
+    const int textos_antes = textos.num();
+    const int identificadores_antes = identificadores.num();
+    c.tomar();
+
+    EXPECT_EQ(textos.crear("x"), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(textos.duplicar(origen->referencia()), 0);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(identificadores.crear("sin_numero"), nullptr);
+    EXPECT_TRUE(Capacidad::tomar());
+    EXPECT_EQ(identificadores["sin_numero"], texto_inexistente.referencia());
+    EXPECT_EQ(textos.num(), textos_antes);
+    EXPECT_EQ(identificadores.num(), identificadores_antes);
+    EXPECT_EQ(c.tomar(), "");
+
+    for (int n : tomados) ultima_referencia_texto.liberar(n);
+    const int copia = textos.duplicar(origen->referencia());
+    EXPECT_NE(copia, 0);
+    textos.destruir(copia);
+    textos.destruir(origen->referencia());
+}
+
+}  // namespace
+
+namespace {
+
+// Destroyed elements leave holes that are closed up later: the order, the positions read by
+// elemento and every lookup stay those of a table from which each element was erased.
+TEST(ArrayRef, DestroyingKeepsOrderPositionsAndLookups) {
+    Captura c;
+    Textos almacen;
+    std::vector<int> modelo;  // numbers in store order
+    auto comprobar = [&](const char* cuando) {
+        ASSERT_EQ(almacen.num(), static_cast<int>(modelo.size())) << cuando;
+        for (size_t i = 0; i < modelo.size(); ++i) {
+            ASSERT_EQ(almacen.elemento(static_cast<int>(i))->referencia(), modelo[i]) << cuando;
+            ASSERT_EQ(almacen[modelo[i]].referencia(), modelo[i]) << cuando;
+        }
+    };
+    auto destruir = [&](size_t i) {
+        almacen.destruir(modelo[i]);
+        modelo.erase(modelo.begin() + static_cast<long>(i));
+    };
+    for (int i = 0; i < 300; ++i) modelo.push_back(almacen.crear("t")->referencia());
+    for (size_t i = 0; i < modelo.size(); i += 2) destruir(i);  // every other one
+    comprobar("after every other");
+    for (int k = 0; k < 50; ++k) destruir(modelo.size() - 1);  // from the end
+    for (int k = 0; k < 40; ++k) destruir(3);                  // from the middle
+    for (int i = 0; i < 20; ++i) modelo.push_back(almacen.crear("u")->referencia());
+    comprobar("after more appended");
+    // Lookups between destructions, with no read by position to close the holes.
+    while (modelo.size() > 1) {
+        int ultimo = modelo.back();
+        destruir(0);
+        ASSERT_EQ(almacen[ultimo].referencia(), ultimo);
+    }
+    comprobar("with one left");
+    destruir(0);
+    EXPECT_EQ(&almacen[1], &texto_inexistente);
 }
 
 }  // namespace

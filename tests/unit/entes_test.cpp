@@ -13,7 +13,7 @@ std::string linea_ente(int n) {
 }
 
 int nuevo_texto(const char* s) {
-    return textos.meter(new Texto(s))->referencia();
+    return textos.crear(s)->referencia();
 }
 
 TEST(Ente, DestroyingPrintsMembersFirst) {

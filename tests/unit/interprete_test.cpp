@@ -141,7 +141,7 @@ TEST_F(InterpreteTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
 }
 
 TEST_F(InterpreteTest, DestructionReleasesLocalsThenParametersInSlotOrder) {
-    auto texto = [](const char* s) { return textos.meter(new Texto(s))->referencia(); };
+    auto texto = [](const char* s) { return textos.crear(s)->referencia(); };
     int pa = texto("pa"), pb = texto("pb"), la = texto("la"), lb = texto("lb");
     Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pa, 0));
     Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pb, 0));

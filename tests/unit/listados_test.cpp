@@ -17,7 +17,7 @@ namespace {
 int identificador(const char* nombre) {
     int id = identificadores[nombre];
     if (id != texto_inexistente.referencia()) return id;
-    return identificadores.meter(new Texto(nombre))->referencia();
+    return identificadores.crear(nombre)->referencia();
 }
 
 std::string dato(const Dato& d, int endentado) {
@@ -91,7 +91,7 @@ TEST(Listado, MetodoDeUnEnteConSuPadre) {
 
 TEST(Listado, AccionPorClaseDeOperando) {
     const int id = identificador("nombreListado");
-    const int t = textos.meter(new Texto("a\nb"))->referencia();
+    const int t = textos.crear("a\nb")->referencia();
     struct Caso {
         int accion, valor;
         std::string esperado;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "base/globales.h"
 #include "captura.h"
 
@@ -48,6 +51,47 @@ TEST(Referencias, WrapGivesFreedNumbersAgain) {
     EXPECT_EQ(num.tomar(), b + 1);
 }
 
+// The counter hands out exactly what a plain search would: the next number after the last
+// one given, going round, past 0, -1 and every live number. Live numbers here come in long
+// runs and scattered, and the counter comes round many times.
+TEST(Referencias, CounterGivesWhatAStepByStepSearchGives) {
+    Numerador num;
+    std::vector<bool> vivo(65536, false);
+    int siguiente = 1;
+    auto paso_a_paso = [&]() {
+        for (int intento = 0; intento < 65536; ++intento) {
+            int16_t n = static_cast<int16_t>(siguiente);
+            siguiente = static_cast<int16_t>(static_cast<uint16_t>(siguiente) + 1);
+            if (n == 0 || n == -1 || vivo[static_cast<uint16_t>(n)]) continue;
+            vivo[static_cast<uint16_t>(n)] = true;
+            return static_cast<int>(n);
+        }
+        return 0;
+    };
+    std::vector<int> vivos;
+    uint32_t azar = 12345;
+    int vueltas = 0, anterior = 0;
+    for (int paso = 0; paso < 300000; ++paso) {
+        azar = azar * 1103515245u + 12345u;
+        // Mostly taking until some 40000 are alive, then mostly releasing, and again.
+        bool llenando = (paso / 50000) % 2 == 0;
+        if (!vivos.empty() && (azar >> 16) % 100 < (llenando ? 10u : 90u)) {
+            size_t i = (azar >> 8) % vivos.size();
+            num.liberar(vivos[i]);
+            vivo[static_cast<uint16_t>(vivos[i])] = false;
+            vivos[i] = vivos.back();
+            vivos.pop_back();
+        } else {
+            int esperado = paso_a_paso();
+            ASSERT_EQ(num.tomar(), esperado) << "step " << paso;
+            if (esperado) vivos.push_back(esperado);
+            if (static_cast<uint16_t>(esperado) < static_cast<uint16_t>(anterior)) ++vueltas;
+            anterior = esperado;
+        }
+    }
+    EXPECT_GE(vueltas, 2);
+}
+
 TEST(Dato, DefaultsAndIdentifier) {
     Dato d(7);
     EXPECT_EQ(d.tipo(), TIPO_BOOLEANO);
@@ -70,7 +114,7 @@ TEST(Dato, AssigningATextDuplicatesAndReleasesTheOld) {
 
 TEST(Dato, SelfAssignmentFromABorrowedCopyKeepsTheContent) {
     Captura c;
-    Dato d(TIPO_TEXTO, textos.meter(new Texto("x"))->referencia(), 0);
+    Dato d(TIPO_TEXTO, textos.crear("x")->referencia(), 0);
     DatoApilable prestado(d);
     d = prestado;
     EXPECT_STREQ(textos[d.valor()].c_str(), "x");
@@ -79,7 +123,7 @@ TEST(Dato, SelfAssignmentFromABorrowedCopyKeepsTheContent) {
 TEST(Dato, ListCopiesAreDeep) {
     Captura c;
     Lista* interior = listas.crear();
-    interior->crear(Dato(TIPO_TEXTO, textos.meter(new Texto("t"))->referencia(), 0));
+    interior->crear(Dato(TIPO_TEXTO, textos.crear("t")->referencia(), 0));
     Lista* exterior = listas.crear();
     exterior->meter(new Dato(TIPO_LISTA, interior->referencia(), 0));
     Dato origen(TIPO_LISTA, exterior->referencia(), 0);
@@ -134,7 +178,7 @@ TEST(Dato, TheSentinelNeverChanges) {
 
 TEST(DatoApilable, BorrowedItemsReleaseNothingOwnedOnesDo) {
     Captura c;
-    int n = textos.meter(new Texto("p"))->referencia();
+    int n = textos.crear("p")->referencia();
     delete new DatoApilable(TIPO_TEXTO, n, 0);
     EXPECT_EQ(c.tomar(), "");
     EXPECT_NE(&textos[n], &texto_inexistente);
@@ -147,7 +191,7 @@ TEST(Lista, DestruirByPositionAndAssignment) {
     Lista* l = listas.crear();
     int t[3];
     for (int& n : t) {
-        n = textos.meter(new Texto("e"))->referencia();
+        n = textos.crear("e")->referencia();
         l->meter(new Dato(TIPO_TEXTO, n, 0));
     }
     l->destruir(0);
@@ -169,12 +213,12 @@ TEST(Lista, TheSentinelStaysEmpty) {
 
 TEST(Identificadores, FoldOnlyAsciiLetters) {
     Captura c;
-    int a = identificadores.meter(new Texto("A\xF1o"))->referencia();      // Año
+    int a = identificadores.crear("A\xF1o")->referencia();                 // Año
     EXPECT_EQ(identificadores["a\xF1o"], a);                               // año
     EXPECT_EQ(identificadores["A\xD1O"], texto_inexistente.referencia());  // AÑO
     EXPECT_STREQ(identificadores[a], "A\xF1o");
     EXPECT_STREQ(identificadores[-12345], texto_inexistente.c_str());
-    int segundo = identificadores.meter(new Texto("a\xF1O"))->referencia();
+    int segundo = identificadores.crear("a\xF1O")->referencia();
     EXPECT_NE(segundo, a);
     EXPECT_EQ(identificadores["A\xF1O"], a);  // the first one wins
 }
