@@ -51,6 +51,9 @@ function trabajoDelVisor() {
     let banner = sinListado ? 0 : -1;
     let primerError = -1;
     let errores = 0;
+    // Lines of printed values. With standard output alone a printed value leaves only its line
+    // end, so text here means both streams were merged.
+    let impresas = 0;
 
     function paso(o, esSent) {
       if (abierto < 0) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
@@ -123,17 +126,21 @@ function trabajoDelVisor() {
           errores++;
           if (primerError < 0) primerError = o;
           cerrar(o, o + (fin - i) + 1, 2);
-        }
+        } else impresas++;
         return;
       }
       if (c === 45) {
         if (fin - i > GUIONES && b[i + GUIONES - 1] === 45 && b[i + GUIONES] === 32) paso(o, true);
+        else impresas++;
         return;
       }
       if (c === 42) {
         if (empieza(b, i, fin, NUEVO)) abrir(numero(b, i + NUEVO.length, fin), o, false);
         else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
+        else impresas++;
+        return;
       }
+      if (fin > i) impresas++;
     }
 
     let ultimoInforme = 0;
@@ -153,6 +160,7 @@ function trabajoDelVisor() {
         cierres: Float64Array.from(cierres),
         primerError,
         errores,
+        junto: errores > 0 || impresas > 0,
         abierto,
         grande,
       };

@@ -270,6 +270,7 @@ class Traza {
     this.leidos = m.leidos;
     this.primerError = m.primerError;
     this.errores = m.errores;
+    this.junto = m.junto;
     this.abierto = m.abierto;
     if (m.tipo === 'fin') {
       this.terminado = true;

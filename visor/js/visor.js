@@ -192,6 +192,9 @@ async function recibirIndice(t, m, cabeza) {
   }
   if (t.terminado) {
     V.eventos.indexado = performance.now();
+    // The index is all here now; the worker's own buffers can go.
+    if (V.trabajador) V.trabajador.terminate();
+    V.trabajador = null;
     if (V.pedido != null) {
       aviso('La direcci\u00f3n ped\u00eda el paso ' + miles(V.pedido + 1) + ', pero la traza tiene ' + miles(t.numPasos) + '.', 'aviso');
       V.pedido = null;
@@ -203,7 +206,9 @@ async function recibirIndice(t, m, cabeza) {
         '<p class="mensaje">' +
           (t.banner < 0
             ? 'La traza se corta antes de empezar la ejecuci\u00f3n (no llega al r\u00f3tulo INTERPRETE).'
-            : nuevo
+            : !t.completo
+              ? 'La traza se corta antes de ejecutar ninguna instrucci\u00f3n.'
+              : nuevo
               ? 'Se empez\u00f3 un int\u00e9rprete, pero no lleg\u00f3 a ejecutar ninguna instrucci\u00f3n.'
               : 'La ejecuci\u00f3n no tiene ning\u00fan paso: el programa no tiene un m\u00e9todo main.') +
           '</p>',
@@ -479,7 +484,7 @@ function pintarArbol() {
       const m = l && RX.sentencia.exec(l);
       texto =
         '<span class="sent">' +
-        (l == null ? '\u2026' : esc(m ? m[1] : l)) +
+        (l == null ? '<span class="pendiente">\u2026</span>' : esc(m ? m[1] : l)) +
         '</span> <span class="gris">paso ' +
         miles(f.s + 1) +
         (f.hijos ? ', ' + f.hijos + ' llamada' + (f.hijos > 1 ? 's' : '') : '') +
@@ -662,7 +667,9 @@ function pintarBloques(bloques, dest) {
   for (const b of bloques) {
     let cuerpo = esc(b.lineas.join('\n'));
     if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
-      cuerpo = '<i>(l\u00ednea vac\u00eda: el valor impreso fue a la salida de error)</i>';
+      cuerpo = V.traza.junto
+        ? '<i>(l\u00ednea vac\u00eda)</i>'
+        : '<i>(fin de l\u00ednea: el valor impreso fue a la salida de error)</i>';
     html +=
       '<div class="efecto ' +
       b.k +
