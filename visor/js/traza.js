@@ -51,7 +51,8 @@ function detectarTipo(texto, tamano) {
   if (i < l.length && RX.textos.test(l[i])) return { tipo: 'traza' };
   // A trace that lost its head still has interpreter and step lines.
   const cola = l.slice(i, i + 2000);
-  if (cola.some((x) => RX.nuevo.test(x)) && cola.some((x) => RX.paso.test(x))) return { tipo: 'sinCabeza' };
+  const deTraza = (x) => RX.nuevo.test(x) || RX.pila.test(x) || RX.sentencia.test(x);
+  if (cola.some(deTraza) && cola.some((x) => RX.paso.test(x))) return { tipo: 'sinCabeza' };
   if (i === l.length && i > 0) return { tipo: 'soloDestrucciones' };
   return { tipo: 'otro' };
 }

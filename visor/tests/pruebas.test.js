@@ -14,7 +14,9 @@ const { chromium } = require('playwright-core');
 const ENTE = process.env.ENTE;
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const PAGINA = 'file://' + path.resolve(__dirname, '..', 'index.html');
-const CAPTURAS = path.resolve(__dirname, '..', 'capturas');
+// The screenshots of a loop and of an error go to VISOR_CAPTURAS when it is set (npm run
+// capturas writes the ones in visor/capturas); otherwise to the temporary folder.
+let CAPTURAS;
 
 const PROGRAMAS = {
   cadena: `c $x { = x * 2 }
@@ -156,6 +158,7 @@ async function plegarFila(pagina, texto) {
 before(async () => {
   assert.ok(ENTE && fs.existsSync(ENTE), 'ENTE must name the built ente binary');
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'visor-pruebas-'));
+  CAPTURAS = process.env.VISOR_CAPTURAS ? path.resolve(process.env.VISOR_CAPTURAS) : dir;
   for (const [n, f] of Object.entries(PROGRAMAS)) salidas[n] = ejecutar(n, f);
   navegador = await chromium.launchPersistentContext(path.join(dir, 'perfil'), {
     executablePath: CHROMIUM,
@@ -290,6 +293,16 @@ test('navigation keys against the trace text', async () => {
     await p.keyboard.press('Enter');
     assert.strictEqual(await esperarPaso(p, 5), 5, 'go to step 5');
     assert.strictEqual(await pulsar(p, 'End', P.length), P.length);
+    // The mouse: the buttons of the bar, and a row of the tree.
+    await p.click('button[data-accion=inicio]');
+    assert.strictEqual(await esperarPaso(p, 1), 1);
+    await p.click('button[data-accion=siguiente]');
+    assert.strictEqual(await esperarPaso(p, 2), 2);
+    await p.click('button[data-accion=anterior]');
+    assert.strictEqual(await esperarPaso(p, 1), 1);
+    await p.locator('#arbolFilas .fila', { hasText: "'fin'" }).click();
+    const fin = P.findIndex((x) => x.texto === "-------------------- 'fin'") + 1;
+    assert.strictEqual(await esperarPaso(p, fin), fin, 'a statement row goes to its step');
     // Search: every step line holding the text, in order, forwards and back.
     const q = 'LLAMAR, PARAMETROS: 1';
     const hits = P.map((x, i) => (x.texto.includes(q) ? i + 1 : 0)).filter(Boolean);
@@ -411,9 +424,19 @@ test('files as users have them: cut short, cut mid-line, empty, not a trace', as
     assert.deepStrictEqual(p.fallos, [], nombre);
     await p.close();
   }
+  // The tail of a run (tail -c): no listing, but its steps can still be walked.
+  const cola = path.join(dir, 'cola.txt');
+  fs.writeFileSync(cola, completo.subarray(completo.length - 20000));
+  let p = await abrir(cola);
+  assert.match(await p.textContent('#aviso'), /empieza a mitad de una ejecuci\u00f3n/);
+  const pasosCola = leerTraza(cola).pasos;
+  assert.strictEqual(await pulsar(p, 'End', pasosCola.length), pasosCola.length);
+  assert.strictEqual(await p.textContent('#instruccion'), pasosCola[pasosCola.length - 1].texto);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
   const vacio = path.join(dir, 'vacio.txt');
   fs.writeFileSync(vacio, '');
-  let p = await abrir(vacio);
+  p = await abrir(vacio);
   assert.match(await p.textContent('#portada'), /est\u00e1 vac\u00edo/);
   await p.close();
   p = await abrir(salidas.cadena.fuente);
