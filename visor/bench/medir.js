@@ -158,6 +158,14 @@ async function main() {
       await p.mouse.wheel(0, -600);
       await p.waitForTimeout(16);
     }
+    // A search from the first step for a text that first stands near the end.
+    await tecla('Home');
+    await p.fill('#busqueda', 'LLAMAR E IMPRIMIR');
+    const tb = Date.now();
+    await p.press('#busqueda', 'Enter');
+    await p.waitForFunction(() => document.body.dataset.busqueda, null, { timeout: 120000, polling: 50 });
+    const busqueda = Date.now() - tb;
+    const hallado = await p.evaluate(() => document.body.dataset.busqueda);
     await p.waitForTimeout(300);
     const largas = await p.evaluate(() => window.__largas.splice(0));
 
@@ -172,6 +180,7 @@ async function main() {
     console.log(`full index:            ${ms(ev.indexado - ev.abrir)}   (goal 10000 ms)`);
     console.log(`longest task, stepping and scrolling: ${ms(maxLarga(largas))} (${largas.length} tasks over 50 ms; goal 100 ms)`);
     console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
+    console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado})`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
     console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam / 4)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
   } finally {

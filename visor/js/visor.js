@@ -390,8 +390,24 @@ function filasDeGrupo(n, lo, hi, nivel, out) {
     const clave = 's' + s;
     const kids = hijosDeSentencia(n, i);
     out.push({ k: 's', n, i, s, nivel, clave, hijos: kids.length });
-    if (kids.length && V.abiertos.has(clave)) for (const c of kids) filasDeNodo(c, nivel + 1, out);
+    if (kids.length && V.abiertos.has(clave)) filasDeLlamadas(s, kids, 0, kids.length, nivel + 1, out);
   }
+}
+
+// The calls made by one statement (a statement that loops over a long list can make
+// thousands), paged like the statements.
+function filasDeLlamadas(s, kids, lo, hi, nivel, out) {
+  if (hi - lo > 100) {
+    const g = tamGrupo(hi - lo);
+    for (let a = lo; a < hi; a += g) {
+      const b = Math.min(hi, a + g);
+      const clave = 'c' + s + ':' + a + ':' + b;
+      out.push({ k: 'c', lo: a, hi: b, nivel, clave, kids });
+      if (V.abiertos.has(clave)) filasDeLlamadas(s, kids, a, b, nivel + 1, out);
+    }
+    return;
+  }
+  for (let i = lo; i < hi; i++) filasDeNodo(kids[i], nivel, out);
 }
 
 function filasDeNodo(n, nivel, out) {
@@ -465,7 +481,19 @@ function pintarArbol() {
     let texto;
     let sel = false;
     if (f.k === 'n') texto = etiquetaNodo(f.n);
-    else if (f.k === 'g') {
+    else if (f.k === 'c') {
+      const N = V.traza.nodos;
+      texto =
+        '<span class="grupo">llamadas ' +
+        miles(f.lo + 1) +
+        '\u2013' +
+        miles(f.hi) +
+        '</span> <span class="gris">pasos ' +
+        miles(N.ini.a[f.kids[f.lo]] + 1) +
+        '\u2013' +
+        miles(V.traza.finPaso(f.kids[f.hi - 1]) + 1) +
+        '</span>';
+    } else if (f.k === 'g') {
       const h = hijos(f.n);
       const pa = h.stmts[f.lo];
       texto =
@@ -517,7 +545,7 @@ function clicArbol(e) {
   const f = V.filas[+fila.dataset.i];
   if (!f) return;
   const enPlegar = e.target.classList.contains('plegar');
-  if (enPlegar || f.k === 'g') {
+  if (enPlegar || f.k === 'g' || f.k === 'c') {
     if (V.abiertos.has(f.clave)) V.abiertos.delete(f.clave);
     else V.abiertos.add(f.clave);
     reconstruirArbol();
@@ -551,7 +579,22 @@ function revelar(s) {
       hi = b;
     }
     clave = 's' + h.stmts[i];
-    if (k + 1 < cadena.length) V.abiertos.add(clave);
+    if (k + 1 < cadena.length) {
+      V.abiertos.add(clave);
+      // The group of calls that holds the next interpreter of the chain.
+      const kids = hijosDeSentencia(n, i);
+      const j = kids.indexOf(cadena[k + 1]);
+      lo = 0;
+      hi = kids.length;
+      while (j >= 0 && hi - lo > 100) {
+        const g = tamGrupo(hi - lo);
+        const a = lo + Math.floor((j - lo) / g) * g;
+        const b = Math.min(hi, a + g);
+        V.abiertos.add('c' + h.stmts[i] + ':' + a + ':' + b);
+        lo = a;
+        hi = b;
+      }
+    }
   }
   reconstruirArbol();
   const idx = V.filas.findIndex((f) => f.clave === clave);

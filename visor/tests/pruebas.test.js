@@ -50,6 +50,14 @@ main {
   s
 }
 `,
+  // One statement that makes 150 calls.
+  llamadas: `uno $x { = x + 1 }
+main {
+  locales l
+  l = <${Array.from({ length: 150 }, (_, i) => 'uno(' + (i + 1) + ')').join(', ')}>
+  l.num
+}
+`,
   // A text with a letter of Latin-1 and a byte that windows-1252 would read as an ellipsis.
   lista: `main {
   locales l
@@ -261,6 +269,28 @@ test('a loop of many turns is paged into groups of statements', async () => {
   await filas(p);
   fs.mkdirSync(CAPTURAS, { recursive: true });
   await p.screenshot({ path: path.join(CAPTURAS, 'bucle.png') });
+  await p.close();
+});
+
+test('the calls of one statement are paged too', async () => {
+  const tr = leerTraza(salidas.llamadas.junto);
+  const p = await abrir(salidas.llamadas.junto);
+  // The first step of the 120th call of uno: its group of calls is opened to show it.
+  const k = tr.pasos.filter((x) => x.nivel === 1)[120 * 6 - 6];
+  const n = tr.pasos.indexOf(k) + 1;
+  await p.fill('#numPaso', String(n));
+  await p.press('#numPaso', 'Enter');
+  await esperarPaso(p, n);
+  let f = await filas(p);
+  assert.ok(f.some((x) => /^.llamadas 1\u2013100 /.test(x)) && f.some((x) => /^.llamadas 101\u2013150 /.test(x)), f.join(' | '));
+  const g = f.findIndex((x) => /^.llamadas 101\u2013150 /.test(x));
+  assert.match(f[g + 1], /^.uno m\u00e9todo/, 'the second group lists its calls');
+  assert.ok(f.filter((x) => /^.uno m\u00e9todo/.test(x)).length > 20);
+  assert.match(await p.textContent('#arbolFilas .fila.actual'), /= x \+ 1 \} paso/, 'the step shown in its row');
+  await p.locator('#arbolFilas .fila', { hasText: 'llamadas 101\u2013150' }).click();
+  f = await filas(p);
+  assert.strictEqual(f.filter((x) => /^.uno m\u00e9todo/.test(x)).length, 0, 'folded');
+  assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
 
