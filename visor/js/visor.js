@@ -98,8 +98,6 @@ async function abrirTraza(file) {
     aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
     e.preventDefault();
   };
-  V.buscador = nuevoTrabajador();
-  V.buscador.onmessage = (e) => recibirBusqueda(e.data);
   V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza' });
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
@@ -962,11 +960,20 @@ function buscar(atras) {
   const minimo = t.banner >= 0 ? t.banner : 0;
   const id = ++idBusqueda;
   $('resBusqueda').textContent = 'buscando\u2026';
+  // One worker per search, ended with it: a search reads the whole file in slices, and a
+  // worker that stays keeps the memory of those slices long after.
+  if (V.buscador) V.buscador.terminate();
+  V.buscador = nuevoTrabajador();
+  V.buscador.onmessage = (e) => recibirBusqueda(e.data);
   V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
 }
 
 function recibirBusqueda(m) {
   if (m.id !== idBusqueda) return;
+  if (m.tipo !== 'buscando' && V.buscador) {
+    V.buscador.terminate();
+    V.buscador = null;
+  }
   if (m.tipo === 'buscando') {
     $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round(m.hecho * 100) + ' %';
     return;
