@@ -951,7 +951,13 @@ function buscar(atras) {
   const t = V.traza;
   const q = $('busqueda').value;
   if (!t || !q) return;
-  const patron = Array.from(q, (c) => c.charCodeAt(0) & 0xff);
+  // The trace holds only Latin-1 characters; a text with any other cannot be in it.
+  if (/[^\u0000-\u00ff]/.test(q)) {
+    $('resBusqueda').textContent = 'sin resultados: \u00ab' + q + '\u00bb no es texto Latin-1';
+    document.body.dataset.busqueda = 'nada';
+    return;
+  }
+  const patron = Array.from(q, (c) => c.charCodeAt(0));
   V.patron = q;
   const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
   // Go on from the shown hit when it belongs to this step; otherwise from the step itself.

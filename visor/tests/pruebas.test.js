@@ -348,6 +348,13 @@ test('navigation keys against the trace text', async () => {
     assert.strictEqual(await paso(p), hits[1], 'no further hit: the step stays');
     assert.strictEqual(await pulsar(p, 'N', hits[0]), hits[0], 'previous hit');
     assert.match(await p.innerHTML('#crudo'), /<mark>LLAMAR, PARAMETROS: 1<\/mark>/);
+    // A text with a character outside Latin-1 is in no trace; the step stays.
+    await p.fill('#busqueda', 'LLAMAR\u20ac');
+    await p.evaluate(() => delete document.body.dataset.busqueda);
+    await p.press('#busqueda', 'Enter');
+    await p.waitForFunction(() => document.body.dataset.busqueda === 'nada');
+    assert.strictEqual(await paso(p), hits[0]);
+    await p.locator('#busqueda').blur();
     // The address keeps the step across a reload.
     await pulsar(p, 'j', hits[0] + 1);
     assert.strictEqual(new URL(p.url()).hash, '#paso=' + (hits[0] + 1));
@@ -496,5 +503,11 @@ test('Latin-1 text reads right', async () => {
   assert.strictEqual(await p.textContent('#instruccion'), '[1] TEXTO "\u00f1u\u0085"');
   assert.match(await p.textContent('#programa'), /Texto \d+: "\u00f1u\u0085"/);
   assert.match(await p.textContent('#codigo'), /A\u00d1ADIR A LISTA/);
+  // Search ignores case in Latin-1 letters too.
+  const tr2 = leerTraza(salidas.lista.junto);
+  const anadir = tr2.pasos.findIndex((x) => /A\u00d1ADIR A LISTA/.test(x.texto)) + 1;
+  await p.fill('#busqueda', 'a\u00f1adir a');
+  await p.press('#busqueda', 'Enter');
+  assert.strictEqual(await esperarPaso(p, anadir), anadir);
   await p.close();
 });
