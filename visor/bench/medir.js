@@ -1,0 +1,195 @@
+// Measures the viewer on a big trace in headless chromium and prints the figures: time to the
+// first screen, time to the full index, the longest blocking of the page while stepping and
+// scrolling, and the memory the page holds beyond the file.
+//
+//   node bench/medir.js [--ente PATH] [--traza FILE] [--vueltas 20x20000] [--dir DIR]
+//
+// Without --traza it writes a counting loop (outer x inner turns), runs ente on it in a
+// temporary folder (DIR, default the system's), measures, and deletes the trace.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { chromium } = require('playwright-core');
+
+const args = process.argv.slice(2);
+const opcion = (n, d) => {
+  const i = args.indexOf('--' + n);
+  return i >= 0 ? args[i + 1] : d;
+};
+const ENTE = opcion('ente', process.env.ENTE || path.resolve(__dirname, '../../build/ente'));
+const CHROMIUM = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const PAGINA = 'file://' + path.resolve(__dirname, '..', 'index.html');
+const [FUERA, DENTRO] = opcion('vueltas', '20x20000').split('x').map(Number);
+
+const programa = `main {
+  locales j, i, s, t
+  j = 0
+  s = 0
+  mientras j < ${FUERA} {
+    j = j + 1
+    i = 0
+    mientras i < ${DENTRO} {
+      i = i + 1
+      s = s + i
+      t = s % 7 + i * 3000
+    }
+  }
+  s
+}
+`;
+
+// Proportional set size of the page's renderer processes (the dedicated workers live there).
+function pssRenderer(perfil) {
+  let total = 0;
+  for (const pid of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    let cmd;
+    try {
+      cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+    } catch {
+      continue;
+    }
+    if (!cmd.includes('--type=renderer') || !cmd.includes(perfil)) continue;
+    if (cmd.includes('--extension-process')) continue;
+    try {
+      const m = /^Pss:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1'));
+      if (m) total += +m[1] * 1024;
+    } catch {
+      /* the process ended */
+    }
+  }
+  return total;
+}
+
+const MB = (b) => (b / (1 << 20)).toFixed(1) + ' MB';
+const ms = (x) => Math.round(x) + ' ms';
+
+async function main() {
+  const dir = fs.mkdtempSync(path.join(opcion('dir', os.tmpdir()), 'visor-medir-'));
+  let traza = opcion('traza', null);
+  const propia = !traza;
+  let navegador;
+  try {
+    if (propia) {
+      fs.writeFileSync(path.join(dir, 'test.fc'), programa);
+      traza = path.join(dir, 'traza.txt');
+      const t0 = Date.now();
+      execFileSync('sh', ['-c', `"${ENTE}" > traza.txt 2>&1`], { cwd: dir });
+      console.log(`trace written by ente in ${Date.now() - t0} ms`);
+    }
+    const tam = fs.statSync(traza).size;
+    const perfil = path.join(dir, 'perfil');
+    navegador = await chromium.launchPersistentContext(perfil, {
+      executablePath: CHROMIUM,
+      headless: true,
+      args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      viewport: { width: 1500, height: 900 },
+    });
+    const p = navegador.pages()[0] || (await navegador.newPage());
+    // Every task of the page's main thread longer than 50 ms, as the browser reports them.
+    await p.addInitScript(() => {
+      window.__largas = [];
+      new PerformanceObserver((l) => {
+        for (const e of l.getEntries()) window.__largas.push({ inicio: e.startTime, dura: e.duration });
+      }).observe({ type: 'longtask', buffered: true });
+    });
+    await p.goto(PAGINA);
+    const cdp = await navegador.newCDPSession(p);
+    const gc = async () => {
+      await cdp.send('HeapProfiler.collectGarbage');
+      await p.waitForTimeout(300);
+    };
+    await gc();
+    const base = pssRenderer(perfil);
+
+    await p.setInputFiles('#fichero', traza);
+    await p.waitForFunction(() => window.visor.eventos().primeraPantalla, null, { timeout: 60000, polling: 20 });
+    await p.waitForFunction(() => window.visor.eventos().indexado, null, { timeout: 300000, polling: 50 });
+    const ev = await p.evaluate(() => window.visor.eventos());
+    const info = await p.evaluate(() => ({ pasos: window.visor.V.traza.numPasos, nodos: window.visor.V.traza.numNodos }));
+    const largasIndice = await p.evaluate(() => window.__largas.splice(0));
+    await p.waitForTimeout(500);
+
+    // Stepping and scrolling, each action timed from the key to the step shown.
+    const esperas = [];
+    const tecla = async (k) => {
+      const antes = await p.evaluate(() => document.body.dataset.paso);
+      const t0 = Date.now();
+      await p.keyboard.press(k);
+      const cambio = await p
+        .waitForFunction((a) => document.body.dataset.paso !== a, antes, { timeout: 10000, polling: 'raf' })
+        .then(() => true, () => false);
+      if (cambio) esperas.push(Date.now() - t0);
+      else console.log(`(key ${k} left the step at ${antes})`);
+    };
+    await p.locator('#arbol').click({ position: { x: 5, y: 5 } });
+    await tecla('End');
+    await tecla('Home');
+    for (let i = 0; i < 40; i++) await tecla('j');
+    for (let i = 0; i < 10; i++) await tecla('k');
+    for (let i = 0; i < 10; i++) await tecla('o');
+    for (const n of [Math.floor(info.pasos / 2), info.pasos - 5, Math.floor(info.pasos / 3)]) {
+      await p.fill('#numPaso', String(Math.min(n, info.pasos)));
+      const t0 = Date.now();
+      await p.press('#numPaso', 'Enter');
+      await p.waitForFunction((n) => document.body.dataset.paso === String(n), Math.min(n, info.pasos), { polling: 'raf' });
+      esperas.push(Date.now() - t0);
+      for (let i = 0; i < 5; i++) await tecla('j');
+      await tecla('O');
+      await tecla('u');
+    }
+    const caja = await p.locator('#arbol').boundingBox();
+    await p.mouse.move(caja.x + caja.width / 2, caja.y + caja.height / 2);
+    for (let i = 0; i < 60; i++) {
+      await p.mouse.wheel(0, i < 40 ? 800 : -1200);
+      await p.waitForTimeout(16);
+    }
+    // Open a group of statements far down the loop and scroll through it.
+    await p.evaluate(() => {
+      const a = document.getElementById('arbol');
+      a.scrollTop = a.scrollHeight;
+    });
+    await p.waitForTimeout(100);
+    const grupo = p.locator('#arbolFilas .fila[data-k=g]').last();
+    if (await grupo.count()) await grupo.click();
+    for (let i = 0; i < 20; i++) {
+      await p.mouse.wheel(0, -600);
+      await p.waitForTimeout(16);
+    }
+    // A search from the first step for a text that first stands near the end.
+    await tecla('Home');
+    await p.fill('#busqueda', 'LLAMAR E IMPRIMIR');
+    const tb = Date.now();
+    await p.press('#busqueda', 'Enter');
+    await p.waitForFunction(() => document.body.dataset.busqueda, null, { timeout: 120000, polling: 50 });
+    const busqueda = Date.now() - tb;
+    const hallado = await p.evaluate(() => document.body.dataset.busqueda);
+    await p.waitForTimeout(300);
+    const largas = await p.evaluate(() => window.__largas.splice(0));
+
+    await gc();
+    const retenida = pssRenderer(perfil) - base;
+    const indice = await p.evaluate(() => window.visor.memoria());
+    const heap = await cdp.send('Runtime.getHeapUsage');
+
+    const maxLarga = (l) => (l.length ? Math.max(...l.map((x) => x.dura)) : 0);
+    console.log(`trace: ${MB(tam)}, ${info.pasos.toLocaleString('en')} steps (instructions and statement lines), ${info.nodos} interpreters`);
+    console.log(`first screen:          ${ms(ev.primeraPantalla - ev.abrir)}   (goal 2000 ms)`);
+    console.log(`full index:            ${ms(ev.indexado - ev.abrir)}   (goal 10000 ms)`);
+    console.log(`longest task, stepping and scrolling: ${ms(maxLarga(largas))} (${largas.length} tasks over 50 ms; goal 100 ms)`);
+    console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
+    console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado})`);
+    console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
+    console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam / 4)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
+  } finally {
+    if (navegador) await navegador.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,341 @@
+// Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
+// the index of steps and interpreters that the worker builds. No DOM here.
+/* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion */
+'use strict';
+
+// The program writes ISO-8859-1. Byte n is the character U+00nn, which is what fromCharCode
+// gives; TextDecoder('latin1') would decode as windows-1252 and misread 0x80 to 0x9F.
+function latin1(bytes) {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 8192) {
+    s += String.fromCharCode.apply(null, bytes.subarray(i, Math.min(bytes.length, i + 8192)));
+  }
+  return s;
+}
+
+function lineasDe(texto) {
+  const l = texto.split('\n');
+  if (l.length && l[l.length - 1] === '') l.pop();
+  return l;
+}
+
+const RX = {
+  textos: /^(\d+) textos$/,
+  datos: /^(\d+) datos en m\u00f3dulo$/,
+  banner: /^ {11}\*{7} INTERPRETE \*{7}$/,
+  bannerBorde: /^ {11}\*{26}$/,
+  destruido: /^( {4}>> Texto -?\d+ destruido| {6}>> Ente -?\d+ destruido)$/,
+  errorCompil: /^Error en "(.*)", linea (-?\d+):$/,
+  incluido: /^\(en fichero inclu\u00eddo en "(.*)", linea (-?\d+)\)$/,
+  nuevo: /^\*{12} NUEVO INTERPRETE, m\u00e9todo (-?\d+)$/,
+  finInterp: /^\*{12} FIN DEL INTERPRETE \*{15}$/,
+  error: /^\[Int\u00e9rprete\] ERROR: (.*)$/,
+  paso: /^\[(-?\d+)\] (.*)$/,
+  sentencia: /^-{20} (.*)$/,
+  pila: /^ {6}Contenido de la pila:$/,
+  itemPila: /^ {12}\S/,
+  asigna: /^ {6}(Local|Param) (-?\d+) contiene /,
+  lista: /^ {6}Lista (-?\d+) contiene:$/,
+  metodo: /^( *)(?:(\S+) = )?metodo (-?\d+)(?: \(con padre (-?\d+)\))?, de c\u00f3digo:$/,
+  dato: /^( *)(?:(\S+) = )?(booleano|entero|texto|lista|ref\. ente|metodo implicito|metodo|\S+) (-?\d+)(.*)$/,
+  cabecera: /^ *\(recibe (-?\d+) parametros, usa (-?\d+) locales\)\.$/,
+};
+
+// What kind of file this is, from its first lines.
+function detectarTipo(texto, tamano) {
+  if (tamano === 0) return { tipo: 'vacio' };
+  const l = lineasDe(texto.slice(0, 1 << 16));
+  let i = 0;
+  while (i < l.length && RX.destruido.test(l[i])) i++;
+  if (i < l.length && RX.errorCompil.test(l[i])) return { tipo: 'compilacion', linea: i };
+  if (i < l.length && RX.textos.test(l[i])) return { tipo: 'traza' };
+  // A trace that lost its head still has interpreter and step lines.
+  const cola = l.slice(i, i + 2000);
+  const deTraza = (x) => RX.nuevo.test(x) || RX.pila.test(x) || RX.sentencia.test(x);
+  if (cola.some(deTraza) && cola.some((x) => RX.paso.test(x))) return { tipo: 'sinCabeza' };
+  if (i === l.length && i > 0) return { tipo: 'soloDestrucciones' };
+  return { tipo: 'otro' };
+}
+
+// The compiler's report: the innermost file first, then one line per including file.
+function analizarErrorCompilacion(texto) {
+  const l = lineasDe(texto);
+  let i = 0;
+  while (i < l.length && RX.destruido.test(l[i])) i++;
+  const m = RX.errorCompil.exec(l[i] || '');
+  if (!m) return null;
+  const r = { fichero: m[1], linea: +m[2], fuente: l[i + 1] || '', marca: l[i + 2] || '', mensaje: [], incluido: [] };
+  let k = i + 3;
+  while (k < l.length && !RX.incluido.test(l[k]) && !RX.destruido.test(l[k])) r.mensaje.push(l[k++]);
+  while (k < l.length && r.mensaje.length && r.mensaje[r.mensaje.length - 1] === '') r.mensaje.pop();
+  for (; k < l.length; k++) {
+    const n = RX.incluido.exec(l[k]);
+    if (n) r.incluido.push({ fichero: n[1], linea: +n[2] });
+  }
+  r.columna = r.marca.indexOf('^');
+  return r;
+}
+
+// The listing printed before the run: texts, module data, and each method's code with the
+// name of the datum (or entity member) that holds it.
+function analizarListado(texto) {
+  const l = lineasDe(texto);
+  const p = { lineas: l, textos: [], datos: [], metodos: new Map(), inicioDatos: -1 };
+  let i = 0;
+  while (i < l.length && !RX.textos.test(l[i])) i++;
+  p.inicioTextos = i;
+  i++;
+  while (i < l.length && /^Texto -?\d+: /.test(l[i])) p.textos.push(l[i++]);
+  if (RX.datos.test(l[i] || '')) {
+    p.inicioDatos = i;
+    i++;
+  }
+  const contenedores = []; // [indent, name, element counter]
+  for (; i < l.length; i++) {
+    const s = l[i];
+    if (RX.bannerBorde.test(s) || RX.banner.test(s) || s === '') continue;
+    const md = RX.dato.exec(s);
+    if (!md) continue;
+    const sangria = md[1].length;
+    while (contenedores.length && contenedores[contenedores.length - 1][0] >= sangria) contenedores.pop();
+    let nombre = md[2];
+    const padre = contenedores[contenedores.length - 1];
+    if (!nombre && padre) nombre = padre[1] + '[' + ++padre[2] + ']';
+    else if (nombre && padre) nombre = padre[1] + '.' + nombre;
+    if (sangria === 3) p.datos.push({ linea: i, nombre: md[2] || '', texto: s.trim() });
+    const mm = RX.metodo.exec(s);
+    if (mm) {
+      const num = +mm[3];
+      const cod = [];
+      const pref = ' '.repeat(sangria);
+      let pos = 0;
+      let k = i + 1;
+      let cab = '';
+      if (RX.cabecera.test(l[k] || '')) cab = l[k++].trim();
+      for (; k < l.length; k++) {
+        const c = l[k];
+        if (!c.startsWith(pref)) break;
+        const r = c.slice(sangria);
+        const ms = RX.sentencia.exec(r);
+        if (ms) {
+          cod.push({ pos, sentencia: true, texto: ms[1], linea: k });
+          pos++;
+          continue;
+        }
+        const mi = /^ {3}(-?\d+): (.*)$/.exec(r);
+        if (!mi) break;
+        pos = +mi[1];
+        cod.push({ pos, sentencia: false, texto: mi[2], linea: k });
+        pos++;
+      }
+      if (!p.metodos.has(num)) {
+        p.metodos.set(num, { num, nombre: nombre || '', padre: mm[4] ? +mm[4] : -1, cabecera: cab, codigo: cod, linea: i });
+      }
+      i = k - 1;
+      continue;
+    }
+    if (/, (lista|ente) -?\d+ contiene:$/.test(s)) contenedores.push([sangria, nombre || '?', 0]);
+  }
+  return p;
+}
+
+// The kind of one trace line, for showing a step.
+function clasificar(s) {
+  if (RX.pila.test(s)) return 'pila';
+  if (RX.itemPila.test(s)) return 'item';
+  if (RX.paso.test(s)) return 'paso';
+  if (RX.sentencia.test(s)) return 'sentencia';
+  if (RX.nuevo.test(s)) return 'nuevo';
+  if (RX.finInterp.test(s)) return 'fin';
+  if (RX.error.test(s)) return 'error';
+  if (RX.asigna.test(s)) return 'asigna';
+  if (RX.lista.test(s)) return 'lista';
+  if (RX.destruido.test(s)) return 'destruido';
+  if (/^ {6}\S/.test(s) || /^ {9}/.test(s)) return 'continua';
+  return 'salida';
+}
+
+// Columns of numbers kept in blocks, so that they grow without copying.
+class Columna {
+  constructor() {
+    this.bloques = [];
+    this.n = 0;
+    this.lleno = 0; // elements in the full blocks
+  }
+  anadirBloques(lista, tam) {
+    // The last block may be a partial copy: the worker's full block replaces it.
+    if (this.parcial) {
+      this.bloques.pop();
+      this.parcial = false;
+    }
+    for (const b of lista) this.bloques.push(b);
+    this.lleno += lista.length * tam;
+  }
+  ponerParcial(b) {
+    if (this.parcial) this.bloques.pop();
+    this.bloques.push(b);
+    this.parcial = true;
+    this.n = this.lleno + b.length;
+  }
+  get(i) {
+    return this.bloques[i >>> 16][i & 0xffff];
+  }
+  bytes() {
+    let t = 0;
+    for (const b of this.bloques) t += b.buffer.byteLength;
+    return t;
+  }
+}
+
+class Crece {
+  constructor(Tipo, n) {
+    this.Tipo = Tipo;
+    this.a = new Tipo(n || 256);
+    this.n = 0;
+  }
+  push(v) {
+    if (this.n === this.a.length) {
+      const b = new this.Tipo(this.a.length * 2);
+      b.set(this.a);
+      this.a = b;
+    }
+    this.a[this.n++] = v;
+  }
+  get(i) {
+    return this.a[i];
+  }
+}
+
+const MASCARA = 0x7fffffff;
+
+// The index of a trace: steps (offset of their line, interpreter, statement flag) and
+// interpreters (parent, method, first step, last step of their subtree, closing line).
+class Traza {
+  constructor(file) {
+    this.file = file;
+    this.off = new Columna();
+    this.intr = new Columna();
+    this.sent = new Columna();
+    this.nodos = {
+      padre: new Crece(Int32Array),
+      metodo: new Crece(Int32Array),
+      ini: new Crece(Int32Array),
+      iniOff: new Crece(Float64Array),
+      fin: new Crece(Int32Array),
+      ultDesc: new Crece(Int32Array),
+      cierre: new Crece(Float64Array),
+      cierreFin: new Crece(Float64Array),
+      como: new Crece(Uint8Array),
+      nivel: new Crece(Int32Array),
+    };
+    this.numNodos = 0;
+    this.numPasos = 0;
+    this.banner = -1;
+    this.terminado = false;
+    this.leidos = 0;
+  }
+  recibir(m) {
+    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16);
+    this.intr.anadirBloques(m.bloques.map((b) => b[1]), 1 << 16);
+    this.off.ponerParcial(m.parcial[0]);
+    this.intr.ponerParcial(m.parcial[1]);
+    this.sent.anadirBloques(m.sentBloques, 1 << 16);
+    this.sent.ponerParcial(m.sentParcial);
+    this.numPasos = m.pasos;
+    const N = this.nodos;
+    const nu = m.nuevos;
+    for (let k = 0; k < nu.length; k += 5) {
+      const p = nu[k];
+      N.padre.push(p);
+      N.metodo.push(nu[k + 1]);
+      N.ini.push(nu[k + 2]);
+      N.iniOff.push(nu[k + 3]);
+      N.fin.push(-1);
+      N.ultDesc.push(-1);
+      N.cierre.push(-1);
+      N.cierreFin.push(-1);
+      N.como.push(nu[k + 4] ? 3 : 0);
+      N.nivel.push(p < 0 ? 0 : N.nivel.get(p) + 1);
+    }
+    this.numNodos = N.padre.n;
+    const c = m.cierres;
+    for (let k = 0; k < c.length; k += 6) {
+      const n = c[k];
+      N.fin.a[n] = c[k + 1];
+      N.cierre.a[n] = c[k + 2];
+      N.cierreFin.a[n] = c[k + 3];
+      N.ultDesc.a[n] = c[k + 4];
+      N.como.a[n] = c[k + 5];
+    }
+    this.banner = m.banner;
+    this.leidos = m.leidos;
+    this.primerError = m.primerError;
+    this.errores = m.errores;
+    this.junto = m.junto;
+    this.abierto = m.abierto;
+    if (m.tipo === 'fin') {
+      this.terminado = true;
+      this.completo = m.completo;
+      this.cortadaLinea = m.cortadaLinea;
+      this.msIndice = m.ms;
+    }
+  }
+  offset(s) {
+    return this.off.get(s);
+  }
+  nodoDe(s) {
+    return this.intr.get(s) & MASCARA;
+  }
+  esSentencia(s) {
+    return this.intr.get(s) >>> 31 === 1;
+  }
+  cerrado(n) {
+    return this.nodos.ultDesc.a[n] >= 0;
+  }
+  // Last step of n's subtree, and last node of it, also while n still runs.
+  finPaso(n) {
+    return this.cerrado(n) ? this.nodos.fin.a[n] : this.numPasos - 1;
+  }
+  ultDesc(n) {
+    return this.cerrado(n) ? this.nodos.ultDesc.a[n] : this.numNodos - 1;
+  }
+  // The step whose line starts at or before byte o.
+  pasoEn(o) {
+    let a = 0,
+      b = this.numPasos - 1,
+      r = -1;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (this.off.get(m) <= o) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    return r;
+  }
+  // First statement index whose step is at or after s.
+  sentDesde(s) {
+    let a = 0,
+      b = this.sent.n;
+    while (a < b) {
+      const m = (a + b) >> 1;
+      if (this.sent.get(m) < s) a = m + 1;
+      else b = m;
+    }
+    return a;
+  }
+  memoria() {
+    let t = this.off.bytes() + this.intr.bytes() + this.sent.bytes();
+    for (const k in this.nodos) t += this.nodos[k].a.buffer.byteLength;
+    return t;
+  }
+  leer(a, b) {
+    a = Math.max(0, a);
+    b = Math.min(this.file.size, b);
+    if (b <= a) return Promise.resolve(new Uint8Array(0));
+    return this.file
+      .slice(a, b)
+      .arrayBuffer()
+      .then((x) => new Uint8Array(x));
+  }
+}

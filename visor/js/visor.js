@@ -1,0 +1,1135 @@
+// The page: opening files, the tree of interpreters, the step panels, navigation.
+/* global Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion,
+   trabajoDelVisor, MASCARA, RX */
+'use strict';
+
+const $ = (id) => document.getElementById(id);
+const esc = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+const miles = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
+const FILA = 20; // px per tree row
+const MAX_REGION = 1 << 20; // bytes of trace read around a step
+
+const V = {
+  traza: null,
+  programa: null,
+  actual: -1,
+  pedido: null, // step asked for by the address, waiting for the index
+  token: 0,
+  abiertos: new Set(),
+  filas: [],
+  hijos: new Map(),
+  errores: null, // text of a separate standard error file
+  hit: -1,
+  eventos: {}, // times for the measuring script
+};
+
+function nuevoTrabajador() {
+  const url = URL.createObjectURL(new Blob(['(' + trabajoDelVisor.toString() + ')()'], { type: 'text/javascript' }));
+  return new Worker(url);
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+function aviso(texto, clase) {
+  const a = $('aviso');
+  a.textContent = texto;
+  a.className = texto ? clase || 'info' : '';
+}
+
+function estado(texto) {
+  $('estado').textContent = texto;
+}
+
+function portada(html) {
+  $('portada').innerHTML = html;
+  $('portada').hidden = !html;
+  $('principal').hidden = !!html;
+}
+
+// ---- opening ----------------------------------------------------------------------------
+
+async function abrirTraza(file) {
+  if (V.trabajador) V.trabajador.terminate();
+  if (V.buscador) V.buscador.terminate();
+  V.trabajador = V.buscador = null;
+  V.eventos = { abrir: performance.now() };
+  const pedidoAntes = V.actual >= 0 ? V.actual : pasoDeDireccion();
+  V.traza = null;
+  V.programa = null;
+  V.actual = -1;
+  V.pedido = pedidoAntes;
+  V.hijos = new Map();
+  V.abiertos = new Set();
+  V.filas = [];
+  V.hit = -1;
+  aviso('');
+  $('nombreTraza').textContent = file.name;
+  document.body.dataset.estado = 'cargando';
+  const t = new Traza(file);
+  const cabeza = await t.leer(0, 1 << 20);
+  const texto = latin1(cabeza);
+  const tipo = detectarTipo(texto, file.size);
+  document.body.dataset.tipo = tipo.tipo;
+  if (tipo.tipo === 'vacio') {
+    portada('<p class="mensaje">El fichero \u00ab' + esc(file.name) + '\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.</p>');
+    return listo();
+  }
+  if (tipo.tipo === 'otro' || tipo.tipo === 'soloDestrucciones') {
+    const muestra = texto.split('\n').slice(0, 12).join('\n');
+    portada(
+      '<p class="mensaje">\u00ab' +
+        esc(file.name) +
+        '\u00bb no parece una salida de ente: una salida empieza con la lista de textos (\u00abN textos\u00bb) o con un informe \u00abError en \u2026\u00bb de la compilaci\u00f3n.</p>' +
+        '<p>Sus primeras l\u00edneas:</p><pre class="muestra">' +
+        esc(muestra) +
+        '</pre>',
+    );
+    return listo();
+  }
+  if (tipo.tipo === 'compilacion') {
+    mostrarErrorCompilacion(file, texto);
+    return listo();
+  }
+  portada('');
+  V.traza = t;
+  V.trabajador = nuevoTrabajador();
+  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, texto);
+  V.trabajador.onerror = (e) => {
+    aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
+    e.preventDefault();
+  };
+  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza' });
+  if (tipo.tipo === 'sinCabeza') {
+    V.programa = analizarListado('');
+    aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
+  }
+  estado('indexando\u2026');
+}
+
+function listo() {
+  document.body.dataset.estado = 'listo';
+  estado('');
+}
+
+function mostrarErrorCompilacion(file, texto) {
+  const r = analizarErrorCompilacion(texto);
+  portada('');
+  $('principal').hidden = true;
+  const v = $('compilacion');
+  v.hidden = false;
+  const marca = r.marca.replace(/\^.*/, '');
+  v.innerHTML =
+    '<h2>Error de compilaci\u00f3n</h2>' +
+    '<p>No se ejecut\u00f3 nada: la compilaci\u00f3n se detuvo en <b class="fichero">' +
+    esc(r.fichero) +
+    '</b>, l\u00ednea <b class="linea">' +
+    r.linea +
+    '</b>.</p>' +
+    '<pre class="fuente"><span class="texto-fuente">' +
+    esc(r.fuente) +
+    '</span>\n' +
+    esc(marca) +
+    '<span class="caret">^</span></pre>' +
+    '<p class="mensaje-error">' +
+    esc(r.mensaje.join('\n')) +
+    '</p>' +
+    (r.incluido.length
+      ? '<ul class="incluido">' +
+        r.incluido.map((x) => '<li>incluido desde <b>' + esc(x.fichero) + '</b>, l\u00ednea ' + x.linea + '</li>').join('') +
+        '</ul>'
+      : '');
+  V.compilacion = r;
+}
+
+let ultimoRedibujo = 0;
+async function recibirIndice(t, m, cabeza) {
+  if (V.traza !== t) return;
+  if (m.tipo === 'fallo') {
+    aviso('No se pudo leer el fichero: ' + m.mensaje, 'error');
+    return listo();
+  }
+  t.recibir(m);
+  if (!V.programa && t.banner >= 0) {
+    let txt = cabeza;
+    if (t.banner > cabeza.length) {
+      const LIMITE = 8 << 20;
+      txt = latin1(await t.leer(0, Math.min(t.banner, LIMITE)));
+      if (t.banner > LIMITE) V.listadoCortado = true;
+    } else txt = cabeza.slice(0, t.banner);
+    V.programa = analizarListado(txt);
+    mostrarPrograma();
+  }
+  const pct = Math.round((100 * m.leidos) / Math.max(1, m.total));
+  estado(
+    (t.terminado ? '' : 'indexando ' + pct + ' %: ') +
+      miles(t.numPasos) +
+      ' pasos, ' +
+      miles(t.numNodos) +
+      ' int\u00e9rpretes' +
+      (t.terminado ? ' (indexado en ' + (t.msIndice / 1000).toFixed(1) + ' s)' : ''),
+  );
+  if (V.actual < 0 && V.programa && t.numPasos > 0) {
+    const p = V.pedido != null && V.pedido < t.numPasos ? V.pedido : V.pedido == null ? 0 : -1;
+    if (p >= 0) {
+      V.pedido = null;
+      await irA(p);
+      V.eventos.primeraPantalla = performance.now();
+    }
+  } else if (V.pedido != null && V.pedido < t.numPasos) {
+    const p = V.pedido;
+    V.pedido = null;
+    await irA(p);
+  }
+  const ahora = performance.now();
+  if (t.terminado || ahora - ultimoRedibujo > 500) {
+    ultimoRedibujo = ahora;
+    if (V.raices == null || !t.terminado) {
+      abrirRaices();
+    }
+    reconstruirArbol();
+  }
+  if (t.terminado) {
+    V.eventos.indexado = performance.now();
+    // The index is all here now; the worker's own buffers can go.
+    if (V.trabajador) V.trabajador.terminate();
+    V.trabajador = null;
+    if (V.pedido != null) {
+      aviso('La direcci\u00f3n ped\u00eda el paso ' + miles(V.pedido + 1) + ', pero la traza tiene ' + miles(t.numPasos) + '.', 'aviso');
+      V.pedido = null;
+      if (V.actual < 0 && t.numPasos) await irA(t.numPasos - 1);
+    }
+    if (t.numPasos === 0) {
+      const nuevo = t.numNodos > 0;
+      portada(
+        '<p class="mensaje">' +
+          (t.banner < 0
+            ? 'La traza se corta antes de empezar la ejecuci\u00f3n (no llega al r\u00f3tulo INTERPRETE).'
+            : !t.completo
+              ? 'La traza se corta antes de ejecutar ninguna instrucci\u00f3n.'
+              : nuevo
+              ? 'Se empez\u00f3 un int\u00e9rprete, pero no lleg\u00f3 a ejecutar ninguna instrucci\u00f3n.'
+              : 'La ejecuci\u00f3n no tiene ning\u00fan paso: el programa no tiene un m\u00e9todo main.') +
+          '</p>',
+      );
+      $('principal').hidden = false;
+    }
+    mostrarFinal();
+    listo();
+  }
+}
+
+// How the run ends: finished, stopped by an error, or cut short.
+function mostrarFinal() {
+  const t = V.traza;
+  const partes = [];
+  const abiertos = t.abierto >= 0 ? t.nodos.nivel.get(t.abierto) + 1 : 0;
+  if (!t.completo) {
+    partes.push(
+      'La traza se corta aqu\u00ed: el fichero termina en el paso ' +
+        miles(t.numPasos) +
+        (abiertos ? ', con ' + abiertos + ' int\u00e9rprete' + (abiertos > 1 ? 's' : '') + ' sin terminar' : '') +
+        ' (ejecuci\u00f3n interrumpida o salida recortada).' +
+        (t.cortadaLinea ? ' Su \u00faltima l\u00ednea est\u00e1 cortada a medias.' : ''),
+    );
+    document.body.dataset.final = 'cortada';
+  } else if (t.errores > 0 || abiertos) {
+    partes.push(
+      'La ejecuci\u00f3n se detuvo por un error' +
+        (t.errores ? '' : ' (el mensaje fue a la salida de error: \u00e1bralo como segundo fichero)') +
+        '. Tecla e: ir al error.',
+    );
+    document.body.dataset.final = 'error';
+  } else document.body.dataset.final = 'completa';
+  if (partes.length) aviso(partes.join(' '), t.completo ? 'error' : 'aviso');
+}
+
+// ---- the address keeps the step ----------------------------------------------------------
+
+function pasoDeDireccion() {
+  const m = /(?:^|[#&])paso=(\d+)/.exec(location.hash);
+  return m && +m[1] >= 1 ? +m[1] - 1 : null;
+}
+
+function ponerDireccion(s) {
+  const h = '#paso=' + (s + 1);
+  if (location.hash !== h) history.replaceState(null, '', h);
+}
+
+// ---- the program --------------------------------------------------------------------------
+
+function nombreMetodo(num) {
+  const m = V.programa && V.programa.metodos.get(num);
+  if (num < 0) return '(sin cabecera)';
+  return m && m.nombre ? m.nombre : 'm\u00e9todo ' + num;
+}
+
+function mostrarPrograma() {
+  const p = V.programa;
+  const l = p.lineas;
+  const MAX = 20000;
+  let html = '';
+  const marcas = new Map();
+  for (const m of p.metodos.values()) marcas.set(m.linea, m.num);
+  for (let i = 0; i < Math.min(l.length, MAX); i++) {
+    if (RX.bannerBorde.test(l[i]) || RX.banner.test(l[i])) continue;
+    const id = marcas.has(i) ? ' id="prog-m' + marcas.get(i) + '"' : '';
+    html += '<div' + id + '>' + (esc(l[i]) || ' ') + '</div>';
+  }
+  if (l.length > MAX || V.listadoCortado) html += '<div class="nota">(listado recortado)</div>';
+  $('programa').innerHTML = html;
+}
+
+// ---- tree ---------------------------------------------------------------------------------
+
+// Children of an interpreter: its statements (runs of its own steps, each starting with a
+// statement line) and the interpreters it started. Built incrementally while indexing.
+function hijos(n) {
+  const t = V.traza;
+  const N = t.nodos;
+  let h = V.hijos.get(n);
+  if (!h) {
+    h = { stmts: [], kids: [], cursor: N.ini.a[n], sig: n + 1, espera: -1, hecho: false };
+    V.hijos.set(n, h);
+  }
+  if (h.hecho) return h;
+  for (;;) {
+    if (h.espera >= 0) {
+      if (!t.cerrado(h.espera)) break;
+      h.cursor = N.fin.a[h.espera] + 1;
+      h.sig = N.ultDesc.a[h.espera] + 1;
+      h.espera = -1;
+    }
+    const k = h.sig;
+    const hay = k < t.numNodos && k <= t.ultDesc(n) && N.padre.a[k] === n;
+    const limite = hay ? N.ini.a[k] : t.finPaso(n) + 1;
+    if (h.cursor < limite && h.stmts.length === 0 && !t.esSentencia(h.cursor)) h.stmts.push(h.cursor);
+    for (let j = t.sentDesde(h.cursor); j < t.sent.n; j++) {
+      const s = t.sent.get(j);
+      if (s >= limite) break;
+      h.stmts.push(s);
+    }
+    h.cursor = Math.max(h.cursor, limite);
+    if (!hay) break;
+    h.kids.push(k);
+    h.espera = k;
+  }
+  if (t.cerrado(n) && h.espera < 0 && t.terminado) h.hecho = true;
+  return h;
+}
+
+function cotaInf(arr, v, f) {
+  let a = 0,
+    b = arr.length;
+  while (a < b) {
+    const m = (a + b) >> 1;
+    if (f(arr[m]) < v) a = m + 1;
+    else b = m;
+  }
+  return a;
+}
+
+// Statement index of n that holds step s.
+function sentenciaDe(n, s) {
+  const h = hijos(n);
+  return cotaInf(h.stmts, s + 1, (x) => x) - 1;
+}
+
+function finDeSentencia(n, i) {
+  const h = hijos(n);
+  return i + 1 < h.stmts.length ? h.stmts[i + 1] : V.traza.finPaso(n) + 1;
+}
+
+function hijosDeSentencia(n, i) {
+  const h = hijos(n);
+  const a = h.stmts[i];
+  const b = finDeSentencia(n, i);
+  const ini = (k) => V.traza.nodos.ini.a[k];
+  const x = cotaInf(h.kids, a, ini);
+  const y = cotaInf(h.kids, b, ini);
+  return h.kids.slice(x, y);
+}
+
+function tamGrupo(total) {
+  let g = 100;
+  while (total / g > 100) g *= 100;
+  return g;
+}
+
+function raices() {
+  const t = V.traza;
+  const r = [];
+  for (let m = 0; m < t.numNodos; m = t.ultDesc(m) + 1) {
+    r.push(m);
+    if (!t.cerrado(m)) break;
+  }
+  return r;
+}
+
+function abrirRaices() {
+  const r = raices();
+  for (const n of r) V.abiertos.add('n' + n);
+  V.raices = r.length;
+}
+
+function filasDeGrupo(n, lo, hi, nivel, out) {
+  const total = hi - lo;
+  if (total > 100) {
+    const g = tamGrupo(total);
+    for (let a = lo; a < hi; a += g) {
+      const b = Math.min(hi, a + g);
+      const clave = 'g' + n + ':' + a + ':' + b;
+      out.push({ k: 'g', n, lo: a, hi: b, nivel, clave });
+      if (V.abiertos.has(clave)) filasDeGrupo(n, a, b, nivel + 1, out);
+    }
+    return;
+  }
+  for (let i = lo; i < hi; i++) {
+    const s = hijos(n).stmts[i];
+    const clave = 's' + s;
+    const kids = hijosDeSentencia(n, i);
+    out.push({ k: 's', n, i, s, nivel, clave, hijos: kids.length });
+    if (kids.length && V.abiertos.has(clave)) filasDeLlamadas(s, kids, 0, kids.length, nivel + 1, out);
+  }
+}
+
+// The calls made by one statement (a statement that loops over a long list can make
+// thousands), paged like the statements.
+function filasDeLlamadas(s, kids, lo, hi, nivel, out) {
+  if (hi - lo > 100) {
+    const g = tamGrupo(hi - lo);
+    for (let a = lo; a < hi; a += g) {
+      const b = Math.min(hi, a + g);
+      const clave = 'c' + s + ':' + a + ':' + b;
+      out.push({ k: 'c', lo: a, hi: b, nivel, clave, kids });
+      if (V.abiertos.has(clave)) filasDeLlamadas(s, kids, a, b, nivel + 1, out);
+    }
+    return;
+  }
+  for (let i = lo; i < hi; i++) filasDeNodo(kids[i], nivel, out);
+}
+
+function filasDeNodo(n, nivel, out) {
+  const clave = 'n' + n;
+  out.push({ k: 'n', n, nivel, clave });
+  if (!V.abiertos.has(clave)) return;
+  const h = hijos(n);
+  filasDeGrupo(n, 0, h.stmts.length, nivel + 1, out);
+}
+
+function reconstruirArbol() {
+  const t = V.traza;
+  if (!t) return;
+  const out = [];
+  for (const r of raices()) filasDeNodo(r, 0, out);
+  V.filas = out;
+  $('arbolEspacio').style.height = out.length * FILA + 'px';
+  pintarArbol();
+}
+
+function etiquetaNodo(n) {
+  const t = V.traza;
+  const N = t.nodos;
+  const como = N.como.a[n];
+  let fin = '';
+  if (!t.cerrado(n)) fin = t.terminado ? (t.completo ? ' \u2716 detenido por un error' : ' \u2026 cortado') : ' \u2026';
+  else if (como === 2) fin = ' \u2716 error';
+  const pasos = t.finPaso(n) - N.ini.a[n] + 1;
+  return (
+    '<span class="nombre">' +
+    esc(nombreMetodo(N.metodo.a[n])) +
+    '</span> <span class="gris">m\u00e9todo ' +
+    N.metodo.a[n] +
+    ', ' +
+    miles(pasos) +
+    ' pasos</span><span class="fin">' +
+    fin +
+    '</span>'
+  );
+}
+
+const cacheLineas = new Map();
+function textoDePaso(s) {
+  // The step's own line, read once and kept in a small cache for the tree rows.
+  if (cacheLineas.has(s)) return cacheLineas.get(s);
+  cacheLineas.set(s, null);
+  if (cacheLineas.size > 4000) cacheLineas.delete(cacheLineas.keys().next().value);
+  const t = V.traza;
+  const a = t.offset(s);
+  t.leer(a, a + 200).then((b) => {
+    let txt = latin1(b);
+    const i = txt.indexOf('\n');
+    if (i >= 0) txt = txt.slice(0, i);
+    cacheLineas.set(s, txt);
+    clearTimeout(V.repintar);
+    V.repintar = setTimeout(pintarArbol, 30);
+  });
+  return null;
+}
+
+function pintarArbol() {
+  const caja = $('arbol');
+  const desde = Math.max(0, Math.floor(caja.scrollTop / FILA) - 5);
+  const hasta = Math.min(V.filas.length, desde + Math.ceil(caja.clientHeight / FILA) + 10);
+  const cur = V.actual;
+  let html = '';
+  for (let i = desde; i < hasta; i++) {
+    const f = V.filas[i];
+    const abierta = V.abiertos.has(f.clave);
+    let plegable = true;
+    let texto;
+    let sel = false;
+    if (f.k === 'n') texto = etiquetaNodo(f.n);
+    else if (f.k === 'c') {
+      const N = V.traza.nodos;
+      texto =
+        '<span class="grupo">llamadas ' +
+        miles(f.lo + 1) +
+        '\u2013' +
+        miles(f.hi) +
+        '</span> <span class="gris">pasos ' +
+        miles(N.ini.a[f.kids[f.lo]] + 1) +
+        '\u2013' +
+        miles(V.traza.finPaso(f.kids[f.hi - 1]) + 1) +
+        '</span>';
+    } else if (f.k === 'g') {
+      const h = hijos(f.n);
+      const pa = h.stmts[f.lo];
+      texto =
+        '<span class="grupo">sentencias ' +
+        miles(f.lo + 1) +
+        '\u2013' +
+        miles(f.hi) +
+        '</span> <span class="gris">pasos ' +
+        miles(pa + 1) +
+        '\u2013' +
+        miles(f.hi < h.stmts.length ? h.stmts[f.hi] : V.traza.finPaso(f.n) + 1) +
+        '</span>';
+    } else {
+      plegable = f.hijos > 0;
+      const l = textoDePaso(f.s);
+      const m = l && RX.sentencia.exec(l);
+      texto =
+        '<span class="sent">' +
+        (l == null ? '<span class="pendiente">\u2026</span>' : esc(m ? m[1] : l)) +
+        '</span> <span class="gris">paso ' +
+        miles(f.s + 1) +
+        (f.hijos ? ', ' + f.hijos + ' llamada' + (f.hijos > 1 ? 's' : '') : '') +
+        '</span>';
+      sel = cur >= f.s && cur < finDeSentencia(f.n, f.i) && V.traza.nodoDe(cur) === f.n;
+    }
+    html +=
+      '<div class="fila' +
+      (sel ? ' actual' : '') +
+      '" data-i="' +
+      i +
+      '" data-k="' +
+      f.k +
+      '" style="top:' +
+      i * FILA +
+      'px;padding-left:' +
+      (4 + f.nivel * 14) +
+      'px"><span class="plegar">' +
+      (plegable ? (abierta ? '\u25be' : '\u25b8') : '\u00b7') +
+      '</span>' +
+      texto +
+      '</div>';
+  }
+  $('arbolFilas').innerHTML = html;
+}
+
+function clicArbol(e) {
+  const fila = e.target.closest('.fila');
+  if (!fila) return;
+  const f = V.filas[+fila.dataset.i];
+  if (!f) return;
+  const enPlegar = e.target.classList.contains('plegar');
+  if (enPlegar || f.k === 'g' || f.k === 'c') {
+    if (V.abiertos.has(f.clave)) V.abiertos.delete(f.clave);
+    else V.abiertos.add(f.clave);
+    reconstruirArbol();
+    return;
+  }
+  if (f.k === 'n') irA(Math.min(V.traza.nodos.ini.a[f.n], V.traza.numPasos - 1));
+  else irA(f.s);
+}
+
+// Unfold the tree down to step s and bring its row into view.
+function revelar(s) {
+  const t = V.traza;
+  const cadena = [];
+  for (let n = t.nodoDe(s); n >= 0; n = t.nodos.padre.a[n]) cadena.unshift(n);
+  let clave = null;
+  for (let k = 0; k < cadena.length; k++) {
+    const n = cadena[k];
+    V.abiertos.add('n' + n);
+    const objetivo = k + 1 < cadena.length ? t.nodos.ini.a[cadena[k + 1]] : s;
+    const i = sentenciaDe(n, objetivo);
+    if (i < 0) break;
+    const h = hijos(n);
+    let lo = 0,
+      hi = h.stmts.length;
+    while (hi - lo > 100) {
+      const g = tamGrupo(hi - lo);
+      const a = lo + Math.floor((i - lo) / g) * g;
+      const b = Math.min(hi, a + g);
+      V.abiertos.add('g' + n + ':' + a + ':' + b);
+      lo = a;
+      hi = b;
+    }
+    clave = 's' + h.stmts[i];
+    if (k + 1 < cadena.length) {
+      V.abiertos.add(clave);
+      // The group of calls that holds the next interpreter of the chain.
+      const kids = hijosDeSentencia(n, i);
+      const j = kids.indexOf(cadena[k + 1]);
+      lo = 0;
+      hi = kids.length;
+      while (j >= 0 && hi - lo > 100) {
+        const g = tamGrupo(hi - lo);
+        const a = lo + Math.floor((j - lo) / g) * g;
+        const b = Math.min(hi, a + g);
+        V.abiertos.add('c' + h.stmts[i] + ':' + a + ':' + b);
+        lo = a;
+        hi = b;
+      }
+    }
+  }
+  reconstruirArbol();
+  const idx = V.filas.findIndex((f) => f.clave === clave);
+  if (idx >= 0) {
+    const caja = $('arbol');
+    const y = idx * FILA;
+    if (y < caja.scrollTop || y > caja.scrollTop + caja.clientHeight - FILA) caja.scrollTop = Math.max(0, y - caja.clientHeight / 3);
+    pintarArbol();
+  }
+}
+
+// ---- one step -----------------------------------------------------------------------------
+
+function bloquesDe(lineas) {
+  // Group lines into blocks: a head line and the lines that continue it.
+  const out = [];
+  let cur = null;
+  for (const l of lineas) {
+    const c = clasificar(l);
+    if ((c === 'item' && cur && cur.k === 'pila') || ((c === 'item' || c === 'continua') && cur && (cur.k === 'asigna' || cur.k === 'lista'))) {
+      cur.lineas.push(l);
+      continue;
+    }
+    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l] };
+    out.push(cur);
+  }
+  return out;
+}
+
+function quitarPilaFinal(bloques) {
+  if (bloques.length && bloques[bloques.length - 1].k === 'pila') return bloques.pop();
+  return null;
+}
+
+function lineasDeBytes(b, cortarPrimera) {
+  let txt = latin1(b);
+  if (txt.endsWith('\n')) txt = txt.slice(0, -1);
+  const l = txt === '' ? [] : txt.split('\n');
+  if (cortarPrimera) l.shift();
+  return l;
+}
+
+async function leerPaso(s) {
+  const t = V.traza;
+  const ini = t.offset(s);
+  const previo = s > 0 ? t.offset(s - 1) : t.banner >= 0 ? t.banner : 0;
+  const sig = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  const a = Math.max(previo, ini - MAX_REGION);
+  const antes = await t.leer(a, ini);
+  const despues = await t.leer(ini, Math.min(sig, ini + MAX_REGION));
+  // Before the step line: the effects of the previous step, and this step's stack last.
+  const la = lineasDeBytes(antes, true);
+  const ba = bloquesDe(la);
+  const pila = quitarPilaFinal(ba);
+  const ld = lineasDeBytes(despues, false);
+  const linea = ld.shift() || '';
+  const bd = bloquesDe(ld);
+  if (s + 1 < t.numPasos) quitarPilaFinal(bd);
+  return { pila, linea, bloques: bd, cortado: sig - ini > MAX_REGION, ini, sig, antesTexto: pila ? pila.lineas : [] };
+}
+
+// Lines printed on the return of a call, after the callee's closing line.
+async function leerVuelta(k) {
+  const t = V.traza;
+  const N = t.nodos;
+  if (!t.cerrado(k) || N.cierreFin.a[k] < 0) return null;
+  const a = N.cierreFin.a[k];
+  const s = N.fin.a[k] + 1;
+  const b = s < t.numPasos ? t.offset(s) : t.terminado ? t.file.size : t.leidos;
+  const l = lineasDeBytes(await t.leer(a, Math.min(b, a + MAX_REGION)), false);
+  const bl = bloquesDe(l);
+  if (s < t.numPasos) quitarPilaFinal(bl);
+  const corte = bl.findIndex((x) => x.k === 'fin' || x.k === 'error' || x.k === 'nuevo' || x.k === 'paso' || x.k === 'sentencia');
+  return corte >= 0 ? bl.slice(0, corte) : bl;
+}
+
+function posicionDe(s, linea) {
+  const m = RX.paso.exec(linea);
+  if (m) return +m[1];
+  return null;
+}
+
+async function posicionDeSentencia(s, info) {
+  // A statement line carries no position: it is the one before the next own instruction.
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  if (s + 1 < t.numPasos && t.nodoDe(s + 1) === n) {
+    const b = await t.leer(t.offset(s + 1), t.offset(s + 1) + 24);
+    const m = /^\[(-?\d+)\]/.exec(latin1(b));
+    if (m) return +m[1] - 1;
+  }
+  const met = V.programa && V.programa.metodos.get(t.nodos.metodo.a[n]);
+  const ms = RX.sentencia.exec(info.linea);
+  if (met && ms) {
+    const c = met.codigo.find((x) => x.sentencia && x.texto === ms[1]);
+    if (c) return c.pos;
+  }
+  return null;
+}
+
+function pintarBloques(bloques, dest) {
+  const nombres = {
+    asigna: 'asignaci\u00f3n',
+    lista: 'lista',
+    destruido: 'destrucci\u00f3n',
+    salida: 'l\u00ednea impresa',
+    error: 'error',
+    fin: 'fin del int\u00e9rprete',
+    nuevo: 'nuevo int\u00e9rprete',
+    pila: 'pila',
+  };
+  let html = '';
+  for (const b of bloques) {
+    let cuerpo = esc(b.lineas.join('\n'));
+    if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
+      cuerpo = V.traza.junto
+        ? '<i>(l\u00ednea vac\u00eda)</i>'
+        : '<i>(fin de l\u00ednea: el valor impreso fue a la salida de error)</i>';
+    html +=
+      '<div class="efecto ' +
+      b.k +
+      '"><span class="tipo">' +
+      (nombres[b.k] || b.k) +
+      '</span><pre>' +
+      cuerpo +
+      '</pre></div>';
+  }
+  dest.innerHTML = html || '<div class="gris">(nada)</div>';
+}
+
+async function irA(s, opciones) {
+  const t = V.traza;
+  if (!t || t.numPasos === 0) return;
+  s = Math.max(0, Math.min(t.numPasos - 1, s));
+  V.actual = s;
+  ponerDireccion(s);
+  const tok = ++V.token;
+  $('numPaso').value = s + 1;
+  $('totalPasos').textContent = miles(t.numPasos);
+  const info = await leerPaso(s);
+  if (tok !== V.token) return;
+  const n = t.nodoDe(s);
+  const N = t.nodos;
+  const h = hijos(n);
+  const llamada = h.kids.find((k) => N.ini.a[k] === s + 1);
+  const vuelta = llamada != null ? await leerVuelta(llamada) : null;
+  let pos = posicionDe(s, info.linea);
+  if (pos == null) pos = await posicionDeSentencia(s, info);
+  if (tok !== V.token) return;
+  const metodo = N.metodo.a[n];
+  // Header.
+  $('cabPaso').innerHTML =
+    'Paso <b>' +
+    miles(s + 1) +
+    '</b> de ' +
+    miles(t.numPasos) +
+    ' \u00b7 <span class="nombre">' +
+    esc(nombreMetodo(metodo)) +
+    '</span> (m\u00e9todo ' +
+    metodo +
+    ')' +
+    (pos != null ? ', posici\u00f3n ' + pos : '') +
+    ' \u00b7 nivel ' +
+    N.nivel.a[n];
+  $('instruccion').textContent = info.linea;
+  // Stack.
+  $('pila').textContent = info.pila ? info.pila.lineas.join('\n') : '(pila vac\u00eda)';
+  // Effects.
+  pintarBloques(info.bloques, $('efectos'));
+  const ultimo = s === t.numPasos - 1;
+  let extra = '';
+  if (ultimo && t.terminado && t.completo && t.abierto >= 0) {
+    extra = 'La ejecuci\u00f3n se detuvo aqu\u00ed por un error';
+    const e = V.errores && /\[Int\u00e9rprete\] ERROR: ([^\n]*)/.exec(V.errores);
+    extra += e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error).' : ' (su mensaje est\u00e1 en la salida de error).';
+  } else if (ultimo && t.terminado && !t.completo) extra = 'La traza se corta aqu\u00ed.';
+  $('notaPaso').textContent = extra;
+  $('notaPaso').hidden = !extra;
+  if (vuelta) {
+    $('vueltaCaja').hidden = false;
+    pintarBloques(vuelta, $('vuelta'));
+  } else $('vueltaCaja').hidden = true;
+  // Statement and method code.
+  pintarCodigo(metodo, pos, info);
+  // Raw trace text around the step.
+  pintarCrudo(info);
+  V.ultimaVista = { s, pos, linea: info.linea };
+  if (!(opciones && opciones.sinArbol)) revelar(s);
+  else pintarArbol();
+  document.body.dataset.paso = s + 1;
+}
+
+function pintarCodigo(metodo, pos, info) {
+  const met = V.programa && V.programa.metodos.get(metodo);
+  const caja = $('codigo');
+  if (!met) {
+    caja.innerHTML = '<div class="gris">(el listado no muestra el c\u00f3digo de este m\u00e9todo)</div>';
+    const ms = RX.sentencia.exec(info.linea);
+    $('sentencia').textContent = ms ? ms[1] : '';
+    return;
+  }
+  let sent = -1;
+  let idx = -1;
+  for (let i = 0; i < met.codigo.length; i++) {
+    const c = met.codigo[i];
+    if (c.pos > pos) break;
+    if (c.sentencia) sent = i;
+    if (c.pos === pos) idx = i;
+  }
+  $('sentencia').textContent = sent >= 0 ? met.codigo[sent].texto : '';
+  let desde = 0,
+    hasta = met.codigo.length;
+  if (hasta > 3000) {
+    desde = Math.max(0, idx - 500);
+    hasta = Math.min(met.codigo.length, idx + 500);
+  }
+  let html = '<div class="cab gris">' + esc(met.nombre || '') + ' ' + esc(met.cabecera) + '</div>';
+  for (let i = desde; i < hasta; i++) {
+    const c = met.codigo[i];
+    const cls = (c.sentencia ? 'lsent' : 'linst') + (i === idx ? ' actual' : '') + (i === sent ? ' sentActual' : '');
+    html +=
+      '<div class="' +
+      cls +
+      '">' +
+      (c.sentencia ? '-------------------- ' + esc(c.texto) : '<span class="pos">' + c.pos + ':</span> ' + esc(c.texto)) +
+      '</div>';
+  }
+  caja.innerHTML = html;
+  const a = caja.querySelector('.actual');
+  if (a) {
+    const top = a.offsetTop - caja.offsetTop;
+    if (top < caja.scrollTop || top > caja.scrollTop + caja.clientHeight - 20) caja.scrollTop = top - caja.clientHeight / 3;
+  }
+}
+
+function pintarCrudo(info) {
+  const l = info.antesTexto.concat([info.linea], info.bloques.flatMap((b) => b.lineas));
+  const MAX = 400;
+  const primera = info.antesTexto.length;
+  let html = '';
+  let o = info.ini - info.antesTexto.reduce((t, x) => t + x.length + 1, 0);
+  for (let i = 0; i < Math.min(l.length, MAX); i++) {
+    let x = esc(l[i]);
+    if (V.hit >= o && V.hit < o + l[i].length + 1 && V.patron) {
+      const j = V.hit - o;
+      const k = j + V.patron.length;
+      x = esc(l[i].slice(0, j)) + '<mark>' + esc(l[i].slice(j, k)) + '</mark>' + esc(l[i].slice(k));
+    }
+    o += l[i].length + 1;
+    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (x || ' ') + '</div>';
+  }
+  if (l.length > MAX || info.cortado) html += '<div class="nota">(\u2026 recortado)</div>';
+  $('crudo').innerHTML = html;
+}
+
+// ---- navigation ---------------------------------------------------------------------------
+
+function pasoSobre(s, dir) {
+  // The next (or previous) step of the same interpreter; past its end, the caller's.
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  const N = t.nodos;
+  if (dir > 0) {
+    let u = s + 1;
+    while (u < t.numPasos) {
+      let m = t.nodoDe(u);
+      if (m === n || N.nivel.a[m] <= N.nivel.a[n]) return u;
+      while (N.padre.a[m] !== n && N.padre.a[m] >= 0) m = N.padre.a[m];
+      if (!t.cerrado(m)) return t.numPasos - 1;
+      u = N.fin.a[m] + 1;
+    }
+    return t.numPasos - 1;
+  }
+  let u = s - 1;
+  while (u >= 0) {
+    let m = t.nodoDe(u);
+    if (m === n || N.nivel.a[m] <= N.nivel.a[n]) return u;
+    while (N.padre.a[m] !== n && N.padre.a[m] >= 0) m = N.padre.a[m];
+    u = N.ini.a[m] - 1;
+  }
+  return 0;
+}
+
+function salir(s) {
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  if (t.nodos.padre.a[n] < 0 || !t.cerrado(n)) return t.cerrado(n) ? t.numPasos - 1 : t.numPasos - 1;
+  return Math.min(t.numPasos - 1, t.nodos.fin.a[n] + 1);
+}
+
+// From a call to the last step of the called method, and from there back to the call.
+function llamadaVuelta(s) {
+  const t = V.traza;
+  const N = t.nodos;
+  const n = t.nodoDe(s);
+  const k = hijos(n).kids.find((x) => N.ini.a[x] === s + 1);
+  if (k != null) {
+    if (t.finPaso(k) < N.ini.a[k]) return s;
+    let u = t.finPaso(k);
+    while (u > N.ini.a[k] && t.nodoDe(u) !== k) u--;
+    return u;
+  }
+  if (N.padre.a[n] >= 0) return N.ini.a[n] - 1;
+  return s;
+}
+
+function primerError() {
+  const t = V.traza;
+  if (t.primerError >= 0) return Math.max(0, t.pasoEn(t.primerError));
+  if (t.terminado && t.completo && t.abierto >= 0) return t.numPasos - 1;
+  return null;
+}
+
+function accion(nombre) {
+  const t = V.traza;
+  if (!t || t.numPasos === 0 || V.actual < 0) return;
+  const s = V.actual;
+  let d = null;
+  switch (nombre) {
+    case 'siguiente':
+      d = s + 1;
+      break;
+    case 'anterior':
+      d = s - 1;
+      break;
+    case 'sobre':
+      d = pasoSobre(s, 1);
+      break;
+    case 'sobreAtras':
+      d = pasoSobre(s, -1);
+      break;
+    case 'salir':
+      d = salir(s);
+      break;
+    case 'vuelta':
+      d = llamadaVuelta(s);
+      break;
+    case 'inicio':
+      d = 0;
+      break;
+    case 'final':
+      d = t.numPasos - 1;
+      break;
+    case 'error':
+      d = primerError();
+      if (d == null) return aviso('No hay ning\u00fan error en esta traza' + (t.terminado ? '.' : ' (por ahora: a\u00fan se est\u00e1 indexando).'), 'info');
+      break;
+  }
+  if (d != null) irA(d);
+}
+
+// ---- search -------------------------------------------------------------------------------
+
+let idBusqueda = 0;
+function buscar(atras) {
+  const t = V.traza;
+  const q = $('busqueda').value;
+  if (!t || !q) return;
+  // The trace holds only Latin-1 characters; a text with any other cannot be in it.
+  if (/[^\u0000-\u00ff]/.test(q)) {
+    $('resBusqueda').textContent = 'sin resultados: \u00ab' + q + '\u00bb no es texto Latin-1';
+    document.body.dataset.busqueda = 'nada';
+    return;
+  }
+  const patron = Array.from(q, (c) => c.charCodeAt(0));
+  V.patron = q;
+  const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
+  // Go on from the shown hit when it belongs to this step; otherwise from the step itself.
+  const enPaso = V.hit >= 0 && t.pasoEn(V.hit) === V.actual;
+  const desde = atras ? (enPaso ? V.hit : actualOff) : enPaso ? V.hit + 1 : actualOff;
+  const minimo = t.banner >= 0 ? t.banner : 0;
+  const id = ++idBusqueda;
+  $('resBusqueda').textContent = 'buscando\u2026';
+  // One worker per search, ended with it: a search reads the whole file in slices, and a
+  // worker that stays keeps the memory of those slices long after.
+  if (V.buscador) V.buscador.terminate();
+  V.buscador = nuevoTrabajador();
+  V.buscador.onmessage = (e) => recibirBusqueda(e.data);
+  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
+}
+
+function recibirBusqueda(m) {
+  if (m.id !== idBusqueda) return;
+  if (m.tipo !== 'buscando' && V.buscador) {
+    V.buscador.terminate();
+    V.buscador = null;
+  }
+  if (m.tipo === 'buscando') {
+    $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round(m.hecho * 100) + ' %';
+    return;
+  }
+  if (m.tipo === 'fallo') {
+    $('resBusqueda').textContent = 'error: ' + m.mensaje;
+    return;
+  }
+  if (m.offset < 0) {
+    $('resBusqueda').textContent = 'sin m\u00e1s resultados';
+    document.body.dataset.busqueda = 'nada';
+    return;
+  }
+  const t = V.traza;
+  V.hit = m.offset;
+  let s = t.pasoEn(m.offset);
+  if (s < 0) s = 0;
+  $('resBusqueda').textContent = 'en el paso ' + miles(s + 1);
+  document.body.dataset.busqueda = s + 1;
+  irA(s);
+}
+
+// ---- standard error apart ------------------------------------------------------------------
+
+async function abrirErrores(file) {
+  const LIMITE = 4 << 20;
+  const b = new Uint8Array(await file.slice(0, Math.min(file.size, LIMITE)).arrayBuffer());
+  V.errores = latin1(b);
+  $('nombreErrores').textContent = file.name;
+  const caja = $('errores');
+  // The values have no separators of their own; the error lines end with a line end.
+  const partes = V.errores.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/).filter((x) => x !== '');
+  caja.innerHTML =
+    '<h3>Salida de error (' +
+    esc(file.name) +
+    ')</h3><p class="gris">Los valores impresos, en orden, sin su lugar en la traza.</p>' +
+    partes.map((x) => '<pre class="' + (RX.error.test(x.replace(/\n$/, '')) ? 'err' : 'val') + '">' + esc(x) + '</pre>').join('') +
+    (file.size > LIMITE ? '<div class="nota">(recortado)</div>' : '');
+  caja.hidden = false;
+  if (V.actual >= 0) irA(V.actual, { sinArbol: true });
+}
+
+// ---- wiring --------------------------------------------------------------------------------
+
+const TECLAS = {
+  ArrowRight: 'siguiente',
+  j: 'siguiente',
+  F11: 'siguiente',
+  ArrowLeft: 'anterior',
+  k: 'anterior',
+  o: 'sobre',
+  F10: 'sobre',
+  O: 'sobreAtras',
+  u: 'salir',
+  '%': 'vuelta',
+  r: 'vuelta',
+  e: 'error',
+  Home: 'inicio',
+  End: 'final',
+};
+
+function teclado(e) {
+  const enCampo = e.target.matches && e.target.matches('input');
+  if (enCampo) {
+    if (e.key === 'Escape') e.target.blur();
+    return;
+  }
+  if (e.ctrlKey || e.altKey || e.metaKey) return;
+  let k = e.key;
+  if (k === 'F11' && e.shiftKey) k = 'u';
+  if (TECLAS[k]) {
+    e.preventDefault();
+    accion(TECLAS[k]);
+  } else if (k === 'g') {
+    e.preventDefault();
+    $('numPaso').focus();
+    $('numPaso').select();
+  } else if (k === '/') {
+    e.preventDefault();
+    $('busqueda').focus();
+    $('busqueda').select();
+  } else if (k === 'n') buscar(false);
+  else if (k === 'N') buscar(true);
+  else if (k === '?') $('ayuda').hidden = !$('ayuda').hidden;
+}
+
+function iniciar() {
+  $('fichero').addEventListener('change', (e) => e.target.files[0] && abrirTraza(e.target.files[0]));
+  $('ferrores').addEventListener('change', (e) => e.target.files[0] && abrirErrores(e.target.files[0]));
+  document.addEventListener('keydown', teclado);
+  $('arbol').addEventListener('scroll', () => pintarArbol());
+  $('arbol').addEventListener('click', clicArbol);
+  $('numPaso').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+      const v = parseInt(e.target.value, 10);
+      if (V.traza && v >= 1) {
+        if (v > V.traza.numPasos && !V.traza.terminado) {
+          V.pedido = v - 1;
+          aviso('El paso ' + miles(v) + ' a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.', 'info');
+        } else irA(v - 1);
+      }
+      e.target.blur();
+    }
+  });
+  $('busqueda').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      buscar(e.shiftKey);
+    }
+  });
+  for (const b of document.querySelectorAll('[data-accion]')) b.addEventListener('click', () => accion(b.dataset.accion));
+  $('bBuscar').addEventListener('click', () => buscar(false));
+  $('bBuscarAtras').addEventListener('click', () => buscar(true));
+  $('bAyuda').addEventListener('click', () => ($('ayuda').hidden = !$('ayuda').hidden));
+  for (const t of document.querySelectorAll('.pestana')) {
+    t.addEventListener('click', () => {
+      for (const x of document.querySelectorAll('.pestana')) x.classList.toggle('sel', x === t);
+      $('vistaPaso').hidden = t.dataset.vista !== 'paso';
+      $('programa').hidden = t.dataset.vista !== 'programa';
+    });
+  }
+  // Dropping a file: on the standard error box it is that; elsewhere it is the trace.
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    const fs = Array.from(e.dataTransfer.files);
+    if (!fs.length) return;
+    if (e.target.closest && e.target.closest('#zonaErrores')) return abrirErrores(fs[0]);
+    fs.sort((a, b) => b.size - a.size);
+    abrirTraza(fs[0]).then(() => fs[1] && abrirErrores(fs[1]));
+  });
+  window.addEventListener('error', (e) => aviso('Fallo interno: ' + e.message, 'error'));
+  window.addEventListener('unhandledrejection', (e) => {
+    aviso('Fallo interno: ' + ((e.reason && e.reason.message) || e.reason), 'error');
+    e.preventDefault();
+  });
+  window.addEventListener('resize', () => pintarArbol());
+  const p = pasoDeDireccion();
+  if (p != null) aviso('La direcci\u00f3n pide el paso ' + miles(p + 1) + ': abra la traza para ir a \u00e9l.', 'info');
+  document.body.dataset.estado = 'inicio';
+}
+
+// For the tests and the measuring script.
+window.visor = {
+  V,
+  accion,
+  irA,
+  memoria: () => (V.traza ? V.traza.memoria() : 0),
+  eventos: () => V.eventos,
+  filas: () => V.filas,
+};
+
+iniciar();
