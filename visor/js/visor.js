@@ -466,6 +466,14 @@ function textoDePaso(s) {
   return null;
 }
 
+// The label of a group of calls or statements: which ones, and the steps they span.
+function etiquetaGrupo(que, f, desde, hasta) {
+  return (
+    '<span class="grupo">' + que + ' ' + miles(f.lo + 1) + '\u2013' + miles(f.hi) +
+    '</span> <span class="gris">pasos ' + miles(desde) + '\u2013' + miles(hasta) + '</span>'
+  );
+}
+
 function pintarArbol() {
   const caja = $('arbol');
   const desde = Math.max(0, Math.floor(caja.scrollTop / FILA) - 5);
@@ -481,29 +489,11 @@ function pintarArbol() {
     if (f.k === 'n') texto = etiquetaNodo(f.n);
     else if (f.k === 'c') {
       const N = V.traza.nodos;
-      texto =
-        '<span class="grupo">llamadas ' +
-        miles(f.lo + 1) +
-        '\u2013' +
-        miles(f.hi) +
-        '</span> <span class="gris">pasos ' +
-        miles(N.ini.a[f.kids[f.lo]] + 1) +
-        '\u2013' +
-        miles(V.traza.finPaso(f.kids[f.hi - 1]) + 1) +
-        '</span>';
+      texto = etiquetaGrupo('llamadas', f, N.ini.a[f.kids[f.lo]] + 1, V.traza.finPaso(f.kids[f.hi - 1]) + 1);
     } else if (f.k === 'g') {
       const h = hijos(f.n);
       const pa = h.stmts[f.lo];
-      texto =
-        '<span class="grupo">sentencias ' +
-        miles(f.lo + 1) +
-        '\u2013' +
-        miles(f.hi) +
-        '</span> <span class="gris">pasos ' +
-        miles(pa + 1) +
-        '\u2013' +
-        miles(f.hi < h.stmts.length ? h.stmts[f.hi] : V.traza.finPaso(f.n) + 1) +
-        '</span>';
+      texto = etiquetaGrupo('sentencias', f, pa + 1, f.hi < h.stmts.length ? h.stmts[f.hi] : V.traza.finPaso(f.n) + 1);
     } else {
       plegable = f.hijos > 0;
       const l = textoDePaso(f.s);
