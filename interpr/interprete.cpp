@@ -37,7 +37,8 @@ Interprete::Interprete(Metodo* m, int nparametros, Ente* e)
     : ente(e), metodo(m ? m : &Metodo::null()), num_parametros(nparametros) {
     int nloc = metodo->contar_locales();
     int npar = metodo->contar_parametros();
-    locales = new Dato[static_cast<size_t>(nloc + npar)];
+    const int total = nloc + npar;
+    locales = total <= kSlotsPropios ? propios : new Dato[static_cast<size_t>(total)];
     parametros = locales + nloc;
     // The arguments come off the stack, the last one first.
     for (int i = 0; i < nparametros; ++i) {
@@ -56,7 +57,7 @@ Interprete::~Interprete() {
         locales[i].destruirContenido();
         locales[i].tipo(TIPO_BOOLEANO);
     }
-    delete[] locales;
+    if (locales != propios) delete[] locales;
 }
 
 // Shared by every level; never destroyed, like the stores, so that what it still holds at

@@ -23,6 +23,7 @@
 #include "base/ente.h"
 #include "base/globales.h"
 #include "base/metodo.h"
+#include "base/reciclaje.h"
 
 // How a method's run ended: at its FIN, or stopped on the error.
 enum class FinEjecucion { completa, error };
@@ -42,6 +43,10 @@ class Interprete {
     ~Interprete();
     Interprete(const Interprete&) = delete;
     Interprete& operator=(const Interprete&) = delete;
+
+    // Every call makes one and destroys it: freed ones are kept for the next call.
+    static void* operator new(size_t tam) { return Reciclaje<Interprete>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Interprete>::dejar(p, tam); }
 
     FinEjecucion Ejecutar();
     Paso EjecutarAccion(Mnemonico* accion);
@@ -154,6 +159,9 @@ class Interprete {
     Ente* ultimo_ente = nullptr;
     Metodo* metodo;
     int num_parametros;
+    // Most methods have a few slots: they live in the interpreter itself.
+    static constexpr int kSlotsPropios = 8;
+    Dato propios[kSlotsPropios];
     Dato* locales;     // metodo->contar_locales() values, then the parameters
     Dato* parametros;  // metodo->contar_parametros() values
     int accion = 0;    // the position of the instruction being run
