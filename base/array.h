@@ -23,7 +23,9 @@ struct Capacidad {
         if (!hay_sitio) agotada = true;
         return hay_sitio;
     }
-    static void agotar() { agotada = true; }  // a limit that is not a table's size
+    // A refusal judged by its caller: a limit other than a table's size, or a table that a
+    // loop fills past its end.
+    static void agotar() { agotada = true; }
     static bool tomar() {
         bool a = agotada;
         agotada = false;

@@ -1,6 +1,7 @@
 #include "base/salida.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,12 +25,24 @@ constexpr bool kDescartar = false;
 
 void agrandar_tuberia();
 
+// A descriptor left in non-blocking mode (by whoever shares it) refuses a write while its
+// pipe is full: wait until it takes more. False when it never will.
+bool esperar_escritura(int fd) {
+    pollfd espera = {fd, POLLOUT, 0};
+    for (;;) {
+        int r = poll(&espera, 1, -1);
+        if (r > 0) return true;
+        if (r < 0 && errno != EINTR) return false;
+    }
+}
+
 // write(2) until all is written: the layer's own buffer is the only one, so nothing needs
 // memory on the way out, not even when an allocation has just failed.
 void escribir_todo(int fd, const char* p, size_t n) {
     while (n > 0) {
         ssize_t k = write(fd, p, n);
         if (k < 0 && errno == EINTR) continue;
+        if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && esperar_escritura(fd)) continue;
         if (k <= 0) return;
         p += k;
         n -= static_cast<size_t>(k);
@@ -162,6 +175,10 @@ void err_txt(const char* s) {
     }
     volcar();
     escribir_todo(STDERR_FILENO, s, strlen(s));
+}
+
+void err_directo(const char* s, size_t n) {
+    escribir_todo(STDERR_FILENO, s, n);
 }
 
 void err_num(long n) {

@@ -104,6 +104,9 @@ void volcar_lineas();
 // Writes to standard error, after flushing standard output.
 void err_txt(const char* s);
 void err_num(long n);
+// Writes to standard error at once, allocating nothing and leaving standard output as it
+// is: for the last words of a run whose memory ran out.
+void err_directo(const char* s, size_t n);
 
 // The lines printed when a text or an entity is destroyed.
 void texto_destruido(int ref);

@@ -7,10 +7,8 @@ MetodoEnCurso::MetodoEnCurso(Metodo& m) : metodo(m) {
 }
 
 int MetodoEnCurso::crear_etiqueta() {
-    if (etiquetas.size() >= static_cast<size_t>(kMaxElementos)) {
-        Capacidad::agotar();
+    if (!Capacidad::admitir(etiquetas.size() < static_cast<size_t>(kMaxElementos)))
         return kEtiquetaRechazada;
-    }
     etiquetas.push_back(static_cast<int16_t>(metodo.contar_mnemonicos()));
     return static_cast<int>(etiquetas.size()) - 1;
 }

@@ -23,18 +23,13 @@ constexpr bool kSanitizada = false;
 
 const char kMemoriaAgotada[] = "Memoria agotada";
 
-void escribir_error(const char* s, size_t n) {
-    ssize_t escrito = write(STDERR_FILENO, s, n);
-    (void)escrito;
-}
-
 // Nothing here allocates: the output layer writes its own buffer with write(2).
 [[noreturn]] void memoria_agotada() {
     salida::volcar_lineas();
     static const char prefijo[] = "[Int\xE9rprete] ERROR: ";
-    escribir_error(prefijo, sizeof prefijo - 1);
-    escribir_error(kMemoriaAgotada, sizeof kMemoriaAgotada - 1);
-    escribir_error("\n", 1);
+    salida::err_directo(prefijo, sizeof prefijo - 1);
+    salida::err_directo(kMemoriaAgotada, sizeof kMemoriaAgotada - 1);
+    salida::err_directo("\n", 1);
     _exit(2);
 }
 

@@ -1,6 +1,6 @@
 #include "impresion/traza.h"
 
-#include <string>
+#include <cstring>
 
 #include "base/globales.h"
 #include "base/salida.h"
@@ -18,11 +18,18 @@ void imprimir_fin_interprete() {
     salida::txt("************ FIN DEL INTERPRETE ***************\n");
 }
 
+// One write, formatted on the stack: reporting an error needs no memory.
 void imprimir_error_interprete(const char* mensaje) {
-    std::string linea = "[Int\xE9rprete] ERROR: ";
-    linea += mensaje;
-    linea += '\n';
-    salida::err_txt(linea.c_str());
+    static const char prefijo[] = "[Int\xE9rprete] ERROR: ";
+    char linea[sizeof prefijo + 256];
+    const size_t cabe = sizeof linea - sizeof prefijo - 1;  // room for the line end and NUL
+    size_t n = strlen(mensaje);
+    if (n > cabe) n = cabe;
+    memcpy(linea, prefijo, sizeof prefijo - 1);
+    memcpy(linea + sizeof prefijo - 1, mensaje, n);
+    linea[sizeof prefijo - 1 + n] = '\n';
+    linea[sizeof prefijo + n] = 0;
+    salida::err_txt(linea);
 }
 
 void imprimir_asignacion(bool local, int n, const Dato& d) {

@@ -43,10 +43,6 @@ char hex(int n) {
 
 }  // namespace
 
-void imprimir_espacios(int n) {
-    salida::espacios(n);
-}
-
 void imprimir_texto(const char* s) {
     salida::car('"');
     const char* tramo = s;  // the printable run not yet written
