@@ -6,17 +6,10 @@
 #include <cstddef>
 #include <new>
 
+#include "base/sanitizador.h"
+
 // Under AddressSanitizer every object comes from the heap, so that a use after its
-// destruction is still caught. GCC announces the sanitizer with a macro, clang through
-// __has_feature.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENTE_CON_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(ENTE_CON_ASAN)
-#define ENTE_CON_ASAN 1
-#endif
+// destruction is still caught.
 
 // Blocks of sizeof(T); a request of another size (a derived class) goes to the heap.
 template <class T>

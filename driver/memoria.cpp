@@ -6,17 +6,12 @@
 #include <new>
 
 #include "base/salida.h"
+#include "base/sanitizador.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ENTE_CON_ASAN
 constexpr bool kSanitizada = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizada = true;
-#else
-constexpr bool kSanitizada = false;
-#endif
 #else
 constexpr bool kSanitizada = false;
 #endif
