@@ -5,6 +5,7 @@
 #include "base/modulo.h"
 #include "base/salida.h"
 #include "compil/compilador.h"
+#include "driver/fuente.h"
 #include "driver/memoria.h"
 #include "impresion/programa.h"
 #include "interpr/interprete.h"
@@ -15,12 +16,16 @@ Interprete* interprete_main = nullptr;
 
 namespace {
 
-// Exit status: 1 after a compile error, 2 after a run-time error, 0 otherwise.
+// Exit status: 1 after a compile error or when test.fc cannot be read, 2 after a run-time
+// error, 0 otherwise.
 int estado = 0;
 
 void ejecutar_programa() {
     texto_inexistente = "[SIN NOMBRE]";
     static Compilador principal(modulo);
+    // An unreadable file compiles to the empty module, listed as ever; only the status and
+    // the line on standard error tell it from an empty program.
+    if (!comprobar_fuente("test.fc")) estado = 1;
     principal.compilar_fichero("test.fc");
     if (principal.hay_error()) {
         estado = 1;

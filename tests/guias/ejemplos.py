@@ -16,6 +16,9 @@ An example is one or more ```fc blocks followed by one ```output block:
         exit status: N              the exit status (absent: 0)
         run under: ulimit -v KB     run with that address-space limit
     A final line end is not compared. At least one of the output sections must be there.
+  - An example whose blocks all have a "# file:" line runs in a folder without test.fc.
+  - The folder an example runs in changes from run to run: where the program names it, the
+    expected output reads FOLDER.
   - A line "<!-- pending: why -->" before the example's first block marks an example that
     waits for a change of the program: it is checked for its form but only run with
     --pending.
@@ -134,7 +137,7 @@ def examples(path):
             if len(files) == 1:
                 files_pending = pending
         elif kind == "output":
-            if not any(n == "test.fc" for n, _, _, _ in files):
+            if not files:
                 raise GuideError(f"{path}:{start + 1}: expected output with no program")
             exp = parse_output(content, path, start)
             found.append({"files": files, "out": (start, len(content)), "exp": exp,
@@ -179,9 +182,10 @@ def run(ente, ex):
             p = subprocess.run([ente], cwd=folder, stdout=out, stderr=err, timeout=120,
                                preexec_fn=limits(ex["exp"]["limit"]))
         texts = []
+        real = os.path.realpath(folder)
         for name in names:
             with open(name, "rb") as f:
-                texts.append(f.read().decode("latin-1"))
+                texts.append(f.read().decode("latin-1").replace(real, "FOLDER"))
         return texts[0], texts[1], p.returncode
     finally:
         shutil.rmtree(folder, ignore_errors=True)
