@@ -23,9 +23,6 @@ int estado = 0;
 void ejecutar_programa() {
     texto_inexistente = "[SIN NOMBRE]";
     static Compilador principal(modulo);
-    // An unreadable file compiles to the empty module, listed as ever; only the status and
-    // the line on standard error tell it from an empty program.
-    if (!comprobar_fuente("test.fc")) estado = 1;
     principal.compilar_fichero("test.fc");
     if (principal.hay_error()) {
         estado = 1;
@@ -40,6 +37,13 @@ void ejecutar_programa() {
             "           ******* INTERPRETE *******\n"
             "           **************************\n"
             "\n");
+    }
+    // A file that could not be read compiled to the empty module, listed as ever. The
+    // line that says why comes after the listing, so that a run saved with both streams
+    // together still begins as every run does.
+    if (!comprobar_fuente("test.fc")) {
+        estado = 1;
+        return;
     }
     int id = identificadores["main"];
     if (id == texto_inexistente.referencia()) return;
