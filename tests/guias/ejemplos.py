@@ -5,7 +5,8 @@ An example is one or more ```fc blocks followed by one ```output block:
 
   - An fc block is the program, test.fc. A block whose first line is "# file: NAME" is an
     extra file of the example, written as NAME next to test.fc (for "requiere"). The info
-    string "fc crlf" writes the file with CR LF line ends. A line that ends with the comment
+    string "fc crlf" writes the file with CR LF line ends; "fc utf-8" writes it in UTF-8, as
+    most editors save, not in ISO-8859-1. A line that ends with the comment
     "# this line N times" stands N times in the file (for the examples of the limits).
   - The output block holds sections, each started by a heading line:
         standard error:             the whole standard error (absent: it must be empty)
@@ -133,7 +134,7 @@ def examples(path):
                 raise GuideError(
                     f"{path}:{start + 1}: a second {name} before the expected output of "
                     f"the example at line {files[0][2] + 1}")
-            files.append((name, content, start, "crlf" in info.split()))
+            files.append((name, content, start, info.split()))
             if len(files) == 1:
                 files_pending = pending
         elif kind == "output":
@@ -162,18 +163,19 @@ def limits(kb):
 def run(ente, ex):
     folder = tempfile.mkdtemp(prefix="guia_")
     try:
-        for name, content, line, crlf in ex["files"]:
+        for name, content, line, options in ex["files"]:
             expanded = []
             for text in content:
                 m = REPEAT.search(text)
                 expanded += [text] * (int(m.group(1)) if m else 1)
             text = "\n".join(expanded) + "\n"
-            if crlf:
+            if "crlf" in options:
                 text = text.replace("\n", "\r\n")
+            encoding = "utf-8" if "utf-8" in options else "latin-1"
             try:
-                data = text.encode("latin-1")
+                data = text.encode(encoding)
             except UnicodeEncodeError as e:
-                raise GuideError(f"line {line + 1}: not ISO-8859-1: {e}")
+                raise GuideError(f"line {line + 1}: not {encoding}: {e}")
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
         # The outputs go to files, not pipes, so that their size can be bounded.
