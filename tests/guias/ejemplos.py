@@ -286,6 +286,9 @@ def main(argv):
             print(f"FAIL {where}: {e}")
             failures += 1
             continue
+        except OSError as e:  # no temporary folder, a full disk: the rest cannot run either
+            print(f"error: {where}: cannot run the example: {e}")
+            return 2
         problems = compare(ex, out, err, status)
         if problems:
             failures += 1

@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
     std::string programa = argv[argc - 2], caso = argv[argc - 1];
     char plantilla[] = "/tmp/ente_case_XXXXXX";
     if (!mkdtemp(plantilla)) {
-        perror("mkdtemp");
+        std::cerr << "run_case: cannot make a temporary folder in /tmp: " << strerror(errno)
+                  << "\n";
         return 2;
     }
     std::string tmp = plantilla, dir = tmp + "/run";
