@@ -4,10 +4,11 @@
 # nothing lost: what is still reachable at exit is what the design keeps until then (the
 # stores, the module, main's interpreter). Usage: bench/memoria.sh
 set -euo pipefail
+trap 'echo "bench/memoria.sh: stopped: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null
 cmake --build "$raiz/build-bench" -j >/dev/null
-dir=$(mktemp -d)
+dir=$(mktemp -d) || { echo "bench/memoria.sh: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})" >&2; exit 2; }
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 for vueltas in 1000 10000 30000; do

@@ -66,6 +66,7 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 
 else
   trabajo=$(mktemp -d)
 fi
+[ -n "$trabajo" ] || { echo "bench/run.sh: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})" >&2; exit 2; }
 trap 'rm -rf "$trabajo"' EXIT
 
 # Elapsed seconds between two readings of EPOCHREALTIME.
@@ -88,7 +89,7 @@ cociente() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b }'
 # Makes the folder of a program: its test.fc and what it includes.
 preparar() {  # name folder
   local nombre=$1 dir=$2
-  mkdir -p "$dir"
+  mkdir -p "$dir" || { echo "bench/run.sh: cannot make $dir" >&2; exit 2; }
   case $nombre in
     vivos-*)
       cp "$raiz/bench/vivos.fc" "$dir/test.fc"
@@ -103,7 +104,7 @@ preparar() {  # name folder
     copias-*) sed "s/^vueltas [0-9]*/vueltas ${nombre#copias-}/" "$raiz/bench/copias.fc" >"$dir/test.fc" ;;
     */*) cp "$(dirname "$nombre")"/*.fc "$dir/" 2>/dev/null; cp "$nombre" "$dir/test.fc" ;;
     *) cp "$raiz/bench/$nombre.fc" "$dir/test.fc" ;;
-  esac
+  esac || { echo "bench/run.sh: cannot write the program into $dir" >&2; exit 2; }
 }
 
 # One traced run piped to wc -c, in the current folder: sets t (empty if stopped by the
@@ -227,7 +228,7 @@ for pedido in "${pedidos[@]}"; do
       ;;
     compilacion)
       dir=$trabajo/compilacion
-      mkdir -p "$dir/vacio"
+      mkdir -p "$dir/vacio" || exit 2
       # Methods of the kind users write, until the file nearly reaches the 32 KB limit.
       awk 'BEGIN {
         n = 0; total = 0
@@ -260,7 +261,7 @@ for pedido in "${pedidos[@]}"; do
       picos=()
       for v in 1000 10000 30000; do
         dir=$trabajo/memoria-$v
-        mkdir -p "$dir" && sed "s/VUELTAS/$v/" "$raiz/bench/memoria.fc" >"$dir/test.fc"
+        mkdir -p "$dir" && sed "s/VUELTAS/$v/" "$raiz/bench/memoria.fc" >"$dir/test.fc" || exit 2
         cd "$dir" || exit 2; tubo; cd "$trabajo" || exit 2
         picos+=("${kib:-0}")
       done

@@ -5,6 +5,7 @@
 #include "base/modulo.h"
 #include "base/salida.h"
 #include "compil/compilador.h"
+#include "driver/fuente.h"
 #include "driver/memoria.h"
 #include "impresion/programa.h"
 #include "interpr/interprete.h"
@@ -15,7 +16,8 @@ Interprete* interprete_main = nullptr;
 
 namespace {
 
-// Exit status: 1 after a compile error, 2 after a run-time error, 0 otherwise.
+// Exit status: 1 after a compile error or when test.fc cannot be read, 2 after a run-time
+// error, 0 otherwise.
 int estado = 0;
 
 void ejecutar_programa() {
@@ -35,6 +37,13 @@ void ejecutar_programa() {
             "           ******* INTERPRETE *******\n"
             "           **************************\n"
             "\n");
+    }
+    // A file that could not be read compiled to the empty module, listed as ever. The
+    // line that says why comes after the listing, so that a run saved with both streams
+    // together still begins as every run does.
+    if (!comprobar_fuente("test.fc")) {
+        estado = 1;
+        return;
     }
     int id = identificadores["main"];
     if (id == texto_inexistente.referencia()) return;

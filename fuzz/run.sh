@@ -15,6 +15,11 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:?usage: fuzz/run.sh SECONDS [INSTANCES]}
 instancias=${2:-1}
 limite=${FUZZ_TIMEOUT:-5000}
+# Any step that fails stops the script, and says which.
+trap 'echo "fuzz/run.sh: stopped: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
+# Every folder the runs need is made inside this one, before anything else is touched.
+tmp=$(mktemp -d) || { echo "fuzz/run.sh: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})" >&2; exit 2; }
+trap 'rm -rf "$tmp"' EXIT
 
 "$raiz/fuzz/build.sh"
 programa=$raiz/build-fuzz/ente
@@ -25,7 +30,8 @@ mkdir -p "$out/semillas" "$crashes"
 
 # Seeds: small and quick programs only, each once (a slow seed costs time at every step of
 # the fuzzer).
-prueba=$(mktemp -d)
+prueba=$tmp/semilla
+mkdir "$prueba"
 for f in "$raiz"/tests/cases/*/test.fc "$raiz"/examples/test.fc "$raiz"/examples/*/test.fc \
   "$raiz"/fuzz/semillas/*.fc; do
   [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 4096 ] || continue
@@ -36,7 +42,6 @@ for f in "$raiz"/tests/cases/*/test.fc "$raiz"/examples/test.fc "$raiz"/examples
   [ $(((t1 - t0) / 1000000)) -le 100 ] || continue
   cp "$f" "$out/semillas/$(md5sum <"$f" | cut -c1-16).fc"
 done
-rm -rf "$prueba"
 
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
 export AFL_NO_AFFINITY=1 AFL_SKIP_CRASHES=1 AFL_QUIET=1 AFL_NO_WARN_INSTABILITY=1
@@ -92,11 +97,14 @@ done
 
 # Leak checking slows every run down threefold, so the fuzzer runs without it; instead each
 # input the fuzzer kept (one per new path through the program) is run once more with it.
-export ENTE_PROGRAMA=$programa
+# A run that cannot get its own folder stops the pass (status 255 stops xargs): it would
+# otherwise run the program in whatever folder it stood in.
+export ENTE_PROGRAMA=$programa ENTE_TMP=$tmp
+pase_fugas=0
 fugas=$(ls "$out"/sync/*/queue/id:* 2>/dev/null | xargs -r -d '\n' -P "$(nproc)" -n 1 bash -c '
-  d=$(mktemp -d); cp "$1" "$d/test.fc"
+  d=$(mktemp -d -p "$ENTE_TMP") && cp "$1" "$d/test.fc" || exit 255
   (cd "$d" && ASAN_OPTIONS=detect_leaks=1:exitcode=86 timeout 60 "$ENTE_PROGRAMA" >/dev/null 2>&1)
-  [ $? -eq 86 ] && echo "$1"; rm -rf "$d"; true' _)
+  [ $? -eq 86 ] && echo "$1"; rm -rf "$d"; true' _) || pase_fugas=$?
 for f in $fugas; do
   destino=$crashes/leak-$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f" | cut -d, -f1 | tr -dc '0-9').fc
   cp "$f" "$destino"
@@ -106,6 +114,11 @@ done
 
 echo "fuzzed $segundos s with $instancias instance(s): $ejecuciones executions," \
   "$num_crashes crash(es), $num_hangs hang(s)"
+if [ "$pase_fugas" -ne 0 ]; then
+  echo "fuzz/run.sh: the leak pass stopped (a temporary folder or a copy failed: is the disk full?);" \
+    "the inputs it did not run were not checked for leaks" >&2
+  exit 2
+fi
 if [ "$estado_afl" -ne 0 ] || [ "$ejecuciones" -eq 0 ]; then
   echo "afl-fuzz did not run as expected; its log:" >&2
   tail -n 30 "$out/afl1.log" >&2
@@ -115,7 +128,8 @@ fi
 if [ "$num_crashes" -gt 0 ]; then
   echo "crashing inputs are in $crashes; what the first ones do:"
   for f in "${encontrados[@]:0:5}"; do
-    d=$(mktemp -d)
+    d=$tmp/triaje
+    mkdir "$d"
     cp "$f" "$d/test.fc"
     estado=0
     (cd "$d" && ASAN_OPTIONS=detect_leaks=1 timeout 20 "$programa" >/dev/null 2>"$d/informe") ||

@@ -5,13 +5,13 @@
 set -u
 ente=$1
 shift
-dir=$(mktemp -d)
+dir=$(mktemp -d) || { echo "FAIL: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})"; exit 1; }
 trap 'rm -rf "$dir"' EXIT
 fallos=0
 for caso in "$@"; do
     nombre=$(basename "$caso")
     rm -rf "${dir:?}/$nombre"
-    mkdir "$dir/$nombre"
+    mkdir "$dir/$nombre" || exit 1
     for f in "$caso"/*.fc; do sed 's/\r$//' "$f" >"$dir/$nombre/$(basename "$f")"; done
     if grep -q $'\r$' "$dir/$nombre"/*.fc; then
         echo "$nombre: a CR LF is left in the twin"

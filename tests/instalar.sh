@@ -2,9 +2,10 @@
 # Installs the build into a temporary prefix and runs the installed program on a bundled
 # example from a folder that holds nothing but the example's test.fc.
 set -eu
+trap 'echo "FAIL: \"$BASH_COMMAND\" failed (line $LINENO)"' ERR
 build=$1
 raiz=$2
-dir=$(mktemp -d)
+dir=$(mktemp -d) || { echo "FAIL: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})"; exit 1; }
 trap 'rm -rf "$dir"' EXIT
 cmake --install "$build" --prefix "$dir/prefijo" >/dev/null
 ejemplos="$dir/prefijo/share/doc/ente/examples"

@@ -5,7 +5,8 @@ An example is one or more ```fc blocks followed by one ```output block:
 
   - An fc block is the program, test.fc. A block whose first line is "# file: NAME" is an
     extra file of the example, written as NAME next to test.fc (for "requiere"). The info
-    string "fc crlf" writes the file with CR LF line ends. A line that ends with the comment
+    string "fc crlf" writes the file with CR LF line ends; "fc utf-8" writes it in UTF-8, as
+    most editors save, not in ISO-8859-1. A line that ends with the comment
     "# this line N times" stands N times in the file (for the examples of the limits).
   - The output block holds sections, each started by a heading line:
         standard error:             the whole standard error (absent: it must be empty)
@@ -16,6 +17,9 @@ An example is one or more ```fc blocks followed by one ```output block:
         exit status: N              the exit status (absent: 0)
         run under: ulimit -v KB     run with that address-space limit
     A final line end is not compared. At least one of the output sections must be there.
+  - An example whose blocks all have a "# file:" line runs in a folder without test.fc.
+  - The folder an example runs in changes from run to run: where the program names it, the
+    expected output reads FOLDER.
   - A line "<!-- pending: why -->" before the example's first block marks an example that
     waits for a change of the program: it is checked for its form but only run with
     --pending.
@@ -130,11 +134,11 @@ def examples(path):
                 raise GuideError(
                     f"{path}:{start + 1}: a second {name} before the expected output of "
                     f"the example at line {files[0][2] + 1}")
-            files.append((name, content, start, "crlf" in info.split()))
+            files.append((name, content, start, info.split()))
             if len(files) == 1:
                 files_pending = pending
         elif kind == "output":
-            if not any(n == "test.fc" for n, _, _, _ in files):
+            if not files:
                 raise GuideError(f"{path}:{start + 1}: expected output with no program")
             exp = parse_output(content, path, start)
             found.append({"files": files, "out": (start, len(content)), "exp": exp,
@@ -159,18 +163,19 @@ def limits(kb):
 def run(ente, ex):
     folder = tempfile.mkdtemp(prefix="guia_")
     try:
-        for name, content, line, crlf in ex["files"]:
+        for name, content, line, options in ex["files"]:
             expanded = []
             for text in content:
                 m = REPEAT.search(text)
                 expanded += [text] * (int(m.group(1)) if m else 1)
             text = "\n".join(expanded) + "\n"
-            if crlf:
+            if "crlf" in options:
                 text = text.replace("\n", "\r\n")
+            encoding = "utf-8" if "utf-8" in options else "latin-1"
             try:
-                data = text.encode("latin-1")
+                data = text.encode(encoding)
             except UnicodeEncodeError as e:
-                raise GuideError(f"line {line + 1}: not ISO-8859-1: {e}")
+                raise GuideError(f"line {line + 1}: not {encoding}: {e}")
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
         # The outputs go to files, not pipes, so that their size can be bounded.
@@ -179,9 +184,10 @@ def run(ente, ex):
             p = subprocess.run([ente], cwd=folder, stdout=out, stderr=err, timeout=120,
                                preexec_fn=limits(ex["exp"]["limit"]))
         texts = []
+        real = os.path.realpath(folder)
         for name in names:
             with open(name, "rb") as f:
-                texts.append(f.read().decode("latin-1"))
+                texts.append(f.read().decode("latin-1").replace(real, "FOLDER"))
         return texts[0], texts[1], p.returncode
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -280,6 +286,9 @@ def main(argv):
             print(f"FAIL {where}: {e}")
             failures += 1
             continue
+        except OSError as e:  # no temporary folder, a full disk: the rest cannot run either
+            print(f"error: {where}: cannot run the example: {e}")
+            return 2
         problems = compare(ex, out, err, status)
         if problems:
             failures += 1

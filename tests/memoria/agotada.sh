@@ -5,10 +5,9 @@
 set -u
 programa=$1
 fuente=$(cd "$(dirname "$0")" && pwd)/test.fc
-dir=$(mktemp -d)
+dir=$(mktemp -d) || { echo "FAIL: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})"; exit 1; }
 trap 'rm -rf "$dir"' EXIT
-cp "$fuente" "$dir/test.fc"
-cd "$dir" || exit 1
+cp "$fuente" "$dir/test.fc" && cd "$dir" || { echo "FAIL: cannot copy test.fc into $dir"; exit 1; }
 fallo() { echo "FAIL: $*"; exit 1; }
 for limite in 300000 500000; do
     estado=0

@@ -7,6 +7,8 @@
 //   expected.stdout.tail / .stderr.tail    what the stream ends with (for huge traces)
 //   expected.stdout.head                   what the stream starts with
 //   expected.status                        the exit status (default 0)
+// The folder the program runs in is written FOLDER in the expected files: its name changes
+// from run to run, and the program names it when test.fc cannot be read.
 // With --discard the program's standard output is the null device, as when a user runs it
 // for its results alone: only standard error and the exit status are compared.
 // With RUN_CASE_WRITE=1 the actual stdout, stderr and status are written as the expected
@@ -19,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,18 +45,22 @@ bool leer(const std::string& ruta, std::string& contenido) {
     return true;
 }
 
-void escribir(const std::string& ruta, const std::string& contenido) {
+bool escribir(const std::string& ruta, const std::string& contenido) {
     std::ofstream f(ruta, std::ios::binary);
     f << contenido;
+    f.close();
+    return !f.fail();
 }
 
 bool empieza(const std::string& s, const std::string& p) {
     return s.compare(0, p.size(), p) == 0;
 }
 
-void copiar(const std::string& origen, const std::string& destino, bool raiz) {
+// False when something could not be copied (a full disk): the case would not run as written.
+bool copiar(const std::string& origen, const std::string& destino, bool raiz) {
     DIR* d = opendir(origen.c_str());
-    if (!d) return;
+    if (!d) return false;
+    bool ok = true;
     while (dirent* e = readdir(d)) {
         std::string nombre = e->d_name;
         if (nombre == "." || nombre == "..") continue;
@@ -61,15 +69,14 @@ void copiar(const std::string& origen, const std::string& destino, bool raiz) {
         struct stat st;
         if (stat(o.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
-            mkdir(t.c_str(), 0755);
-            copiar(o, t, false);
+            ok = mkdir(t.c_str(), 0755) == 0 && copiar(o, t, false) && ok;
         } else {
             std::string c;
-            leer(o, c);
-            escribir(t, c);
+            ok = leer(o, c) && escribir(t, c) && ok;
         }
     }
     closedir(d);
+    return ok;
 }
 
 int borrar(const char* ruta, const struct stat*, int, struct FTW*) {
@@ -113,6 +120,12 @@ std::string diferencia(const std::string& esperado, const std::string& real) {
     return ss.str();
 }
 
+void nombrar_carpeta(std::string& s, const std::string& carpeta) {
+    if (carpeta.empty()) return;
+    for (size_t i = s.find(carpeta); i != std::string::npos; i = s.find(carpeta, i + 6))
+        s.replace(i, carpeta.size(), "FOLDER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,12 +137,16 @@ int main(int argc, char** argv) {
     std::string programa = argv[argc - 2], caso = argv[argc - 1];
     char plantilla[] = "/tmp/ente_case_XXXXXX";
     if (!mkdtemp(plantilla)) {
-        perror("mkdtemp");
+        std::cerr << "run_case: cannot make a temporary folder in /tmp: " << strerror(errno)
+                  << "\n";
         return 2;
     }
     std::string tmp = plantilla, dir = tmp + "/run";
-    mkdir(dir.c_str(), 0755);
-    copiar(caso, dir, true);
+    if (mkdir(dir.c_str(), 0755) != 0 || !copiar(caso, dir, true)) {
+        std::cerr << caso << ": cannot copy the case into " << dir << "\n";
+        nftw(tmp.c_str(), borrar, 16, FTW_DEPTH | FTW_PHYS);
+        return 2;
+    }
     std::string ruta_out = tmp + "/stdout", ruta_err = tmp + "/stderr";
 
     pid_t pid = fork();
@@ -153,6 +170,10 @@ int main(int argc, char** argv) {
     std::string out, err;
     leer(ruta_out, out);
     leer(ruta_err, err);
+    char resuelta[PATH_MAX];
+    std::string carpeta = realpath(dir.c_str(), resuelta) ? resuelta : dir;
+    nombrar_carpeta(out, carpeta);
+    nombrar_carpeta(err, carpeta);
     nftw(tmp.c_str(), borrar, 16, FTW_DEPTH | FTW_PHYS);
 
     const bool grabar =
