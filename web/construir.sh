@@ -13,5 +13,8 @@ command -v emcmake >/dev/null || { echo "web/construir.sh: emcmake (emscripten) 
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   emcmake cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null
 fi
-cmake --build "$dir" -j"${ENTE_JOBS:-6}"
+# Inside another build (the normal one runs this script) make's job server shares the jobs.
+trabajos=(-j"${ENTE_JOBS:-6}")
+case "${MAKEFLAGS:-}" in *jobserver*) trabajos=() ;; esac
+cmake --build "$dir" "${trabajos[@]}"
 echo "built $raiz/visor/motor/ente.js"
