@@ -4,7 +4,8 @@
 //   - a traced run in the page (Motor.ejecutar, from the call to the Blobs of the result)
 //     against the native program piped to wc -c, the same bytes: at most 2 times;
 //   - a run for the results alone (traza: false) against `ente > /dev/null`: at most 3 times.
-// Each figure is the median of the rounds; native and page runs alternate.
+// Each figure is the median of the rounds; native and page runs alternate. The page keeps
+// a worker ready for the next run (Motor.preparar), as the playground does.
 // Usage: node visor/bench/motor.js [-r ROUNDS] [PROGRAM.fc ...]
 //   (default: bench/bucle.fc bench/entes.fc bench/recursion.fc; ENTE names the native
 //   program, default build/ente; CHROMIUM the browser, default /usr/bin/chromium)
@@ -66,6 +67,7 @@ function nativo(carpeta, orden) {
   const pagina = await navegador.newPage();
   await pagina.goto('file://' + path.join(VISOR, 'tests', 'motor.html'));
   if (!(await pagina.evaluate(() => Motor.disponible()))) throw new Error('visor/motor/ente.js is missing: web/construir.sh');
+  await pagina.evaluate(() => Motor.preparar());
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'motor-bench-'));
   try {
     for (const programa of programas) {
@@ -76,21 +78,24 @@ function nativo(carpeta, orden) {
       const t = { nt: [], pt: [], nr: [], pr: [] };
       let bytesN = 0;
       let bytesP = 0;
+      const enPagina = (traza) => pagina.evaluate(async ({ fuente, traza }) => {
+        const r = await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza }).hecho;
+        return { ms: r.ms, bytes: r.combinada.size, fallo: r.fallo };
+      }, { fuente, traza });
+      // The results-only rounds first: right after a traced run the browser is still freeing
+      // the Blobs of its trace, which is no part of the next run's cost.
+      for (let i = 0; i < rondas; i++) {
+        t.nr.push(nativo(carpeta, `"${ENTE}" > /dev/null 2>&1; echo 0`).ms);
+        t.pr.push((await enPagina(false)).ms);
+      }
       for (let i = 0; i < rondas; i++) {
         const n = nativo(carpeta, `"${ENTE}" 2>&1 | wc -c`);
         t.nt.push(n.ms);
         bytesN = n.bytes;
-        const p = await pagina.evaluate(async ({ fuente, traza }) => {
-          const r = await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza }).hecho;
-          return { ms: r.ms, bytes: r.combinada.size, fallo: r.fallo };
-        }, { fuente, traza: true });
+        const p = await enPagina(true);
         if (p.fallo) throw new Error(programa + ': ' + p.fallo);
         t.pt.push(p.ms);
         bytesP = p.bytes;
-        t.nr.push(nativo(carpeta, `"${ENTE}" > /dev/null 2>&1; echo 0`).ms);
-        t.pr.push((await pagina.evaluate(async (fuente) => {
-          return (await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza: false }).hecho).ms;
-        }, fuente)));
       }
       const [nt, pt, nr, pr] = [mediana(t.nt), mediana(t.pt), mediana(t.nr), mediana(t.pr)];
       const traza = pt / nt;
