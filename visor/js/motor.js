@@ -25,7 +25,7 @@
 var Motor = (function () {
   'use strict';
 
-  var LOTE = 16 << 20; // bytes gathered in the worker before they go to the page
+  var LOTE = 64 << 20; // bytes gathered in the worker before they go to the page
   var INTERVALO = 100; // milliseconds between progress reports
 
   // Runs in the worker, after enteMotor's source. The engine is made at once, so that a
