@@ -23,8 +23,8 @@
 // 2 after a run-time error), -1 when the run did not end by itself. fallo is null, or the
 // message of an engine that broke down (such as the JavaScript stack running out).
 // alProgreso is called about every tenth of a second, and once at the end; bytes counts
-// combinada so far, instrucciones the instructions run. (lote, for measurements only, is
-// the size of the worker's batches.)
+// combinada so far, instrucciones the instructions run. (For measurements only: lote is
+// the size of the worker's batches, intervalo the milliseconds between reports.)
 var Motor = (function () {
   'use strict';
 
@@ -204,7 +204,7 @@ var Motor = (function () {
       traza: opciones.traza !== false,
       limite: opciones.limite > 0 ? opciones.limite : Infinity,
       lote: opciones.lote || LOTE,
-      intervalo: INTERVALO,
+      intervalo: opciones.intervalo || INTERVALO,
     });
     return {
       detener: function () { acabar({ estado: -1, detenida: true }); },
