@@ -6,7 +6,8 @@
 // into batches that are handed to the page, where they become Blobs.
 //
 //   Motor.disponible()             true when motor/ente.js is loaded
-//   Motor.falta                    what to tell the user when it is not
+//   Motor.falta                    what to tell the user when it is not (ejecutar throws
+//                                  an Error with this message then)
 //   Motor.preparar()               starts a worker ahead of the first run (optional; each
 //                                  run starts the one for the next)
 //   Motor.ejecutar({ ficheros: { 'test.fc': Uint8Array, ... }, traza: true|false,
@@ -30,6 +31,9 @@ var Motor = (function () {
 
   var LOTE = 64 << 20; // bytes gathered in the worker before they go to the page
   var INTERVALO = 100; // milliseconds between progress reports
+  var FALTA = 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
+    '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
+    'build, which makes it whenever emcc is installed.';
 
   // Runs in the worker, after enteMotor's source. The engine is made at once, so that a
   // worker started ahead of time is ready when a run is asked for.
@@ -164,6 +168,7 @@ var Motor = (function () {
   }
 
   function ejecutar(opciones) {
+    if (!disponible()) throw new Error(FALTA);
     var inicio = performance.now();
     var alProgreso = opciones.alProgreso || function () {};
     var todo = [];
@@ -216,8 +221,6 @@ var Motor = (function () {
     disponible: disponible,
     preparar: preparar,
     ejecutar: ejecutar,
-    falta: 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
-      '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
-      'build, which makes it whenever emcc is installed.',
+    falta: FALTA,
   };
 })();
