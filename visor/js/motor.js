@@ -9,7 +9,7 @@
 //   Motor.falta                    what to tell the user when it is not (ejecutar throws
 //                                  an Error with this message then)
 //   Motor.preparar()               starts a worker ahead of the first run (optional; each
-//                                  run starts the one for the next)
+//                                  run starts the one for the next as it begins)
 //   Motor.ejecutar({ ficheros: { 'test.fc': Uint8Array, ... }, traza: true|false,
 //                    limite: bytes, alProgreso: ({ instrucciones, bytes }) => {} })
 //     -> { detener(), hecho: Promise<{ combinada, salida, errores: Blob, estado: number,
@@ -144,7 +144,7 @@ var Motor = (function () {
   }
 
   // A worker whose engine is being made or is ready: one program per worker, since the
-  // program's stores cannot be reset. Each run takes it and leaves the next one.
+  // program's stores cannot be reset. Each run takes it and starts the next one.
   var reserva = null;
   function preparar() {
     if (!reserva && disponible()) reserva = new Worker(urlTrabajador());
@@ -180,12 +180,12 @@ var Motor = (function () {
     preparar();
     var w = reserva;
     reserva = null;
+    preparar(); // the next run's, made while this one runs
 
     function acabar(r) {
       if (acabado) return;
       acabado = true;
       w.terminate();
-      preparar();
       resolver({
         combinada: new Blob(todo), salida: new Blob(salida), errores: new Blob(errores),
         estado: r.estado, cortada: !!r.cortada, detenida: !!r.detenida,
