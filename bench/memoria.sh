@@ -6,7 +6,7 @@
 set -euo pipefail
 trap 'echo "bench/memoria.sh: stopped: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null
+cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF -DENTE_WEB=OFF >/dev/null
 cmake --build "$raiz/build-bench" -j >/dev/null
 dir=$(mktemp -d) || { echo "bench/memoria.sh: cannot make a temporary folder (TMPDIR=${TMPDIR:-/tmp})" >&2; exit 2; }
 trap 'rm -rf "$dir"' EXIT

@@ -10,6 +10,11 @@ trap 'rm -rf "$dir"' EXIT
 cmake --install "$build" --prefix "$dir/prefijo" >/dev/null
 ejemplos="$dir/prefijo/share/doc/ente/examples"
 [ -f "$ejemplos/factorial/test.fc" ] || { echo "examples not installed"; exit 1; }
+# The playground's engine goes with the viewer whenever it has been built.
+if [ -f "$raiz/visor/motor/ente.js" ]; then
+  cmp -s "$raiz/visor/motor/ente.js" "$dir/prefijo/share/ente/visor/motor/ente.js" &&
+    [ -f "$dir/prefijo/share/ente/visor/js/motor.js" ] || { echo "engine not installed"; exit 1; }
+fi
 mkdir "$dir/vacio"
 cp "$ejemplos/factorial/test.fc" "$dir/vacio/"
 cd "$dir/vacio"
