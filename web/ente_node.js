@@ -44,5 +44,9 @@ function escribirTodo(fd, bytes) {
 
 const ficheros = leerCarpeta('.', '', {});
 require(path.resolve(motor))()({}).then((ente) => {
-  process.exitCode = ente.ejecutar(ficheros, { descartar: esNula(1), escribir: escribirTodo });
+  process.exitCode = ente.ejecutar(ficheros, {
+    descartar: esNula(1),
+    escribir: escribirTodo,
+    carpeta: process.cwd(), // the folder the program's messages name
+  });
 });

@@ -18,7 +18,7 @@ endif()
 # instructions: the trace is made of copies into the output buffer.
 target_compile_options(ente_lib PUBLIC -mbulk-memory)
 
-add_executable(ente ${CMAKE_SOURCE_DIR}/driver/main.cpp ${CMAKE_SOURCE_DIR}/driver/memoria.cpp)
+add_executable(ente ${ENTE_DRIVER})
 target_link_libraries(ente PRIVATE ente_lib)
 set_target_properties(ente PROPERTIES SUFFIX .js)
 set(ENTE_WEB_JS previo.js plataforma.js envoltura_inicio.js envoltura_fin.js)

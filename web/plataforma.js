@@ -8,11 +8,18 @@
 //   opciones  { descartar: true to make standard output the null device (the run for the
 //               results alone), escribir(fd, bytes): each write of fd 1 or 2; bytes is a
 //               view into the program's memory, valid only during the call; alPaso(n),
-//               optional: called every 65536 instructions with the count so far }
+//               optional: called every 65536 instructions with the count so far;
+//               carpeta, optional: the folder's path, which messages name (default
+//               /programa) }
 // Module._ente_pasos() answers the number of instructions run.
 Module['ejecutar'] = function (ficheros, opciones) {
-  var carpeta = '/programa';
-  FS.mkdir(carpeta);
+  var carpeta = opciones.carpeta || '/programa';
+  var hecha = '';
+  carpeta.split('/').forEach(function (parte) {
+    if (!parte) return;
+    hecha += '/' + parte;
+    if (!FS.analyzePath(hecha).exists) FS.mkdir(hecha);
+  });
   Object.keys(ficheros).forEach(function (nombre) {
     var partes = nombre.split('/');
     var ruta = carpeta;
