@@ -469,6 +469,9 @@ class Generador:
             lineas.append("  %s %s" % (self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros", ", ".join(params)))
         lineas.append("  %s %s" % (self.r.choice(["locales", "local"]), ", ".join(todos)))
         self.cabeza_hecha = len(lineas) + len(iniciales)  # where the body starts
+        if nombre != "main" and self.r.random() < 0.04:
+            # An error in a method called from others: every caller goes on.
+            cuerpo.insert(self.r.choice([0, len(cuerpo)]), "  " + self.error_en_ejecucion())
         lineas += iniciales + cuerpo + ["}"]
         tipo = self.r.choice(["num", "num", "txt", "nada"])
         if tipo == "num":
