@@ -51,6 +51,7 @@ class Ambito:
         self.reservados = set()  # every counter: only its own loop writes it
         self.bucles = 0
         self.tamanos = {}  # list local -> most elements it can hold
+        self.recorridas = []  # lists walked by the loops around: never grown inside them
         self.coste = 0
         self.factor = 1  # turns of the loops around the statement being written
 
@@ -324,7 +325,9 @@ class Generador:
             if self.r.random() < 0.4:
                 linea += " donde %s %% %d = %d" % (var, self.r.randint(2, 4), self.r.randint(0, 1))
             amb.bucles += 1
+            amb.recorridas.append(lista)
             cuerpo = self.cuerpo(amb, prof, s, tam + 1)
+            amb.recorridas.pop()
             amb.bucles -= 1
             return "\n".join([s + linea + " {"] + cuerpo + [s + "}"])
         if r < 0.88 and amb.bucles:
@@ -360,6 +363,7 @@ class Generador:
                 return "%s = %s" % (v, self.ente_en_metodo(amb))
         if r < 0.55:
             listas = [n for n, t in amb.locales.items() if t == "lis"] + self.bolsas
+            listas = [n for n in listas if n not in amb.recorridas]
             if listas:
                 l = self.r.choice(listas)
                 x = self.r.choice([self.num(amb, 2), self.txt(amb, 2), "cierto"])
