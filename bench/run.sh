@@ -15,7 +15,8 @@
 #     and textos against their twins in bench/peers/ written in Lua 5.4 and Python 3, each
 #     the results-only run (standard output to /dev/null) over the twin's time: at most
 #     the Lua twin's on contador and 1.5 times it on the others, and at least 3 times
-#     faster than the Python twin; an empty program within 1.5 times `lua5.4 -e ''`. The
+#     faster than the Python twin; an empty program within 1.5 times `lua5.4 -e ''`
+#     (each ratio the median of the ratios of the rounds, in which the runs alternate). The
 #     twins must print what ente prints (bench/peers/comprobar.sh).
 # Times are medians of several runs; the programs of a pair, and the piped, cat and null
 # runs of one program, alternate within each round. Trace files take up to about 2 GB at a
@@ -201,16 +202,27 @@ cabecera() {
 }
 
 # The peers: a run of ente with standard output to /dev/null, or of a twin, in the
-# current folder; sets t (empty when stopped by the cap).
+# current folder; sets t (empty when stopped by the cap). The cap is on processor time,
+# set in the subshell that becomes the command: a timeout(1) process in between would
+# add its own start-up, which is most of an empty program's time.
 correr_par() {  # command...
   local t0 t1
   t0=$EPOCHREALTIME
-  timeout "$tope" "$@" >/dev/null 2>&1
+  (ulimit -t "$tope"; exec "$@") >/dev/null 2>&1
   local e=$?
   t1=$EPOCHREALTIME
-  if [ "$e" -eq 124 ]; then t=""; else t=$(lapso "$t0" "$t1"); fi
+  if [ "$e" -eq 152 ] || [ "$e" -eq 137 ]; then t=""; else t=$(lapso "$t0" "$t1"); fi
 }
 
+# The median of the ratios of two lists of times taken in turn, round by round: a pair
+# shares the machine's speed of its moment.
+cociente_pares() {  # "a1 a2 ..." "b1 b2 ..."
+  local -a a b q=()
+  read -ra a <<<"$1"; read -ra b <<<"$2"
+  local i
+  for ((i = 0; i < ${#a[@]} && i < ${#b[@]}; i++)); do q+=("$(cociente "${a[$i]}" "${b[$i]}")"); done
+  [ ${#q[@]} -gt 0 ] && mediana "${q[@]}" | awk '{ printf "%.2f", $1 }'
+}
 segundos() { if [ -n "$1" ]; then printf '%.3f' "$1"; else echo ">$tope"; fi; }
 
 # Times ente and the two twins of each program, alternated round by round, and prints a
@@ -254,7 +266,7 @@ tabla_pares() {
   for p in "${pares[@]}"; do
     # shellcheck disable=SC2086
     m_e=$(mediana ${te[$p]}); m_l=$(mediana ${tl[$p]}); m_p=$(mediana ${tp[$p]})
-    q_l=$(cociente "$m_e" "$m_l"); q_p=$(cociente "$m_p" "$m_e")
+    q_l=$(cociente_pares "${te[$p]}" "${tl[$p]}"); q_p=$(cociente_pares "${tp[$p]}" "${te[$p]}")
     tope_l=1.5; [ "$p" = contador ] && tope_l=1.0
     [ "${mismo[$p]}" = yes ] || echo >>"$trabajo/fallos.txt"
     printf '%-10s %7s %7s %-18s %8s %-18s  %s\n' "$p" "$(segundos "$m_e")" "$(segundos "$m_l")" \
@@ -263,7 +275,7 @@ tabla_pares() {
   done
   # shellcheck disable=SC2086
   m_e=$(mediana $tv); m_l=$(mediana $tlv)
-  q_l=$(cociente "$m_e" "$m_l")
+  q_l=$(cociente_pares "$tv" "$tlv")
   resumen+=("$(printf 'an empty program: ente %.1f ms, lua5.4 -e %s %.1f ms; ratio %s (target: at most 1.5) %s' \
     "$(awk -v s="$m_e" 'BEGIN { print s * 1000 }')" "''" "$(awk -v s="$m_l" 'BEGIN { print s * 1000 }')" \
     "${q_l:--}" "$(veredicto "$q_l" "<=" 1.5)")")
