@@ -22,6 +22,14 @@ import sys
 
 MARCA_SOLO_DESCARTADO = "# generador: solo con la traza descartada"
 
+PALABRAS = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
+# The ways of writing a text literal, and how often each is chosen: both quotes, the
+# escapes, the two marks of a line end, a doubled quote, and a text over a line end
+# (joined with a space, or with nothing after a backslash).
+FORMAS_DE_TEXTO = ['"%s"', "'%s'", '"%s\\n"', '"a^b%s"', "'it''s %s'", '"say \\"%s\\""',
+                   '"%s\n      dos"', '"%s\\\nuno"', '"%s\\\\"']
+PESOS_DE_TEXTO = [55, 15, 10, 5, 5, 3, 2, 2, 3]
+
 # Steps a method may take, counting its calls; a program's total stays near PRESUPUESTO.
 PRESUPUESTO = 1500
 
@@ -96,25 +104,8 @@ class Generador:
         return str(v)
 
     def texto_literal(self):
-        palabras = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
-        w = self.r.choice(palabras)
-        forma = self.r.random()
-        if forma < 0.55:
-            return '"%s"' % w
-        if forma < 0.7:
-            return "'%s'" % w
-        if forma < 0.8:
-            return '"%s\\n"' % w
-        if forma < 0.85:
-            return '"a^b%s"' % w
-        if forma < 0.9:
-            return "'it''s %s'" % w
-        if forma < 0.93:
-            return '"say \\"%s\\""' % w
-        if forma < 0.96:
-            # Over a line end: joined with a space, or with nothing after a backslash.
-            return self.r.choice(['"%s\n      dos"', '"%s\\\nuno"']) % w
-        return '"%s\\\\"' % w
+        w = self.r.choice(PALABRAS)
+        return self.r.choices(FORMAS_DE_TEXTO, PESOS_DE_TEXTO)[0] % w
 
     # --- expressions --------------------------------------------------------------------
 
