@@ -577,7 +577,13 @@ class Generador:
 
     def limite(self):
         """Declarations and a statement of main that take the program to a limit."""
-        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos"])
+        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos",
+                             "designaciones"])
+        if que == "designaciones":
+            # Values of list methods whose lists an entity keeps: the table fills up.
+            self.solo_descartado = True
+            return ["lleno_d_ {\n  locales i, e, x\n  i = 0\n  mientras i < %d {\n    i = i + 1\n"
+                    "    e = [a <i>]\n    x = <e.a.contiene>\n  }\n  = i\n}" % self.r.randint(32505, 32520)], "lleno_d_"
         if que == "entes_llenos":
             self.solo_descartado = True
             return [], "x_ = <>\n  mientras cierto { t_ = [a 1]; t_ = x_.anadir(t_) }"
