@@ -50,17 +50,19 @@ class Metodo:
 class Ambito:
     """What the statements being written can see: typed locals, loops, the budget."""
 
-    def __init__(self, locales, params, miembros=None, con_padre=False):
+    def __init__(self, locales, params, miembros=None, padre=None, tope=PRESUPUESTO):
         self.locales = dict(locales)  # name -> kind ("num", "txt", "lis", "ent", "bol")
         self.params = list(params)
         self.miembros = miembros or {}
-        self.con_padre = con_padre
+        self.padre = padre  # the Metodo that "..." calls, if any
+        self.tope = tope  # the most steps the method may take
         self.contadores = []  # free counters of "mientras"
         self.reservados = set()  # every counter: only its own loop writes it
         self.bucles = 0
         self.tamanos = {}  # list local -> most elements it can hold
+        self.minimos = {}  # list local -> fewest elements it can hold
         self.recorridas = []  # lists walked by the loops around: never grown inside them
-        self.coste = 0
+        self.coste = 0  # steps taken so far, each counted as often as its loops turn
         self.factor = 1  # turns of the loops around the statement being written
 
 
@@ -71,6 +73,7 @@ class Generador:
         self.modulo = {}  # module datum -> kind
         self.listas_fijas = {}  # module list -> elements (walked by "cada", never grown)
         self.bolsas = []  # module lists that grow (never walked)
+        self.tamano_bolsa = {}
         self.entes = {}  # entity -> {member: kind}
         self.metodos_ente = {}  # entity -> {method member: Metodo}
         self.metodos = []  # module methods, in order
@@ -119,11 +122,11 @@ class Generador:
 
     def llamada(self, amb, tipo, en_sentencia=False):
         """A call of an earlier method within the budget, or None."""
-        cand = [m for m in self.metodos if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < PRESUPUESTO]
+        cand = [m for m in self.metodos if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
         if not cand:
             return None
         m = self.r.choice(cand)
-        amb.coste += m.coste + 1
+        amb.coste += (m.coste + 1) * amb.factor
         args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + (1 if self.r.random() < 0.1 else 0)))]
         nombre = self.escrito(m.nombre)
         if not args:
@@ -170,10 +173,20 @@ class Generador:
                 l = self.r.choice(listas)
                 if self.r.random() < 0.5:
                     return l + ".num"
-                tam = amb.tamanos.get(l, self.listas_fijas.get(l, 1))
+                tam = amb.minimos.get(l, self.listas_fijas.get(l, self.tamano_bolsa.get(l, 1)))
+                if tam < 1:
+                    return l + ".num"
                 return "%s.elemento(%d)" % (l, self.r.randint(1, max(1, tam)))
         if r < 0.95:
             for e in self.r.sample(list(self.entes), len(self.entes)):
+                ms = [m for m in self.metodos_ente.get(e, {}).values()
+                      if self.rango_ente[e] < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
+                if ms and self.r.random() < 0.15:
+                    # A method member in an expression runs on its entity only when
+                    # nothing is evaluated between reading it and using it.
+                    m = self.r.choice(ms)
+                    amb.coste += (m.coste + 1) * amb.factor
+                    return self.r.choice(["%s.%s", "(%s.%s)", "%s.%s(1)"]) % (e, m.nombre)
                 nums = [m for m, t in self.entes[e].items() if t == "num"]
                 if nums:
                     return "%s.%s" % (e, self.r.choice(nums))
@@ -226,10 +239,9 @@ class Generador:
             r = self.r.random()
             if r < 0.2:
                 a, b = self.r.randint(-3, 12), self.r.randint(-3, 12)
-                if en_metodo:
-                    elems.append("%s..%s" % (a, b))
-                else:
-                    elems.append("%d..%d" % (abs(a), abs(b)))
+                if not en_metodo:
+                    a, b = abs(a), abs(b)  # no negative constants at module level
+                elems.append("%d..%d" % (a, b))
                 tam += abs(a - b) + 1
                 continue
             tam += 1
@@ -251,20 +263,17 @@ class Generador:
         return [self.sentencia(amb, prof, sangria) for _ in range(n)]
 
     def cuerpo(self, amb, prof, sangria, veces=1):
-        """A group of statements run `veces` times: their cost is multiplied."""
-        antes = amb.coste
+        """A group of statements run `veces` times: what they cost counts that many times."""
         amb.factor *= veces
         lineas = self.bloque(amb, prof + 1, self.r.randint(1, 4), sangria + "  ")
         amb.factor //= veces
-        gasto = amb.coste - antes
-        amb.coste = antes + gasto * veces
         return lineas
 
     def sentencia(self, amb, prof, s):
-        if amb.coste + 10 * amb.factor > PRESUPUESTO or prof > 4:
+        if amb.coste + 10 * amb.factor > amb.tope or prof > 4:
             return s + self.simple(amb, False)
         r = self.r.random()
-        amb.coste += 1
+        amb.coste += amb.factor
         if r < 0.35:
             return s + self.simple(amb, False)
         if r < 0.5:
@@ -301,7 +310,10 @@ class Generador:
             amb.contadores.append(c)
             cabeza = "mientras %s < %d" % (c, veces)
             if self.r.random() < 0.2:
+                # Evaluated on every turn.
+                amb.factor *= veces + 1
                 cabeza += " y %s" % self.cond(amb, 2)
+                amb.factor //= veces + 1
             return "\n".join([s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)] + cuerpo + [s + "}"])
         if r < 0.82:
             var = self.r.choice(["it%d" % self.r.randint(1, 3)] + [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados])
@@ -349,6 +361,7 @@ class Generador:
             if t == "lis":
                 lit, tam = self.lista_literal(amb)
                 amb.tamanos[v] = max(amb.tamanos.get(v, 0), tam)
+                amb.minimos[v] = min(amb.minimos.get(v, tam), tam)
                 return "%s = %s" % (v, lit)
             if t == "ent":
                 return "%s = %s" % (v, self.ente_en_metodo(amb))
@@ -365,6 +378,10 @@ class Generador:
                     return "t_ = %s.anadir(%s)" % (l, x if not x.startswith(("-", '"', "'", "(", "<")) else "x_")
                 if m < 0.75 and not x.startswith(("-", "'", "(", "<")):
                     return "%s.anadir %s" % (l, x)
+                if l in amb.minimos:
+                    amb.minimos[l] = max(0, amb.minimos[l] - amb.factor)
+                else:
+                    self.tamano_bolsa[l] = 0
                 return "%s.eliminar %s" % (l, self.argumento(amb))
         if r < 0.65:
             c = self.llamada(amb, self.r.choice(["num", "txt", "nada"]), en_sentencia=True)
@@ -379,16 +396,17 @@ class Generador:
             e = self.r.choice(entes)
             nums = [m for m, t in self.entes[e].items() if t == "num"]
             ms = list(self.metodos_ente.get(e, {}).values())
-            ms = [m for m in ms if amb.coste + m.coste * amb.factor < PRESUPUESTO]
+            ms = [m for m in ms if amb.coste + m.coste * amb.factor < amb.tope]
             if ms and self.r.random() < 0.6:
                 m = self.r.choice(ms)
-                amb.coste += m.coste + 1
+                amb.coste += (m.coste + 1) * amb.factor
                 if "x_" in amb.locales and self.r.random() < 0.5:
                     return "x_ = %s.%s" % (e, m.nombre)
                 return "%s.%s" % (e, m.nombre)
             if nums:
                 return "%s.%s = %s" % (e, self.r.choice(nums), self.num(amb, 2))
-        if r < 0.85 and amb.con_padre:
+        if r < 0.85 and amb.padre and amb.coste + amb.padre.coste * amb.factor < amb.tope:
+            amb.coste += (amb.padre.coste + 1) * amb.factor
             return "..."
         if r < 0.87 and not uno:
             # A method literal runs when the local that holds it is read.
@@ -416,7 +434,7 @@ class Generador:
 
     # --- methods ------------------------------------------------------------------------
 
-    def metodo(self, nombre, miembros=None, con_padre=False, params=None, rango=None):
+    def metodo(self, nombre, miembros=None, padre=None, params=None, rango=None, tope=PRESUPUESTO):
         """The text of a method and its Metodo."""
         if rango is None:
             self.n += 1
@@ -429,7 +447,7 @@ class Generador:
         locs["x_"] = "any"
         contadores = [self.nombre("k") for _ in range(self.r.randint(0, 2))]
         # A local is seen by the expressions that follow its first assignment.
-        amb = Ambito({"t_": "any", "x_": "any"}, params, miembros, con_padre)
+        amb = Ambito({"t_": "any", "x_": "any"}, params, miembros, padre, tope)
         for c in contadores:
             amb.locales[c] = "num"
         amb.contadores = list(contadores)
@@ -451,7 +469,7 @@ class Generador:
                 iniciales.append("  %s = %s" % (v, self.texto_literal()))
             elif t == "lis":
                 lit, tam = self.lista_literal(amb)
-                amb.tamanos[v] = tam
+                amb.tamanos[v] = amb.minimos[v] = tam
                 iniciales.append("  %s = %s" % (v, lit))
             elif t == "ent":
                 iniciales.append("  %s = %s" % (v, self.ente_en_metodo(amb)))
@@ -495,6 +513,7 @@ class Generador:
                 self.listas_fijas[n] = tam
             else:
                 self.bolsas.append(n)
+                self.tamano_bolsa[n] = tam  # at least, while nothing is removed
             self.modulo[n] = "lisd"
             return "%s %s" % (n, lit)
         if r < 0.45 and self.modulo:
@@ -516,8 +535,9 @@ class Generador:
             viejo = self.r.choice(self.metodos)
             # Its body may call only the methods before it, not itself.
             self.metodos = [x for x in self.metodos if x is not viejo]
-            texto, m = self.metodo(viejo.nombre, con_padre=True, params=viejo.params, rango=viejo.rango)
-            m.coste += viejo.coste
+            # The methods that call it counted its old cost: the new one stays within it.
+            texto, m = self.metodo(viejo.nombre, padre=viejo, params=viejo.params, rango=viejo.rango,
+                                   tope=max(20, viejo.coste))
             m.tipo = viejo.tipo if viejo.tipo == m.tipo else "nada"
             self.metodos.append(m)
             return texto
@@ -549,8 +569,7 @@ class Generador:
             heredados = list(metodos)
             if heredados and self.r.random() < 0.5:
                 nombre = self.r.choice(heredados)
-                texto, met = self.metodo(nombre, miembros=miembros, con_padre=True, params=[], rango=rango)
-                met.coste += metodos[nombre].coste
+                texto, met = self.metodo(nombre, miembros=miembros, padre=metodos[nombre], params=[], rango=rango)
             else:
                 nombre = self.nombre("f")
                 texto, met = self.metodo(nombre, miembros=miembros, params=[], rango=rango)
