@@ -6,9 +6,10 @@
 The same seed always gives the same files. A program mixes module data of every kind,
 entities that inherit and extend their parents' methods with "...", methods with parameters
 and locals, every statement, list methods, random, ranges, texts, 16-bit arithmetic and
-included files. Most programs compile and run; some stop with a run-time error, a few do not
-compile, and now and then one goes to a limit: calls nested past 10000, constructs nested
-about 1000 deep, a full list or text.
+included files. Most programs compile and run; some stop with a run-time error (in main or
+in a method its callers go on after), a few do not compile, and now and then one goes to a
+limit: calls nested past 10000 or without end, constructs nested about 1000 deep, a full
+list, text, table of entities or of list-method values.
 
 Every program ends quickly: a loop counts a counter it alone writes, "cada" walks lists of
 known size, and a method calls only methods declared before it, within a budget of steps, so
@@ -122,12 +123,14 @@ class Generador:
 
     def llamada(self, amb, tipo, en_sentencia=False):
         """A call of an earlier method within the budget, or None."""
-        cand = [m for m in self.metodos if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
+        cand = [m for m in self.metodos
+                if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
         if not cand:
             return None
         m = self.r.choice(cand)
         amb.coste += (m.coste + 1) * amb.factor
-        args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + (1 if self.r.random() < 0.1 else 0)))]
+        de_mas = 1 if self.r.random() < 0.1 else 0  # one more than it takes, now and then
+        args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + de_mas))]
         nombre = self.escrito(m.nombre)
         if not args:
             return nombre
@@ -213,7 +216,8 @@ class Generador:
     def cond(self, amb, prof=0):
         r = self.r.random()
         if prof > 2 or r < 0.45:
-            return "%s %s %s" % (self.num(amb, 2), self.r.choice(["=", "<>", "<", ">", "<=", ">="]), self.num(amb, 2))
+            op = self.r.choice(["=", "<>", "<", ">", "<=", ">="])
+            return "%s %s %s" % (self.num(amb, 2), op, self.num(amb, 2))
         if r < 0.55:
             return "%s %s %s" % (self.cond(amb, prof + 1), self.r.choice(["y", "o"]), self.cond(amb, prof + 1))
         if r < 0.62:
@@ -314,9 +318,11 @@ class Generador:
                 amb.factor *= veces + 1
                 cabeza += " y %s" % self.cond(amb, 2)
                 amb.factor //= veces + 1
-            return "\n".join([s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)] + cuerpo + [s + "}"])
+            lineas = [s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)]
+            return "\n".join(lineas + cuerpo + [s + "}"])
         if r < 0.82:
-            var = self.r.choice(["it%d" % self.r.randint(1, 3)] + [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados])
+            propias = [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados]
+            var = self.r.choice(["it%d" % self.r.randint(1, 3)] + propias)
             listas = [(l, n) for l, n in self.listas_fijas.items()] + [(l, n) for l, n in amb.tamanos.items()]
             if listas and self.r.random() < 0.5:
                 lista, tam = self.r.choice(listas)
@@ -442,7 +448,8 @@ class Generador:
         self.rango = rango
         if params is None:
             params = [self.nombre("p") for _ in range(self.r.randint(0, 3))]
-        locs = {self.nombre("v"): self.r.choice(["num", "num", "txt", "lis", "bol", "ent"]) for _ in range(self.r.randint(0, 4))}
+        tipos = ["num", "num", "txt", "lis", "bol", "ent"]
+        locs = {self.nombre("v"): self.r.choice(tipos) for _ in range(self.r.randint(0, 4))}
         locs["t_"] = "any"
         locs["x_"] = "any"
         contadores = [self.nombre("k") for _ in range(self.r.randint(0, 2))]
@@ -479,7 +486,8 @@ class Generador:
         if params and not cabeza and self.r.random() < 0.5:
             lineas.append("  " + ", ".join("$" + p for p in params))
         elif params and not cabeza:
-            lineas.append("  %s %s" % (self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros", ", ".join(params)))
+            palabra = self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros"
+            lineas.append("  %s %s" % (palabra, ", ".join(params)))
         lineas.append("  %s %s" % (self.r.choice(["locales", "local"]), ", ".join(todos)))
         self.cabeza_hecha = len(lineas) + len(iniciales)  # where the body starts
         if nombre != "main" and self.r.random() < 0.04:
@@ -596,19 +604,21 @@ class Generador:
 
     def limite(self):
         """Declarations and a statement of main that take the program to a limit."""
-        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos",
-                             "designaciones"])
+        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno",
+                             "listas_anidadas", "entes_llenos", "designaciones"])
         if que == "designaciones":
             # Values of list methods whose lists an entity keeps: the table fills up.
             self.solo_descartado = True
-            return ["lleno_d_ {\n  locales i, e, x\n  i = 0\n  mientras i < %d {\n    i = i + 1\n"
-                    "    e = [a <i>]\n    x = <e.a.contiene>\n  }\n  = i\n}" % self.r.randint(32505, 32520)], "lleno_d_"
+            metodo = ("lleno_d_ {\n  locales i, e, x\n  i = 0\n  mientras i < %d {\n    i = i + 1\n"
+                      "    e = [a <i>]\n    x = <e.a.contiene>\n  }\n  = i\n}" % self.r.randint(32505, 32520))
+            return [metodo], "lleno_d_"
         if que == "entes_llenos":
             self.solo_descartado = True
             return [], "x_ = <>\n  mientras cierto { t_ = [a 1]; t_ = x_.anadir(t_) }"
         if que == "recursion":
             self.solo_descartado = True
-            return ["rec_ $n {\n  si n < 1: devolver 0\n  = 1 + rec_(n - 1)\n}"], "rec_(%d)" % self.r.randint(9985, 10010)
+            rec = "rec_ $n {\n  si n < 1: devolver 0\n  = 1 + rec_(n - 1)\n}"
+            return [rec], "rec_(%d)" % self.r.randint(9985, 10010)
         if que == "sin_fin":
             self.solo_descartado = True
             return ["sinfin_ $n { = sinfin_(n + 1) }"], "sinfin_(0)"
