@@ -62,8 +62,6 @@ def leer(flujo, salida, tope, proceso):
 def ejecutar(ente, carpeta, trazado, limite_s, tope):
     """Runs ente in carpeta: (status, stdout, stderr); the status is a text ("2",
     "timeout", "too long", "signal 11")."""
-    import threading
-
     salida_std = open(os.devnull, "wb") if not trazado else subprocess.PIPE
     p = subprocess.Popen([ente], cwd=carpeta, stdin=subprocess.DEVNULL, stdout=salida_std, stderr=subprocess.PIPE)
     out, err = Salida(), Salida()
