@@ -24,6 +24,8 @@ import tempfile
 import threading
 from concurrent.futures import ThreadPoolExecutor
 
+# The suite runs this from the source tree, which must stay as it is: no __pycache__.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generador  # noqa: E402
 
