@@ -57,17 +57,15 @@ int main() {
     vigilar_memoria();
     // Run for the results alone (standard output discarded): no listing, no trace.
     salida::descartar_si_nula();
-    // Deep programs (1000 nested constructs, 10000 nested calls) need a deep stack;
-    // the memory is only touched as far as a program goes.
+    // The deepest programs need a known stack, whatever the user's stack limit; its
+    // memory is only touched as far as a program goes. Without room for it the program
+    // could not run safely at all, so that is memory exhaustion, as with less memory still.
     pthread_attr_t atributos;
     pthread_attr_init(&atributos);
-    pthread_attr_setstacksize(&atributos, size_t{1} << 30);
+    pthread_attr_setstacksize(&atributos, kPilaPrograma);
     pthread_t hilo;
-    if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) == 0) {
-        pthread_join(hilo, nullptr);
-    } else {
-        ejecutar_programa();
-    }
+    if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) != 0) memoria_agotada();
+    pthread_join(hilo, nullptr);
     pthread_attr_destroy(&atributos);
     salida::volcar();
     return estado;
