@@ -7,11 +7,11 @@
 #include "compil/compilador.h"
 #include "driver/memoria.h"
 #include "impresion/programa.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
-// The interpreter of main is kept, not destroyed: its locals' texts stay where they are.
+// The machine is kept, not destroyed: the texts of main's locals stay where they are.
 // Visible outside this file so that leak checkers see what it holds as reachable.
-Interprete* interprete_main = nullptr;
+Maquina* maquina = nullptr;
 
 namespace {
 
@@ -40,9 +40,9 @@ void ejecutar_programa() {
     if (id == texto_inexistente.referencia()) return;
     Dato& dato = modulo[id];
     Metodo* m = dato.tipo() == TIPO_METODO ? &metodos[dato.valor()] : &Metodo::null();
-    interprete_main = new Interprete(m, 0, nullptr);
-    interprete_main->Ejecutar();
-    if (Interprete::hay_error()) estado = 2;
+    maquina = new Maquina;
+    maquina->Ejecutar(m, 0, nullptr, true);
+    if (maquina->hay_error()) estado = 2;
     salida::txt("\n");
 }
 

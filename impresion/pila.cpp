@@ -21,15 +21,15 @@ constexpr int kEndentadoPila = 9;
 // value designates now.
 class VolcadoPila {
   public:
-    void imprimir(Array<DatoApilable>& d) {
+    void imprimir(const PilaValores& d) {
         if (&d != pila) {
             pila = &d;
             lineas.clear();
         }
-        const int n = d.num();
+        const int n = static_cast<int>(d.size());
         size_t iguales = 0;
         while (iguales < lineas.size() && static_cast<int>(iguales) < n &&
-               lineas[iguales].clave == clave(d[static_cast<int>(iguales)]))
+               lineas[iguales].clave == clave(d[iguales]))
             ++iguales;
         lineas.resize(iguales);
         usado = iguales ? lineas[iguales - 1].fin : kCabecera.size();
@@ -37,10 +37,10 @@ class VolcadoPila {
         for (int i = static_cast<int>(iguales); i < n; ++i) {
             char* inicio = salida::pos;
             unsigned long volcados = salida::num_volcados;
-            imprimir_dato(d[i], kEndentadoPila);
+            imprimir_dato(d[static_cast<size_t>(i)], kEndentadoPila);
             if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
             guardar(inicio, static_cast<size_t>(salida::pos - inicio));
-            lineas.push_back(Linea{clave(d[i]), usado});
+            lineas.push_back(Linea{clave(d[static_cast<size_t>(i)]), usado});
         }
     }
 
@@ -61,7 +61,7 @@ class VolcadoPila {
     // item stays the same: right only because nothing is expanded at the stack's indentation.
     static_assert(kEndentadoPila >= kExpandirContenido && kEndentadoPila >= kExpandirMetodo,
                   "a stack line must not show what its item holds");
-    static Clave clave(const Dato& d) {
+    static Clave clave(const Valor& d) {
         const int t = d.tipo();
         return Clave{t, d.valor(), d.identificador(),
                      t == TIPO_TEXTO          ? Texto::version()
@@ -83,14 +83,14 @@ class VolcadoPila {
 
 }  // namespace
 
-void imprimir_pila(Array<DatoApilable>& d) {
+void imprimir_pila(const PilaValores& d) {
     if (!salida::visible()) return;
-    if (d.num() == 0) return;
+    if (d.empty()) return;
     if (salida::directa()) {
         static VolcadoPila volcado;
         volcado.imprimir(d);
         return;
     }
     salida::txt("      Contenido de la pila:\n");
-    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], kEndentadoPila);
+    for (size_t i = 0; i < d.size(); ++i) imprimir_dato(d[static_cast<size_t>(i)], kEndentadoPila);
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/globales.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ constexpr TablaOperadores kOperadores;
 
 }  // namespace
 
-bool Interprete::Operacion(int codigo) {
+bool Maquina::Operacion(int codigo) {
     if (codigo < 0 || codigo >= NUM_ACCIONES) return false;
     const OperadorBinario& op = kOperadores.por_accion[codigo];
     if (!op.o) return false;
@@ -58,71 +58,63 @@ bool Interprete::Operacion(int codigo) {
     return true;
 }
 
-void Interprete::Operacion(int tipo, int (*o)(int, int), int descartar) {
-    DatoApilable* b = sacar();
-    DatoApilable* a;
+void Maquina::Operacion(int tipo, int (*o)(int, int), int descartar) {
+    DatoApilable b = sacar();
     if (descartar) {
-        a = sacar();
-        if (a->tipo() == TIPO_METODO) a = LlamadaImplicita(a);
-        if (b->tipo() == TIPO_METODO) b = LlamadaImplicita(b);
-    } else {
-        // The kept operand stays on the stack: a method there runs in place and its result
-        // takes its place, and it lies below while the right operand's method runs.
-        if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-        if (mirar(0)->tipo() == TIPO_METODO) {
-            int posicion = pila.num() - 1;
-            Metodo* m = &metodos[mirar(0)->valor()];
-            bool tomado;
-            {
-                VigilanciaFondo vigilancia;
-                Llamar(m, 0, ultimo_ente);
-                tomado = vigilancia.tomado(posicion);
-            }
-            if (!tomado) {
-                int encima = pila.num() - 1 - posicion;
-                delete sacar(encima);
-                if (encima == 0) apilar(TIPO_BOOLEANO, 0, 1);
-            }
+        DatoApilable a = sacar();
+        if (a.tipo() == TIPO_METODO) a = LlamadaImplicita(a);
+        if (b.tipo() == TIPO_METODO) b = LlamadaImplicita(b);
+        if (a.tipo() == TIPO_ENTERO && b.tipo() == TIPO_ENTERO) {
+            apilar(tipo, o(a.valor(), b.valor()), 1);
+            a.soltar();
+        } else {
+            apilar(a);
         }
-        // A callee that stopped on an error may have taken the kept operand: whatever is
-        // on top then stands for it.
-        if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-        int posicion = pila.num() - 1;
-        if (b->tipo() == TIPO_METODO) {
-            bool tomado;
-            {
-                VigilanciaFondo vigilancia;
-                b = LlamadaImplicita(b);
-                tomado = vigilancia.tomado(posicion);
-            }
-            if (tomado) {
-                if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-                posicion = pila.num() - 1;
-            }
+        b.soltar();
+        return;
+    }
+    // The kept operand stays on the stack: a method there runs in place and its result
+    // takes its place, and it lies below while the right operand's method runs.
+    if (cima().tipo() == TIPO_METODO) {
+        const int posicion = static_cast<int>(valores.size()) - 1;
+        Metodo* m = &metodos[cima().valor()];
+        if (!LlamarVigilando(m, posicion, nullptr)) {
+            const int encima = static_cast<int>(valores.size()) - 1 - posicion;
+            sacar(encima).soltar();
+            if (encima == 0) apilar_falso();
         }
-        a = pila.elemento(posicion);
     }
-    if (a->tipo() == TIPO_ENTERO && b->tipo() == TIPO_ENTERO) {
-        apilar(tipo, o(a->valor(), b->valor()), 1);
-        if (descartar) delete a;
-    } else if (descartar) {
-        apilar(a);
+    // A callee that stopped on an error may have taken the kept operand: whatever is on
+    // top then stands for it.
+    cima();
+    int posicion = static_cast<int>(valores.size()) - 1;
+    if (b.tipo() == TIPO_METODO) {
+        Metodo* m = &metodos[b.valor()];
+        b.soltar();
+        if (LlamarVigilando(m, posicion, &b)) {
+            cima();
+            posicion = static_cast<int>(valores.size()) - 1;
+        }
+    }
+    const DatoApilable a = valores[static_cast<size_t>(posicion)];
+    if (a.tipo() == TIPO_ENTERO && b.tipo() == TIPO_ENTERO) {
+        apilar(tipo, o(a.valor(), b.valor()), 1);
     } else {
-        apilar(TIPO_BOOLEANO, 0, 1);
+        apilar_falso();
     }
-    delete b;
+    b.soltar();
 }
 
-void Interprete::Sumar() {
-    DatoApilable* b = sacar();
-    DatoApilable* a = sacar();
-    if (a->tipo() == TIPO_METODO) a = LlamadaImplicita(a);
-    if (b->tipo() == TIPO_METODO) b = LlamadaImplicita(b);
-    if (a->tipo() == TIPO_ENTERO && b->tipo() == TIPO_ENTERO) {
-        apilar(TIPO_ENTERO, a->valor() + b->valor(), 1);
-    } else if (a->tipo() == TIPO_TEXTO && b->tipo() == TIPO_TEXTO) {
-        const Texto& ta = textos[a->valor()];
-        const Texto& tb = textos[b->valor()];
+void Maquina::Sumar() {
+    DatoApilable b = sacar();
+    DatoApilable a = sacar();
+    if (a.tipo() == TIPO_METODO) a = LlamadaImplicita(a);
+    if (b.tipo() == TIPO_METODO) b = LlamadaImplicita(b);
+    if (a.tipo() == TIPO_ENTERO && b.tipo() == TIPO_ENTERO) {
+        apilar(TIPO_ENTERO, a.valor() + b.valor(), 1);
+    } else if (a.tipo() == TIPO_TEXTO && b.tipo() == TIPO_TEXTO) {
+        const Texto& ta = textos[a.valor()];
+        const Texto& tb = textos[b.valor()];
         int largo = ta.longitud() + tb.longitud();
         Texto* t = nullptr;
         if (largo > kMaxTexto) {
@@ -135,33 +127,32 @@ void Interprete::Sumar() {
             t->anadir(tb);
             apilar(TIPO_TEXTO, t->referencia(), 1);
         } else {
-            apilar(TIPO_BOOLEANO, 0, 1);
+            apilar_falso();
         }
     } else {
         apilar(a);
-        delete b;
+        b.soltar();
         return;
     }
-    delete a;
-    delete b;
+    a.soltar();
+    b.soltar();
 }
 
-void Interprete::Y() {
-    DatoApilable* b = sacar();
-    DatoApilable* a = sacar();
-    bool cierto =
-        a->tipo() == TIPO_BOOLEANO && b->tipo() == TIPO_BOOLEANO && a->valor() && b->valor();
+void Maquina::Y() {
+    DatoApilable b = sacar();
+    DatoApilable a = sacar();
+    bool cierto = a.tipo() == TIPO_BOOLEANO && b.tipo() == TIPO_BOOLEANO && a.valor() && b.valor();
     apilar(TIPO_BOOLEANO, cierto, 1);
-    delete a;
-    delete b;
+    a.soltar();
+    b.soltar();
 }
 
-void Interprete::O() {
-    DatoApilable* b = sacar();
-    DatoApilable* a = sacar();
+void Maquina::O() {
+    DatoApilable b = sacar();
+    DatoApilable a = sacar();
     bool cierto =
-        a->tipo() == TIPO_BOOLEANO && b->tipo() == TIPO_BOOLEANO && (a->valor() || b->valor());
+        a.tipo() == TIPO_BOOLEANO && b.tipo() == TIPO_BOOLEANO && (a.valor() || b.valor());
     apilar(TIPO_BOOLEANO, cierto, 1);
-    delete a;
-    delete b;
+    a.soltar();
+    b.soltar();
 }
