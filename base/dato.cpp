@@ -27,7 +27,7 @@ Dato::Dato(const Valor& d) : Valor(d.tipo(), copiarContenido(d), d.identificador
 
 Dato::Dato(const Valor& d, int ide) : Valor(d.tipo(), copiarContenido(d), ide) {}
 
-void Dato::asignar(const Valor& d) {
+void Dato::asignarContenido(const Valor& d) {
     if (this == &dato_inexistente) return;
     int viejo_t = t;
     int viejo_v = v;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "base/reciclaje.h"
 
@@ -48,6 +47,9 @@ class Valor {
     int16_t id;
 };
 
+class Dato;
+extern Dato dato_inexistente;
+
 // A stored value: it owns its text or list. Copying duplicates them, releasing or
 // destroying destroys them. Entities and methods are shared by number.
 class Dato : public Valor {
@@ -68,7 +70,16 @@ class Dato : public Valor {
     // old one released afterwards (so assigning from a borrowed copy of itself is safe);
     // the name kept; and a method assigned over another method learns which one it
     // replaces (its parent), if it had none.
-    void asignar(const Valor& d);
+    void asignar(const Valor& d) {
+        // Most assignments are of numbers over numbers: nothing to copy, release or link.
+        const bool metodos = d.tipo() == TIPO_METODO && t == TIPO_METODO;
+        if (d.con_contenido() || con_contenido() || metodos || this == &dato_inexistente) {
+            asignarContenido(d);
+            return;
+        }
+        t = static_cast<int8_t>(d.tipo());
+        v = static_cast<int16_t>(d.valor());
+    }
     // Destroys the text or list it owns and becomes false.
     void soltar() {
         destruirContenido();
@@ -101,6 +112,7 @@ class Dato : public Valor {
         t = TIPO_BOOLEANO;
         v = 0;
     }
+    void asignarContenido(const Valor& d);
     static int16_t copiarContenido(const Valor& d);
     static void destruir(int tipo, int valor);
     void destruirPropio() { destruir(t, v); }
@@ -132,8 +144,3 @@ class DatoApilable : public Valor {
 };
 
 static_assert(std::is_trivially_copyable_v<DatoApilable>, "stack items are plain values");
-
-// The interpreter's value stack; its top is the last element.
-using PilaValores = std::vector<DatoApilable>;
-
-extern Dato dato_inexistente;

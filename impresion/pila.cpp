@@ -26,10 +26,10 @@ class VolcadoPila {
             pila = &d;
             lineas.clear();
         }
-        const int n = static_cast<int>(d.size());
+        const int n = d.num();
         size_t iguales = 0;
         while (iguales < lineas.size() && static_cast<int>(iguales) < n &&
-               lineas[iguales].clave == clave(d[iguales]))
+               lineas[iguales].clave == clave(d[static_cast<int>(iguales)]))
             ++iguales;
         lineas.resize(iguales);
         usado = iguales ? lineas[iguales - 1].fin : kCabecera.size();
@@ -37,10 +37,10 @@ class VolcadoPila {
         for (int i = static_cast<int>(iguales); i < n; ++i) {
             char* inicio = salida::pos;
             unsigned long volcados = salida::num_volcados;
-            imprimir_dato(d[static_cast<size_t>(i)], kEndentadoPila);
+            imprimir_dato(d[i], kEndentadoPila);
             if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
             guardar(inicio, static_cast<size_t>(salida::pos - inicio));
-            lineas.push_back(Linea{clave(d[static_cast<size_t>(i)]), usado});
+            lineas.push_back(Linea{clave(d[i]), usado});
         }
     }
 
@@ -85,12 +85,12 @@ class VolcadoPila {
 
 void imprimir_pila(const PilaValores& d) {
     if (!salida::visible()) return;
-    if (d.empty()) return;
+    if (d.vacia()) return;
     if (salida::directa()) {
         static VolcadoPila volcado;
         volcado.imprimir(d);
         return;
     }
     salida::txt("      Contenido de la pila:\n");
-    for (size_t i = 0; i < d.size(); ++i) imprimir_dato(d[static_cast<size_t>(i)], kEndentadoPila);
+    for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], kEndentadoPila);
 }

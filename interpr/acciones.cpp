@@ -1,13 +1,25 @@
-// Execution of one instruction: the trace, then the action, then the end of the frame that
-// forgets the entity of the last member read.
+// The execution loop, and the execution of one instruction: the trace, then the action,
+// then the end of the frame that forgets the entity of the last member read.
 #include "base/globales.h"
 #include "base/salida.h"
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 #include "interpr/maquina.h"
 
-Paso Maquina::EjecutarAccion(Mnemonico* a) {
-    if (salida::visible()) Traza(a);
+#ifdef ENTE_FUZZ
+#include <ctime>
+
+namespace {
+// The fuzzing build stops programs that run long: a loop without end is no fault, and
+// neither is a short loop whose every step dumps a stack of thousands of items or copies
+// a list of thousands of elements. Processor time is read every 64 instructions.
+constexpr long kMaxInstrucciones = 200000;
+constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
+}  // namespace
+#endif
+
+inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
+    if (salida::visible()) Traza(a, accion);
     int p = a->valor;
     switch (a->accion) {
         case ACC_DEBUG:
@@ -42,17 +54,31 @@ Paso Maquina::EjecutarAccion(Mnemonico* a) {
         case ACC_FIN:
             Fin();
             return Paso::terminar;
-        case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL:
+            // A plain value into a slot of this method: the common case, without the calls
+            // that a method value needs.
+            if (p >= 0 && p < marco->num_locales && !valores.vacia() &&
+                valores.cima().tipo() < TIPO_METODO) {
+                DatoApilable x = valores.pop();
+                Dato& d = marco->primera[p];
+                d.asignar(x);
+                x.soltar();
+                if (salida::visible()) imprimir_asignacion(true, p, d);
+                break;
+            }
+            Asignar(a->accion, p);
+            break;
+        case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
             Asignar(a->accion, p);
             break;
         case ACC_SI_FALSO_SALTAR:
-            if (SiFalsoSaltar(p)) return Paso::saltar;
-            break;
+            if (!SiFalsoSaltar()) break;
+            accion = p;
+            return Paso::saltar;
         case ACC_SALTAR:
-            marco->accion = p;
+            accion = p;
             return Paso::saltar;
         case ACC_LLAMAR:
             Llamada(p, false);
@@ -101,6 +127,31 @@ Paso Maquina::EjecutarAccion(Mnemonico* a) {
     }
     marco->ultimo_ente = nullptr;
     return Paso::seguir;
+}
+
+Paso Maquina::Correr() {
+    Metodo* metodo = marco->metodo;
+    const int num_mnemonicos = metodo->contar_mnemonicos();
+    int accion = 0;  // the position of the instruction being run
+    Paso paso = Paso::seguir;
+    while (!hay_error()) {
+        if (accion < 0 || accion >= num_mnemonicos) {
+            error("Fin de m\xE9todo");
+            break;
+        }
+#ifdef ENTE_FUZZ
+        ++instrucciones;
+        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+            error("Demasiadas instrucciones");
+            break;
+        }
+#endif
+        paso = EjecutarAccion(metodo->elemento(accion), accion);
+        if (paso == Paso::terminar) break;
+        if (paso == Paso::saltar) continue;
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+    }
+    return paso;
 }
 
 void Maquina::LeerDato(int p) {
@@ -175,11 +226,10 @@ void Maquina::Asignar(int codigo, int p) {
     }
 }
 
-bool Maquina::SiFalsoSaltar(int p) {
+bool Maquina::SiFalsoSaltar() {
     DatoApilable q = sacar();
     bool salta = q.tipo() == TIPO_BOOLEANO && q.valor() == 0;
     q.soltar();
-    if (salta) marco->accion = p;
     return salta;
 }
 

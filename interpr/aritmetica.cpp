@@ -54,6 +54,12 @@ bool Maquina::Operacion(int codigo) {
     if (codigo < 0 || codigo >= NUM_ACCIONES) return false;
     const OperadorBinario& op = kOperadores.por_accion[codigo];
     if (!op.o) return false;
+    const int n = valores.num();
+    if (op.descartar && n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
+        valores[n - 2].tipo() == TIPO_ENTERO) {
+        DosEnteros(op.tipo, op.o(valores[n - 2].valor(), valores[n - 1].valor()));
+        return true;
+    }
     Operacion(op.tipo, op.o, op.descartar);
     return true;
 }
@@ -76,10 +82,10 @@ void Maquina::Operacion(int tipo, int (*o)(int, int), int descartar) {
     // The kept operand stays on the stack: a method there runs in place and its result
     // takes its place, and it lies below while the right operand's method runs.
     if (cima().tipo() == TIPO_METODO) {
-        const int posicion = static_cast<int>(valores.size()) - 1;
+        const int posicion = valores.num() - 1;
         Metodo* m = &metodos[cima().valor()];
         if (!LlamarVigilando(m, posicion, nullptr)) {
-            const int encima = static_cast<int>(valores.size()) - 1 - posicion;
+            const int encima = valores.num() - 1 - posicion;
             sacar(encima).soltar();
             if (encima == 0) apilar_falso();
         }
@@ -87,16 +93,16 @@ void Maquina::Operacion(int tipo, int (*o)(int, int), int descartar) {
     // A callee that stopped on an error may have taken the kept operand: whatever is on
     // top then stands for it.
     cima();
-    int posicion = static_cast<int>(valores.size()) - 1;
+    int posicion = valores.num() - 1;
     if (b.tipo() == TIPO_METODO) {
         Metodo* m = &metodos[b.valor()];
         b.soltar();
         if (LlamarVigilando(m, posicion, &b)) {
             cima();
-            posicion = static_cast<int>(valores.size()) - 1;
+            posicion = valores.num() - 1;
         }
     }
-    const DatoApilable a = valores[static_cast<size_t>(posicion)];
+    const DatoApilable a = valores[posicion];
     if (a.tipo() == TIPO_ENTERO && b.tipo() == TIPO_ENTERO) {
         apilar(tipo, o(a.valor(), b.valor()), 1);
     } else {
@@ -106,6 +112,11 @@ void Maquina::Operacion(int tipo, int (*o)(int, int), int descartar) {
 }
 
 void Maquina::Sumar() {
+    const int n = valores.num();
+    if (n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO && valores[n - 2].tipo() == TIPO_ENTERO) {
+        DosEnteros(TIPO_ENTERO, valores[n - 2].valor() + valores[n - 1].valor());
+        return;
+    }
     DatoApilable b = sacar();
     DatoApilable a = sacar();
     if (a.tipo() == TIPO_METODO) a = LlamadaImplicita(a);

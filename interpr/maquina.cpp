@@ -9,59 +9,30 @@
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 
-#ifdef ENTE_FUZZ
-#include <ctime>
-
-namespace {
-// The fuzzing build stops programs that run long: a loop without end is no fault, and
-// neither is a short loop whose every step dumps a stack of thousands of items or copies
-// a list of thousands of elements. Processor time is read every 64 instructions.
-constexpr long kMaxInstrucciones = 200000;
-constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
-}  // namespace
-#endif
-
 FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     Metodo* metodo = m ? m : &Metodo::null();
     const int nloc = metodo->contar_locales();
     const int npar = metodo->contar_parametros();
     const int base = static_cast<int>(ranuras.size());
-    Marco nuevo{metodo, e, nullptr, nargs, base, nloc, nloc + npar, 0};
     ranuras.resize(static_cast<size_t>(base + nloc + npar));
+    Marco nuevo{metodo, e, nullptr, nargs, base, nloc, nloc + npar, ranuras.data() + base};
     // The arguments come off the stack, the last one first, and are assigned (copied) to
     // the parameters.
     for (int i = 0; i < nargs; ++i) {
         DatoApilable d = sacar();
         const int k = nargs - 1 - i;
-        if (k < npar) ranuras[static_cast<size_t>(base + nloc + k)].asignar(d);
+        if (k < npar) nuevo.primera[nloc + k].asignar(d);
         d.soltar();
     }
     Marco* anterior = marco;
     marco = &nuevo;
 
-    const int num_mnemonicos = metodo->contar_mnemonicos();
     imprimir_inicio_interprete(metodo->referencia());
     ++activos;
-    Paso paso = Paso::seguir;
-    while (!hay_error()) {
-        if (nuevo.accion < 0 || nuevo.accion >= num_mnemonicos) {
-            error("Fin de m\xE9todo");
-            break;
-        }
-#ifdef ENTE_FUZZ
-        ++instrucciones;
-        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
-            error("Demasiadas instrucciones");
-            break;
-        }
-#endif
-        paso = EjecutarAccion(metodo->elemento(nuevo.accion));
-        if (paso == Paso::terminar) break;
-        if (paso == Paso::saltar) continue;
-        if (++nuevo.accion == num_mnemonicos) error("Fin de m\xE9todo");
-    }
+    const Paso paso = Correr();
     --activos;
     marco = anterior;
+    if (marco) marco->primera = ranuras.data() + marco->base;
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
     FinEjecucion fin = FinEjecucion::completa;
@@ -84,13 +55,13 @@ void Maquina::error(const char* n) {
     error_buffer[sizeof error_buffer - 1] = 0;
 }
 
-void Maquina::Traza(Mnemonico* a) {
+void Maquina::Traza(Mnemonico* a, int accion) {
     imprimir_pila(valores);
     if (a->accion == ACC_DEBUG) {
         imprimir_sentencia(a->valor);
         return;
     }
-    imprimir_paso(a, marco->accion);
+    imprimir_paso(a, accion);
 }
 
 FinEjecucion Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
@@ -104,12 +75,11 @@ FinEjecucion Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
 
 bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) {
     // Calls nest: the watch outside still learns what was taken while this one lasted.
-    const int antes = fondo_tomado;
-    fondo_tomado = kMaxElementos;
+    const int antes = valores.marcar();
     Llamar(m, 0, marco->ultimo_ente);
     if (resultado) *resultado = sacar();
-    const bool tomado = fondo_tomado <= posicion;
-    if (antes < fondo_tomado) fondo_tomado = antes;
+    const bool tomado = valores.tomado() <= posicion;
+    valores.desmarcar(antes);
     return tomado;
 }
 
@@ -121,23 +91,19 @@ DatoApilable Maquina::LlamadaImplicita(const DatoApilable& x) {
 }
 
 DatoApilable Maquina::sacar(int k) {
-    const int num = static_cast<int>(valores.size());
+    const int num = valores.num();
     if (k < 0 || k >= num) return DatoApilable(TIPO_BOOLEANO, 0, 1);
-    const int posicion = num - 1 - k;
-    if (posicion < fondo_tomado) fondo_tomado = posicion;
-    DatoApilable d = valores[static_cast<size_t>(posicion)];
-    valores.erase(valores.begin() + posicion);
-    return d;
+    return valores.quitar(num - 1 - k);
 }
 
 const DatoApilable& Maquina::mirar(int k) const {
     static const DatoApilable ausente(TIPO_BOOLEANO, 0, 1);
-    const int num = static_cast<int>(valores.size());
+    const int num = valores.num();
     if (k < 0 || k >= num) return ausente;
-    return valores[static_cast<size_t>(num - 1 - k)];
+    return valores[num - 1 - k];
 }
 
 DatoApilable& Maquina::cima() {
-    if (valores.empty()) apilar_falso();
-    return valores.back();
+    if (valores.vacia()) apilar_falso();
+    return valores.cima();
 }

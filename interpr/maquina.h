@@ -27,6 +27,7 @@
 #include "base/ente.h"
 #include "base/globales.h"
 #include "base/metodo.h"
+#include "base/pila_valores.h"
 
 // How a method's run ended: at its FIN, or stopped on the error.
 enum class FinEjecucion { completa, error };
@@ -59,7 +60,8 @@ class Maquina {
     PilaValores& pila() { return valores; }
 
   private:
-    // One running method. Its slots are ranuras[base ...]: the locals, then the parameters.
+    // One running method. Its slots are ranuras[base ...]: the locals, then the parameters;
+    // primera points at the first while the method runs (a call may move the region).
     struct Marco {
         Metodo* metodo;
         Ente* ente;
@@ -68,25 +70,21 @@ class Maquina {
         int base;
         int num_locales;
         int num_ranuras;
-        int accion;  // the position of the instruction being run
+        Dato* primera;
     };
 
     // Stack access, by the rules above. The most frequent paths are inline.
     DatoApilable sacar() {
-        const int posicion = static_cast<int>(valores.size()) - 1;
-        if (posicion < 0) return DatoApilable(TIPO_BOOLEANO, 0, 1);
-        if (posicion < fondo_tomado) fondo_tomado = posicion;
-        DatoApilable d = valores.back();
-        valores.pop_back();
-        return d;
+        if (valores.vacia()) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+        return valores.pop();
     }
     DatoApilable sacar(int k);
     const DatoApilable& mirar(int k) const;
     DatoApilable& cima();
     // A full stack refuses the item (Capacidad records it) and releases it.
     void apilar(const DatoApilable& d) {
-        if (valores.size() < static_cast<size_t>(kMaxElementos)) {
-            valores.push_back(d);
+        if (!valores.llena()) {
+            valores.push(d);
         } else {
             Capacidad::agotar();
             d.soltar();
@@ -94,15 +92,21 @@ class Maquina {
     }
     void apilar(int tipo, int valor, int nuevo) { apilar(DatoApilable(tipo, valor, nuevo)); }
     void apilar_falso() { apilar(TIPO_BOOLEANO, 0, 1); }
+    // The two integers on top, which own nothing, give way to the result of an operation on
+    // them: what taking both and pushing the result does, without the round trip.
+    void DosEnteros(int tipo, int resultado) {
+        valores.pop();
+        valores.pop();
+        valores.push(DatoApilable(tipo, resultado, 1));
+    }
 
     // A slot out of range (code that no compiler emits) reads as false and ignores writes.
     Dato& local(int p) {
-        return p >= 0 && p < marco->num_locales ? ranuras[static_cast<size_t>(marco->base + p)]
-                                                : dato_inexistente;
+        return p >= 0 && p < marco->num_locales ? marco->primera[p] : dato_inexistente;
     }
     Dato& parametro(int p) {
         return p >= 0 && p < marco->num_ranuras - marco->num_locales
-                   ? ranuras[static_cast<size_t>(marco->base + marco->num_locales + p)]
+                   ? marco->primera[marco->num_locales + p]
                    : dato_inexistente;
     }
 
@@ -115,14 +119,17 @@ class Maquina {
     // Runs the method item x and answers its result, taken off the stack.
     DatoApilable LlamadaImplicita(const DatoApilable& x);
 
-    void Traza(Mnemonico* a);
-    Paso EjecutarAccion(Mnemonico* accion);
+    // Runs the innermost frame's method from its program counter until it ends or stops.
+    Paso Correr();
+    void Traza(Mnemonico* a, int accion);
+    // Executes the instruction at accion; a jump sets accion to its target.
+    Paso EjecutarAccion(Mnemonico* a, int& accion);
 
     // Actions (acciones.cpp).
     void LeerDato(int p);
     void Fin();
     void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
-    bool SiFalsoSaltar(int p);
+    bool SiFalsoSaltar();
     void Llamada(int p, bool imprimir);
     bool LlamarPadre();  // false: no parent, nothing called
     void Negar();
@@ -166,8 +173,6 @@ class Maquina {
     Marco* marco = nullptr;     // the innermost running method
     char error_buffer[128] = {};
     int activos = 0;  // methods running now, main included
-    // The lowest stack position taken off since the innermost LlamarVigilando began.
-    int fondo_tomado = kMaxElementos;
     // The C standard's sample generator, never seeded: every run draws the same numbers.
     uint32_t siguiente_random = 1;
 #ifdef ENTE_FUZZ

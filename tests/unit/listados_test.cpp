@@ -125,8 +125,8 @@ TEST(Listado, Pila) {
     Captura c;
     imprimir_pila(pila);
     EXPECT_EQ(c.tomar(), "");
-    pila.push_back(DatoApilable(TIPO_ENTERO, 3, 0));
-    pila.push_back(DatoApilable(TIPO_LISTA, 0, 0));
+    pila.push(DatoApilable(TIPO_ENTERO, 3, 0));
+    pila.push(DatoApilable(TIPO_LISTA, 0, 0));
     imprimir_pila(pila);
     EXPECT_EQ(c.tomar(),
               "      Contenido de la pila:\n            entero 3\n            lista 0\n");

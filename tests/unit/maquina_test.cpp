@@ -27,9 +27,11 @@ Metodo* metodo(const Codigo& codigo, int locales = 1, int parametros = 0) {
 // The stack, bottom first, as type:value:ownership.
 std::string pila(Maquina& maquina) {
     std::string r;
-    for (const DatoApilable& d : maquina.pila())
+    for (int i = 0; i < maquina.pila().num(); ++i) {
+        const DatoApilable& d = maquina.pila()[i];
         r += std::to_string(d.tipo()) + ":" + std::to_string(d.valor()) + ":" +
              std::to_string(d.n) + " ";
+    }
     return r;
 }
 
@@ -50,13 +52,14 @@ class MaquinaTest : public ::testing::Test {
     }
     void vaciar() {
         if (!maquina) return;
-        for (const DatoApilable& d : maquina->pila()) d.soltar();
-        maquina->pila().clear();
+        PilaValores& pila = maquina->pila();
+        for (int i = 0; i < pila.num(); ++i) pila[i].soltar();
+        pila.vaciar();
     }
     FinEjecucion ejecutar(Metodo* m, int nargs = 0) { return maquina->Ejecutar(m, nargs, nullptr); }
     std::string pila() { return ::pila(*maquina); }
     void apilar(int tipo, int valor, int nuevo) {
-        maquina->pila().push_back(DatoApilable(tipo, valor, nuevo));
+        maquina->pila().push(DatoApilable(tipo, valor, nuevo));
     }
 
     std::unique_ptr<Maquina> maquina;
@@ -147,7 +150,7 @@ TEST_F(MaquinaTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
                     {ACC_FIN, 0}};
     ejecutar(metodo(resta, 1, 2), 3);
     EXPECT_EQ(pila(), "0:-1:1 ");
-    maquina->pila().pop_back();
+    maquina->pila().pop();
     apilar(TIPO_ENTERO, 5, 1);
     ejecutar(metodo(resta, 1, 2), 1);
     EXPECT_EQ(pila(), "0:5:1 ");  // 5 minus a boolean is 5
@@ -180,7 +183,7 @@ TEST_F(MaquinaTest, AFullStackRecordsCapacidadAgotada) {
     for (int i = 0; i < kMaxElementos; ++i) apilar(TIPO_ENTERO, 0, 1);
     ejecutar(metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}}));
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Capacidad agotada\n");
-    EXPECT_EQ(maquina->pila().size(), static_cast<size_t>(kMaxElementos));
+    EXPECT_EQ(maquina->pila().num(), kMaxElementos);
 }
 
 TEST_F(MaquinaTest, AnErrorIsKeptForEveryLaterInterpreter) {
