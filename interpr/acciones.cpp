@@ -131,24 +131,31 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
 
 Paso Maquina::Correr() {
     Metodo* metodo = marco->metodo;
+    Mnemonico* codigo = metodo->codigo();
     const int num_mnemonicos = metodo->contar_mnemonicos();
     int accion = 0;  // the position of the instruction being run
     Paso paso = Paso::seguir;
+    // The position is checked where it can leave the code: at the start and after a jump.
+    bool dentro = num_mnemonicos > 0;
     while (!hay_error()) {
-        if (accion < 0 || accion >= num_mnemonicos) {
+        if (!dentro) {
             error("Fin de m\xE9todo");
             break;
         }
 #ifdef ENTE_FUZZ
         ++instrucciones;
-        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+        if (instrucciones > kMaxInstrucciones ||
+            (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
             error("Demasiadas instrucciones");
             break;
         }
 #endif
-        paso = EjecutarAccion(metodo->elemento(accion), accion);
+        paso = EjecutarAccion(codigo + accion, accion);
         if (paso == Paso::terminar) break;
-        if (paso == Paso::saltar) continue;
+        if (paso == Paso::saltar) {
+            dentro = accion >= 0 && accion < num_mnemonicos;
+            continue;
+        }
         if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
     return paso;
