@@ -144,8 +144,7 @@ Paso Maquina::Correr() {
         }
 #ifdef ENTE_FUZZ
         ++instrucciones;
-        if (instrucciones > kMaxInstrucciones ||
-            (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
             error("Demasiadas instrucciones");
             break;
         }
@@ -192,7 +191,7 @@ void Maquina::Fin() {
         if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
         apilar(DatoApilable::adoptado(resultado.ceder()));
     }
-    imprimir_pila(valores);
+    if (salida::visible()) imprimir_pila(valores);
 }
 
 void Maquina::Asignar(int codigo, int p) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/globales.h"
+#include "base/salida.h"
 #include "impresion/codigo.h"
 #include "impresion/pila.h"
 #include "impresion/traza.h"
@@ -13,9 +14,8 @@ FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     Metodo* metodo = m ? m : &Metodo::null();
     const int nloc = metodo->contar_locales();
     const int npar = metodo->contar_parametros();
-    const int base = static_cast<int>(ranuras.size());
-    ranuras.resize(static_cast<size_t>(base + nloc + npar));
-    Marco nuevo{metodo, e, nullptr, nargs, base, nloc, nloc + npar, ranuras.data() + base};
+    const int base = ranuras.tomar(nloc + npar);
+    Marco nuevo{metodo, e, nullptr, nargs, base, nloc, nloc + npar, ranuras.en(base)};
     // The arguments come off the stack, the last one first, and are assigned (copied) to
     // the parameters.
     for (int i = 0; i < nargs; ++i) {
@@ -27,26 +27,22 @@ FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     Marco* anterior = marco;
     marco = &nuevo;
 
-    imprimir_inicio_interprete(metodo->referencia());
+    if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
     ++activos;
     const Paso paso = Correr();
     --activos;
     marco = anterior;
-    if (marco) marco->primera = ranuras.data() + marco->base;
+    if (marco) marco->primera = ranuras.en(marco->base);
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
     FinEjecucion fin = FinEjecucion::completa;
     if (paso == Paso::terminar) {
-        imprimir_fin_interprete();
+        if (salida::visible()) imprimir_fin_interprete();
     } else {
         imprimir_error_interprete(error_buffer);
         fin = FinEjecucion::error;
     }
-    if (!conservar) {
-        // Slot order, locals before parameters.
-        for (size_t i = static_cast<size_t>(base); i < ranuras.size(); ++i) ranuras[i].soltar();
-        ranuras.resize(static_cast<size_t>(base));
-    }
+    if (!conservar) ranuras.dejar(base);  // slot order, locals before parameters
     return fin;
 }
 

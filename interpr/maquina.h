@@ -21,13 +21,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/globales.h"
 #include "base/metodo.h"
 #include "base/pila_valores.h"
+#include "interpr/ranuras.h"
 
 // How a method's run ended: at its FIN, or stopped on the error.
 enum class FinEjecucion { completa, error };
@@ -169,8 +169,8 @@ class Maquina {
     void CrearRango();
 
     PilaValores valores;
-    std::vector<Dato> ranuras;  // the slots of every running method, innermost last
-    Marco* marco = nullptr;     // the innermost running method
+    Ranuras ranuras;
+    Marco* marco = nullptr;  // the innermost running method
     char error_buffer[128] = {};
     int activos = 0;  // methods running now, main included
     // The C standard's sample generator, never seeded: every run draws the same numbers.
