@@ -22,6 +22,14 @@ import sys
 
 MARCA_SOLO_DESCARTADO = "# generador: solo con la traza descartada"
 
+PALABRAS = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
+# The ways of writing a text literal, and how often each is chosen: both quotes, the
+# escapes, the two marks of a line end, a doubled quote, and a text over a line end
+# (joined with a space, or with nothing after a backslash).
+FORMAS_DE_TEXTO = ['"%s"', "'%s'", '"%s\\n"', '"a^b%s"', "'it''s %s'", '"say \\"%s\\""',
+                   '"%s\n      dos"', '"%s\\\nuno"', '"%s\\\\"']
+PESOS_DE_TEXTO = [55, 15, 10, 5, 5, 3, 2, 2, 3]
+
 # Steps a method may take, counting its calls; a program's total stays near PRESUPUESTO.
 PRESUPUESTO = 1500
 
@@ -51,6 +59,7 @@ class Ambito:
         self.reservados = set()  # every counter: only its own loop writes it
         self.bucles = 0
         self.tamanos = {}  # list local -> most elements it can hold
+        self.recorridas = []  # lists walked by the loops around: never grown inside them
         self.coste = 0
         self.factor = 1  # turns of the loops around the statement being written
 
@@ -95,25 +104,8 @@ class Generador:
         return str(v)
 
     def texto_literal(self):
-        palabras = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
-        w = self.r.choice(palabras)
-        forma = self.r.random()
-        if forma < 0.55:
-            return '"%s"' % w
-        if forma < 0.7:
-            return "'%s'" % w
-        if forma < 0.8:
-            return '"%s\\n"' % w
-        if forma < 0.85:
-            return '"a^b%s"' % w
-        if forma < 0.9:
-            return "'it''s %s'" % w
-        if forma < 0.93:
-            return '"say \\"%s\\""' % w
-        if forma < 0.96:
-            # Over a line end: joined with a space, or with nothing after a backslash.
-            return self.r.choice(['"%s\n      dos"', '"%s\\\nuno"']) % w
-        return '"%s\\\\"' % w
+        w = self.r.choice(PALABRAS)
+        return self.r.choices(FORMAS_DE_TEXTO, PESOS_DE_TEXTO)[0] % w
 
     # --- expressions --------------------------------------------------------------------
 
@@ -324,7 +316,9 @@ class Generador:
             if self.r.random() < 0.4:
                 linea += " donde %s %% %d = %d" % (var, self.r.randint(2, 4), self.r.randint(0, 1))
             amb.bucles += 1
+            amb.recorridas.append(lista)
             cuerpo = self.cuerpo(amb, prof, s, tam + 1)
+            amb.recorridas.pop()
             amb.bucles -= 1
             return "\n".join([s + linea + " {"] + cuerpo + [s + "}"])
         if r < 0.88 and amb.bucles:
@@ -360,6 +354,7 @@ class Generador:
                 return "%s = %s" % (v, self.ente_en_metodo(amb))
         if r < 0.55:
             listas = [n for n, t in amb.locales.items() if t == "lis"] + self.bolsas
+            listas = [n for n in listas if n not in amb.recorridas]
             if listas:
                 l = self.r.choice(listas)
                 x = self.r.choice([self.num(amb, 2), self.txt(amb, 2), "cierto"])
@@ -582,7 +577,13 @@ class Generador:
 
     def limite(self):
         """Declarations and a statement of main that take the program to a limit."""
-        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos"])
+        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos",
+                             "designaciones"])
+        if que == "designaciones":
+            # Values of list methods whose lists an entity keeps: the table fills up.
+            self.solo_descartado = True
+            return ["lleno_d_ {\n  locales i, e, x\n  i = 0\n  mientras i < %d {\n    i = i + 1\n"
+                    "    e = [a <i>]\n    x = <e.a.contiene>\n  }\n  = i\n}" % self.r.randint(32505, 32520)], "lleno_d_"
         if que == "entes_llenos":
             self.solo_descartado = True
             return [], "x_ = <>\n  mientras cierto { t_ = [a 1]; t_ = x_.anadir(t_) }"
