@@ -123,7 +123,6 @@ class Dato : public Valor {
 // method code. Copying an item copies the numbers; only soltar() releases anything.
 class DatoApilable : public Valor {
   public:
-    DatoApilable() : Valor(), n(1) {}
     DatoApilable(int tipo, int valor, int nuevo)
         : Valor(tipo, valor, 0), n(static_cast<int16_t>(nuevo)) {}
     // A borrowed copy of a stored datum: same type, value and name.

@@ -125,7 +125,7 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
             if (!Operacion(a->accion)) error("Accion desconocida");
             break;
     }
-    marco->ultimo_ente = nullptr;
+    ultimo_ente = nullptr;
     return Paso::seguir;
 }
 
@@ -163,8 +163,8 @@ Paso Maquina::Correr() {
 void Maquina::LeerDato(int p) {
     DatoApilable x = sacar();
     if (x.tipo() == TIPO_ENTE) {
-        marco->ultimo_ente = &entes[x.valor()];
-        if (!PushDato(marco->ultimo_ente, p)) error("El ente no contiene el dato");
+        ultimo_ente = &entes[x.valor()];
+        if (!PushDato(ultimo_ente, p)) error("El ente no contiene el dato");
     } else if (x.tipo() == TIPO_LISTA) {
         if (!DatoLista(x.valor(), p)) {
             error("Dato inv\xE1lido para una lista");
@@ -242,7 +242,7 @@ bool Maquina::SiFalsoSaltar() {
 void Maquina::Llamada(int p, bool imprimir) {
     DatoApilable f = sacar(p);
     if (f.tipo() == TIPO_METODO) {
-        Llamar(&metodos[f.valor()], p, marco->ultimo_ente);
+        Llamar(&metodos[f.valor()], p, ultimo_ente);
     } else if (f.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(f.valor(), p);
     } else {

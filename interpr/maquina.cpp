@@ -15,7 +15,7 @@ FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     const int nloc = metodo->contar_locales();
     const int npar = metodo->contar_parametros();
     const int base = ranuras.tomar(nloc + npar);
-    Marco nuevo{metodo, e, nullptr, nargs, base, nloc, nloc + npar, ranuras.en(base)};
+    Marco nuevo{metodo, e, nargs, base, nloc, nloc + npar, ranuras.en(base)};
     // The arguments come off the stack, the last one first, and are assigned (copied) to
     // the parameters.
     for (int i = 0; i < nargs; ++i) {
@@ -26,12 +26,15 @@ FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     }
     Marco* anterior = marco;
     marco = &nuevo;
+    Ente* const ultimo_anterior = ultimo_ente;
+    ultimo_ente = nullptr;
 
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
     ++activos;
     const Paso paso = Correr();
     --activos;
     marco = anterior;
+    ultimo_ente = ultimo_anterior;
     if (marco) marco->primera = ranuras.en(marco->base);
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
@@ -72,7 +75,7 @@ FinEjecucion Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
 bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) {
     // Calls nest: the watch outside still learns what was taken while this one lasted.
     const int antes = valores.marcar();
-    Llamar(m, 0, marco->ultimo_ente);
+    Llamar(m, 0, ultimo_ente);
     if (resultado) *resultado = sacar();
     const bool tomado = valores.tomado() <= posicion;
     valores.desmarcar(antes);
@@ -82,7 +85,7 @@ bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) 
 DatoApilable Maquina::LlamadaImplicita(const DatoApilable& x) {
     Metodo* m = &metodos[x.valor()];
     x.soltar();
-    Llamar(m, 0, marco->ultimo_ente);
+    Llamar(m, 0, ultimo_ente);
     return sacar();
 }
 

@@ -65,7 +65,6 @@ class Maquina {
     struct Marco {
         Metodo* metodo;
         Ente* ente;
-        Ente* ultimo_ente;  // the entity whose member the last instruction read
         int num_parametros;
         int base;
         int num_locales;
@@ -171,6 +170,9 @@ class Maquina {
     PilaValores valores;
     Ranuras ranuras;
     Marco* marco = nullptr;  // the innermost running method
+    // The entity whose member the innermost method's last instruction read; a call starts
+    // with none and gives the caller's back when it ends.
+    Ente* ultimo_ente = nullptr;
     char error_buffer[128] = {};
     int activos = 0;  // methods running now, main included
     // The C standard's sample generator, never seeded: every run draws the same numbers.
