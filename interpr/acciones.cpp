@@ -5,6 +5,7 @@
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 #include "interpr/maquina.h"
+#include "interpr/operadores.h"
 
 #ifdef ENTE_FUZZ
 #include <ctime>
@@ -17,6 +18,18 @@ constexpr long kMaxInstrucciones = 200000;
 constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
 }  // namespace
 #endif
+
+template <int codigo>
+inline void Maquina::Operar() {
+    constexpr OperadorBinario op = kOperadores.por_accion[codigo];
+    const int n = valores.num();
+    if (op.descartar && n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
+        valores[n - 2].tipo() == TIPO_ENTERO) {
+        DosEnteros(op.tipo, op.o(valores[n - 2].valor(), valores[n - 1].valor()));
+        return;
+    }
+    Operacion(op.tipo, op.o, op.descartar);
+}
 
 inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
     if (salida::visible()) Traza(a, accion);
@@ -119,10 +132,47 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
         case ACC_DESCARTAR:
             sacar().soltar();
             break;
-        default:
-            // The two-operand operators other than Sumar are rows of one table; ACC_ES has
-            // no execution.
-            if (!Operacion(a->accion)) error("Accion desconocida");
+        case ACC_RESTAR:
+            Operar<ACC_RESTAR>();
+            break;
+        case ACC_MULTIP:
+            Operar<ACC_MULTIP>();
+            break;
+        case ACC_DIVIDIR:
+            Operar<ACC_DIVIDIR>();
+            break;
+        case ACC_MOD:
+            Operar<ACC_MOD>();
+            break;
+        case ACC_IGUAL:
+            Operar<ACC_IGUAL>();
+            break;
+        case ACC_DISTINTO:
+            Operar<ACC_DISTINTO>();
+            break;
+        case ACC_MAYOR:
+            Operar<ACC_MAYOR>();
+            break;
+        case ACC_MENOR:
+            Operar<ACC_MENOR>();
+            break;
+        case ACC_NO_MAYOR:
+            Operar<ACC_NO_MAYOR>();
+            break;
+        case ACC_NO_MENOR:
+            Operar<ACC_NO_MENOR>();
+            break;
+        case ACC_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_IGUAL_SIN_DESCARTAR>();
+            break;
+        case ACC_MAYOR_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_MAYOR_IGUAL_SIN_DESCARTAR>();
+            break;
+        case ACC_MENOR_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_MENOR_IGUAL_SIN_DESCARTAR>();
+            break;
+        default:  // ACC_ES has no execution
+            error("Accion desconocida");
             break;
     }
     ultimo_ente = nullptr;

@@ -143,9 +143,10 @@ class Maquina {
 
     // Arithmetic, comparison and logic (aritmetica.cpp). Subtraction, multiplication,
     // division, remainder and the comparisons are rows of one table of operators, by action
-    // code; Operacion(codigo) runs the row through the generic Operacion, or answers false
-    // when the action has none.
-    bool Operacion(int codigo);
+    // code (operadores.h); Operar<codigo> runs its row, on two integers at once, otherwise
+    // through the generic Operacion.
+    template <int codigo>
+    void Operar();
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
     void Y();
