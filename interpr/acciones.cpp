@@ -22,9 +22,8 @@ constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
 template <int codigo>
 inline void Maquina::Operar() {
     constexpr OperadorBinario op = kOperadores.por_accion[codigo];
-    const int n = valores.num();
-    if (op.descartar && n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
-        valores[n - 2].tipo() == TIPO_ENTERO) {
+    if (op.descartar && DosEnterosArriba()) {
+        const int n = valores.num();
         DosEnteros(op.tipo, op.o(valores[n - 2].valor(), valores[n - 1].valor()));
         return;
     }
@@ -59,7 +58,12 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
             apilar(TIPO_METODO_IMPLICITO, p, 0);
             break;
         case ACC_SUMAR:
-            Sumar();
+            if (DosEnterosArriba()) {
+                const int n = valores.num();
+                DosEnteros(TIPO_ENTERO, valores[n - 2].valor() + valores[n - 1].valor());
+            } else {
+                Sumar();
+            }
             break;
         case ACC_DATO:
             LeerDato(p);

@@ -61,11 +61,6 @@ void Maquina::Operacion(int tipo, int (*o)(int, int), int descartar) {
 }
 
 void Maquina::Sumar() {
-    const int n = valores.num();
-    if (n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO && valores[n - 2].tipo() == TIPO_ENTERO) {
-        DosEnteros(TIPO_ENTERO, valores[n - 2].valor() + valores[n - 1].valor());
-        return;
-    }
     DatoApilable b = sacar();
     DatoApilable a = sacar();
     if (a.tipo() == TIPO_METODO) a = LlamadaImplicita(a);

@@ -91,6 +91,11 @@ class Maquina {
     }
     void apilar(int tipo, int valor, int nuevo) { apilar(DatoApilable(tipo, valor, nuevo)); }
     void apilar_falso() { apilar(TIPO_BOOLEANO, 0, 1); }
+    bool DosEnterosArriba() const {
+        const int n = valores.num();
+        return n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
+               valores[n - 2].tipo() == TIPO_ENTERO;
+    }
     // The two integers on top, which own nothing, give way to the result of an operation on
     // them: what taking both and pushing the result does, without the round trip.
     void DosEnteros(int tipo, int resultado) {
