@@ -21,8 +21,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
+# The suite runs this from the source tree, which must stay as it is: no __pycache__.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generador  # noqa: E402
 
@@ -61,8 +64,6 @@ def leer(flujo, salida, tope, proceso):
 def ejecutar(ente, carpeta, trazado, limite_s, tope):
     """Runs ente in carpeta: (status, stdout, stderr); the status is a text ("2",
     "timeout", "too long", "signal 11")."""
-    import threading
-
     salida_std = open(os.devnull, "wb") if not trazado else subprocess.PIPE
     p = subprocess.Popen([ente], cwd=carpeta, stdin=subprocess.DEVNULL, stdout=salida_std, stderr=subprocess.PIPE)
     out, err = Salida(), Salida()
@@ -203,7 +204,8 @@ def main():
                 shutil.rmtree(os.path.join(args.out, nombre), ignore_errors=True)
     estados, distintos, tamanos = {}, [], []
     with ThreadPoolExecutor(max_workers=args.jobs) as ex:
-        for semilla, dif, estado, tam in ex.map(lambda s: comparar_uno(s, args), range(args.seed, args.seed + args.n)):
+        semillas = range(args.seed, args.seed + args.n)
+        for semilla, dif, estado, tam in ex.map(lambda s: comparar_uno(s, args), semillas):
             estados[estado] = estados.get(estado, 0) + 1
             tamanos.append(tam)
             if dif:
@@ -211,7 +213,8 @@ def main():
                 print("seed %d: %s" % (semilla, ", ".join(dif)), flush=True)
     resumen = ", ".join("%s: %d" % (k, v) for k, v in sorted(estados.items()))
     tamanos.sort()
-    print("%d programs (seeds %d to %d); exit status of the first build: %s" % (args.n, args.seed, args.seed + args.n - 1, resumen))
+    print("%d programs (seeds %d to %d); exit status of the first build: %s"
+          % (args.n, args.seed, args.seed + args.n - 1, resumen))
     if tamanos:
         print("traces: median %.2f MB, 90%% under %.2f MB, largest %.1f MB" % (
             tamanos[len(tamanos) // 2] / 1e6, tamanos[len(tamanos) * 9 // 10] / 1e6, tamanos[-1] / 1e6))
