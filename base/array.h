@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -105,7 +107,7 @@ struct con_numerador<T, std::void_t<decltype(T::numerador())>> : std::true_type 
 template <class T>
 class ArrayRef {
   public:
-    ArrayRef() : indice(65536, kNinguno) {}
+    ArrayRef() = default;
     ArrayRef(const ArrayRef&) = delete;
     ArrayRef& operator=(const ArrayRef&) = delete;
 
@@ -117,7 +119,7 @@ class ArrayRef {
     }
 
     T& operator[](int ref) {
-        int s = indice[clave(ref)];
+        int s = indice.lugar(ref);
         return s == kNinguno ? T::null() : *punteros[static_cast<size_t>(s)];
     }
 
@@ -161,7 +163,7 @@ class ArrayRef {
     // The element leaves the store before its destructor runs: destroying a list destroys
     // the lists it holds through this same store.
     void destruir(int ref) {
-        int s = indice[clave(ref)];
+        int s = indice.lugar(ref);
         if (s == kNinguno) return;
         T* e = punteros[static_cast<size_t>(s)];
         quitar(s);
@@ -170,15 +172,32 @@ class ArrayRef {
 
   private:
     static constexpr int kNinguno = -1;
-    static size_t clave(int ref) { return static_cast<uint16_t>(ref); }
+
+    // The place of the element each of the 65536 numbers finds, or kNinguno. Kept as place
+    // + 1 in memory that the system hands out zeroed, so a store costs nothing until its
+    // numbers are used: the program makes several at start, and most runs use few numbers.
+    class Indice {
+      public:
+        Indice() : lugares(static_cast<int*>(calloc(65536, sizeof(int)))) {
+            if (!lugares) std::abort();  // at start-up, before any handler is installed
+        }
+        int lugar(int ref) const { return lugares.get()[clave(ref)] - 1; }
+        void fijar(int ref, int s) { lugares.get()[clave(ref)] = s + 1; }
+
+      private:
+        static size_t clave(int ref) { return static_cast<uint16_t>(ref); }
+        struct Liberar {
+            void operator()(int* p) const { free(p); }
+        };
+        std::unique_ptr<int, Liberar> lugares;
+    };
 
     T* indexar(T* e) {
         int s = static_cast<int>(punteros.size());
         punteros.push_back(e);
         ++vivos;
-        int& i = indice[clave(e->referencia())];
-        if (i == kNinguno) {
-            i = s;
+        if (indice.lugar(e->referencia()) == kNinguno) {
+            indice.fijar(e->referencia(), s);
         } else {
             ++repetidos;
         }
@@ -191,14 +210,13 @@ class ArrayRef {
         punteros[static_cast<size_t>(s)] = nullptr;
         --vivos;
         ++huecos;
-        int& i = indice[clave(e->referencia())];
-        i = kNinguno;
+        indice.fijar(e->referencia(), kNinguno);
         // Live objects never share a number, so looking for another element that now
         // answers the lookup is needed only in a store that was given a repeated one.
         if (repetidos > 0) {
             for (size_t k = 0; k < punteros.size(); ++k) {
                 if (punteros[k] && punteros[k]->referencia() == e->referencia()) {
-                    i = static_cast<int>(k);
+                    indice.fijar(e->referencia(), static_cast<int>(k));
                     --repetidos;
                     break;
                 }
@@ -218,8 +236,8 @@ class ArrayRef {
         for (size_t k = 0; k < punteros.size(); ++k) {
             T* e = punteros[k];
             if (!e) continue;
-            int& i = indice[clave(e->referencia())];
-            if (i == static_cast<int>(k)) i = static_cast<int>(j);
+            if (indice.lugar(e->referencia()) == static_cast<int>(k))
+                indice.fijar(e->referencia(), static_cast<int>(j));
             punteros[j++] = e;
         }
         punteros.resize(j);
@@ -227,7 +245,7 @@ class ArrayRef {
     }
 
     std::vector<T*> punteros;  // store order, with holes
-    std::vector<int> indice;   // place of the element each number finds, or kNinguno
+    Indice indice;
     int vivos = 0;
     int huecos = 0;
     int repetidos = 0;  // elements appended with a number the store already held

@@ -17,35 +17,33 @@ Dato& Dato::null() {
     return dato_inexistente;
 }
 
-int16_t Dato::copiarContenido(const Dato& d) {
-    if (d.t == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.v));
-    if (d.t == TIPO_LISTA) return static_cast<int16_t>(listas.duplicar(d.v));
-    return d.v;
+int16_t Dato::copiarContenido(const Valor& d) {
+    if (d.tipo() == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.valor()));
+    if (d.tipo() == TIPO_LISTA) return static_cast<int16_t>(listas.duplicar(d.valor()));
+    return static_cast<int16_t>(d.valor());
 }
 
-Dato::Dato(const Dato& d) : t(d.t), v(copiarContenido(d)), id(d.id) {}
+Dato::Dato(const Valor& d) : Valor(d.tipo(), copiarContenido(d), d.identificador()) {}
 
-Dato::Dato(const Dato& d, int ide) : t(d.t), v(copiarContenido(d)), id(static_cast<int16_t>(ide)) {}
+Dato::Dato(const Valor& d, int ide) : Valor(d.tipo(), copiarContenido(d), ide) {}
 
-Dato& Dato::operator=(const Dato& d) {
-    if (this == &dato_inexistente) return *this;
+void Dato::asignarContenido(const Valor& d) {
+    if (this == &dato_inexistente) return;
     int viejo_t = t;
     int viejo_v = v;
     // A method that replaces another learns which one it replaces, unless it is the very
     // same method (it would become its own parent).
-    if (d.t == TIPO_METODO && t == TIPO_METODO && d.v != v) {
-        Metodo& m = metodos[d.v];
+    if (d.tipo() == TIPO_METODO && t == TIPO_METODO && d.valor() != v) {
+        Metodo& m = metodos[d.valor()];
         if (&m != &Metodo::null() && m.padre() == -1) m.padre(v);
     }
     int16_t nuevo_v = copiarContenido(d);
-    t = d.t;
+    t = static_cast<int8_t>(d.tipo());
     v = nuevo_v;
-    if (viejo_t == TIPO_TEXTO) textos.destruir(viejo_v);
-    if (viejo_t == TIPO_LISTA) listas.destruir(viejo_v);
-    return *this;
+    destruir(viejo_t, viejo_v);
 }
 
-void Dato::destruirPropio() {
-    if (t == TIPO_LISTA) listas.destruir(v);
-    if (t == TIPO_TEXTO) textos.destruir(v);
+void Dato::destruir(int tipo, int valor) {
+    if (tipo == TIPO_LISTA) listas.destruir(valor);
+    if (tipo == TIPO_TEXTO) textos.destruir(valor);
 }

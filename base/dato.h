@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "base/reciclaje.h"
 
@@ -20,24 +21,16 @@ enum TipoDato {
 
 extern const char* const tipos_dato[8];
 
-// Texts and lists belong to the value that designates them: copying duplicates them,
-// overwriting or destroying releases them. Entities and methods are shared by number.
-class Dato {
+// A value as three numbers: type, value and the identifier of its name. Copying one copies
+// the numbers and nothing else; who owns the text or list it designates is said by the
+// class that holds it (Dato, DatoApilable) through named operations.
+class Valor {
   public:
-    explicit Dato(int ide = 0) : t(TIPO_BOOLEANO), v(0), id(static_cast<int16_t>(ide)) {}
-    Dato(int tip, int val, int ide)
+    explicit Valor(int ide = 0) : t(TIPO_BOOLEANO), v(0), id(static_cast<int16_t>(ide)) {}
+    Valor(int tip, int val, int ide)
         : t(static_cast<int8_t>(tip)),
           v(static_cast<int16_t>(val)),
           id(static_cast<int16_t>(ide)) {}
-    Dato(const Dato& d);
-    Dato(const Dato& d, int ide);
-    ~Dato() { destruirContenido(); }
-
-    Dato& operator=(const Dato& d);
-
-    // The elements of lists and entities are made and destroyed by the million.
-    static void* operator new(size_t tam) { return Reciclaje<Dato>::tomar(tam); }
-    static void operator delete(void* p, size_t tam) { Reciclaje<Dato>::dejar(p, tam); }
 
     int tipo() const { return t; }
     void tipo(int n) { t = static_cast<int8_t>(n); }
@@ -45,41 +38,108 @@ class Dato {
     void valor(int n) { v = static_cast<int16_t>(n); }
     int identificador() const { return id; }
     int referencia() const { return id; }
-    static Dato& null();
-
-    // Only texts and lists are owned; every other value is destroyed with nothing to do.
-    void destruirContenido() {
-        if (t == TIPO_TEXTO || t == TIPO_LISTA) destruirPropio();
-    }
+    // Texts and lists are the types whose content a value may own.
+    bool con_contenido() const { return t == TIPO_TEXTO || t == TIPO_LISTA; }
 
   protected:
     int8_t t;
     int16_t v;
     int16_t id;
-
-  private:
-    static int16_t copiarContenido(const Dato& d);
-    void destruirPropio();
 };
 
-// A value on the interpreter's stack. n = 1: it owns its text or list; n = 0: it borrows
-// them from a datum stored elsewhere and its destruction releases nothing.
-class DatoApilable : public Dato {
+class Dato;
+extern Dato dato_inexistente;
+
+// A stored value: it owns its text or list. Copying duplicates them, releasing or
+// destroying destroys them. Entities and methods are shared by number.
+class Dato : public Valor {
   public:
-    explicit DatoApilable(const Dato& d) : Dato(d.tipo(), d.valor(), d.identificador()), n(0) {}
-    DatoApilable(int tipo, int valor, int nuevo)
-        : Dato(tipo, valor, 0), n(static_cast<int16_t>(nuevo)) {}
-    DatoApilable(const DatoApilable&) = delete;
-    DatoApilable& operator=(const DatoApilable&) = delete;
-    ~DatoApilable() {
-        if (!n) tipo(TIPO_BOOLEANO);
+    explicit Dato(int ide = 0) : Valor(ide) {}
+    // Adopts whatever val designates: nothing is duplicated.
+    Dato(int tip, int val, int ide) : Valor(tip, val, ide) {}
+    // A copy of d: its text or list duplicated.
+    Dato(const Dato& d) : Dato(static_cast<const Valor&>(d)) {}
+    explicit Dato(const Valor& d);
+    Dato(const Valor& d, int ide);
+    // Takes over what d owns; d is left false.
+    Dato(Dato&& d) noexcept : Valor(d) { d.olvidar(); }
+    ~Dato() { destruirContenido(); }
+    Dato& operator=(const Dato&) = delete;
+
+    // The assignment of the language: d's text or list duplicated into this datum, the
+    // old one released afterwards (so assigning from a borrowed copy of itself is safe);
+    // the name kept; and a method assigned over another method learns which one it
+    // replaces (its parent), if it had none.
+    void asignar(const Valor& d) {
+        // Most assignments are of numbers over numbers: nothing to copy, release or link.
+        const bool metodos = d.tipo() == TIPO_METODO && t == TIPO_METODO;
+        if (d.con_contenido() || con_contenido() || metodos || this == &dato_inexistente) {
+            asignarContenido(d);
+            return;
+        }
+        t = static_cast<int8_t>(d.tipo());
+        v = static_cast<int16_t>(d.valor());
+    }
+    // Destroys the text or list it owns and becomes false.
+    void soltar() {
+        destruirContenido();
+        olvidar();
+    }
+    // Hands what it owns over to the caller and becomes false, releasing nothing.
+    Valor ceder() {
+        Valor entregado = *this;
+        olvidar();
+        return entregado;
     }
 
-    // Items come and go with almost every instruction.
-    static void* operator new(size_t tam) { return Reciclaje<DatoApilable>::tomar(tam); }
-    static void operator delete(void* p, size_t tam) { Reciclaje<DatoApilable>::dejar(p, tam); }
+    // The elements of lists and entities are made and destroyed by the million.
+    static void* operator new(size_t tam) { return Reciclaje<Dato>::tomar(tam); }
+    static void operator delete(void* p, size_t tam) { Reciclaje<Dato>::dejar(p, tam); }
 
-    int16_t n;
+    static Dato& null();
+
+    // Only texts and lists are owned; every other value is destroyed with nothing to do.
+    void destruirContenido() {
+        if (con_contenido()) destruirPropio();
+    }
+    // Destroys the text or list that d designates, for a holder that owns it.
+    static void soltar_contenido(const Valor& d) {
+        if (d.con_contenido()) destruir(d.tipo(), d.valor());
+    }
+
+  private:
+    void olvidar() {
+        t = TIPO_BOOLEANO;
+        v = 0;
+    }
+    void asignarContenido(const Valor& d);
+    static int16_t copiarContenido(const Valor& d);
+    static void destruir(int tipo, int valor);
+    void destruirPropio() { destruir(t, v); }
 };
 
-extern Dato dato_inexistente;
+// A value on the interpreter's stack, held by value. n = 1: it owns its text or list (a
+// result just made); n = 0: it borrows them from a datum stored elsewhere, or from the
+// method code. Copying an item copies the numbers; only soltar() releases anything.
+class DatoApilable : public Valor {
+  public:
+    DatoApilable(int tipo, int valor, int nuevo)
+        : Valor(tipo, valor, 0), n(static_cast<int16_t>(nuevo)) {}
+    // A borrowed copy of a stored datum: same type, value and name.
+    static DatoApilable prestado(const Valor& d) { return DatoApilable(d, 0); }
+    // An item that takes over what d hands it (Dato::ceder).
+    static DatoApilable adoptado(const Valor& d) { return DatoApilable(d, 1); }
+
+    bool propio() const { return n != 0; }
+    // Destroys what the item owns; a borrowed item releases nothing.
+    void soltar() const {
+        if (n) Dato::soltar_contenido(*this);
+    }
+
+    int16_t n;
+
+  private:
+    DatoApilable(const Valor& d, int nuevo) : Valor(d), n(static_cast<int16_t>(nuevo)) {}
+};
+
+static_assert(std::is_trivially_copyable_v<DatoApilable>, "stack items are plain values");

@@ -33,7 +33,7 @@ Dato& Ente::operator[](int id) {
 int Ente::nuevo_dato(Dato* d) {
     Dato* existente = this == &ente_inexistente ? nullptr : buscar(d->identificador());
     if (existente) {
-        *existente = *d;
+        existente->asignar(*d);
         delete d;
     } else if (this == &ente_inexistente) {
         delete d;
@@ -47,7 +47,7 @@ int Ente::nuevo_dato(const Dato& d) {
     if (this == &ente_inexistente) return 0;
     Dato* existente = buscar(d.identificador());
     if (existente) {
-        *existente = d;
+        existente->asignar(d);
     } else if (datos.admite()) {  // refused before the copy makes anything
         meter(new Dato(d));
     }

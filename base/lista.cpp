@@ -11,7 +11,7 @@ Lista::~Lista() {
     numerador().liberar(ref);
 }
 
-Dato* Lista::crear(const Dato& d) {
+Dato* Lista::crear(const Valor& d) {
     if (this == &lista_inexistente || !datos.admite()) return nullptr;
     return datos.meter(new Dato(d));
 }

@@ -21,7 +21,7 @@ class Lista {
     // Appends a copy of d (texts and lists duplicated, identifier kept). Null when nothing
     // was appended: the sentinel list never changes, and a full list refuses before it
     // copies anything.
-    Dato* crear(const Dato& d);
+    Dato* crear(const Valor& d);
     // Appends and adopts d; a full list refuses it and destroys it.
     Dato* meter(Dato* d) { return datos.meter(d); }
     void destruir(int n);  // by position

@@ -104,7 +104,7 @@ void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
             return;
         }
     }
-    dato = *d;
+    dato.asignar(*d);
     delete d;
 }
 

@@ -110,7 +110,7 @@ bool c_referencia(Compilador& c, Dato& d) {
         }
         dato = &siguiente;
     }
-    d = *dato;
+    d.asignar(*dato);
     return true;
 }
 

@@ -3,16 +3,17 @@
 
 #include "base/globales.h"
 #include "base/modulo.h"
+#include "base/plataforma.h"
 #include "base/salida.h"
 #include "compil/compilador.h"
 #include "driver/fuente.h"
 #include "driver/memoria.h"
 #include "impresion/programa.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
-// The interpreter of main is kept, not destroyed: its locals' texts stay where they are.
+// The machine is kept, not destroyed: the texts of main's locals stay where they are.
 // Visible outside this file so that leak checkers see what it holds as reachable.
-Interprete* interprete_main = nullptr;
+Maquina* maquina = nullptr;
 
 namespace {
 
@@ -49,9 +50,9 @@ void ejecutar_programa() {
     if (id == texto_inexistente.referencia()) return;
     Dato& dato = modulo[id];
     Metodo* m = dato.tipo() == TIPO_METODO ? &metodos[dato.valor()] : &Metodo::null();
-    interprete_main = new Interprete(m, 0, nullptr);
-    interprete_main->Ejecutar();
-    if (Interprete::hay_error()) estado = 2;
+    maquina = new Maquina;
+    maquina->Ejecutar(m, 0, nullptr, true);
+    if (maquina->hay_error()) estado = 2;
     salida::txt("\n");
 }
 
@@ -66,17 +67,20 @@ int main() {
     vigilar_memoria();
     // Run for the results alone (standard output discarded): no listing, no trace.
     salida::descartar_si_nula();
-    // Deep programs (1000 nested constructs, 10000 nested calls) need a deep stack;
-    // the memory is only touched as far as a program goes.
+    // The deepest programs need a known stack, whatever the user's stack limit; its
+    // memory is only touched as far as a program goes. Without room for it the program
+    // could not run safely at all, so that is memory exhaustion, as with less memory still.
+    if (!plataforma::kHiloPropio) {
+        ejecutar_programa();
+        salida::volcar();
+        return estado;
+    }
     pthread_attr_t atributos;
     pthread_attr_init(&atributos);
-    pthread_attr_setstacksize(&atributos, size_t{1} << 30);
+    pthread_attr_setstacksize(&atributos, kPilaPrograma);
     pthread_t hilo;
-    if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) == 0) {
-        pthread_join(hilo, nullptr);
-    } else {
-        ejecutar_programa();
-    }
+    if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) != 0) memoria_agotada();
+    pthread_join(hilo, nullptr);
     pthread_attr_destroy(&atributos);
     salida::volcar();
     return estado;

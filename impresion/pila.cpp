@@ -21,7 +21,7 @@ constexpr int kEndentadoPila = 9;
 // value designates now.
 class VolcadoPila {
   public:
-    void imprimir(Array<DatoApilable>& d) {
+    void imprimir(const PilaValores& d) {
         if (&d != pila) {
             pila = &d;
             lineas.clear();
@@ -61,7 +61,7 @@ class VolcadoPila {
     // item stays the same: right only because nothing is expanded at the stack's indentation.
     static_assert(kEndentadoPila >= kExpandirContenido && kEndentadoPila >= kExpandirMetodo,
                   "a stack line must not show what its item holds");
-    static Clave clave(const Dato& d) {
+    static Clave clave(const Valor& d) {
         const int t = d.tipo();
         return Clave{t, d.valor(), d.identificador(),
                      t == TIPO_TEXTO          ? Texto::version()
@@ -83,9 +83,9 @@ class VolcadoPila {
 
 }  // namespace
 
-void imprimir_pila(Array<DatoApilable>& d) {
+void imprimir_pila(const PilaValores& d) {
     if (!salida::visible()) return;
-    if (d.num() == 0) return;
+    if (d.vacia()) return;
     if (salida::directa()) {
         static VolcadoPila volcado;
         volcado.imprimir(d);

@@ -1,7 +1,6 @@
 // The dump of the value stack that precedes every traced instruction.
 #pragma once
 
-#include "base/array.h"
-#include "base/dato.h"
+#include "base/pila_valores.h"
 
-void imprimir_pila(Array<DatoApilable>& d);
+void imprimir_pila(const PilaValores& d);

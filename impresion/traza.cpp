@@ -48,7 +48,7 @@ void imprimir_contenido_lista(int ref) {
     imprimir_lista(ref, 6);
 }
 
-void imprimir_valor(const Dato& d) {
+void imprimir_valor(const Valor& d) {
     if (d.tipo() == TIPO_TEXTO) {
         salida::err_txt(textos[d.valor()].c_str());
     } else if (d.tipo() == TIPO_ENTERO) {

@@ -14,4 +14,4 @@ void imprimir_asignacion(bool local, int n, const Dato& d);
 void imprimir_contenido_lista(int ref);
 // The value of a call or expression statement: a text or an integer on standard error,
 // nothing for other types, then the line end on standard output.
-void imprimir_valor(const Dato& d);
+void imprimir_valor(const Valor& d);

@@ -62,7 +62,7 @@ void imprimir_texto(const char* s) {
     salida::car('"');
 }
 
-void imprimir_dato(const Dato& d, int endentado) {
+void imprimir_dato(const Valor& d, int endentado) {
     salida::espacios(endentado);
     if (d.identificador() != dato_inexistente.identificador()) {
         salida::txt("   ");

@@ -9,6 +9,6 @@ constexpr int kExpandirContenido = 6;
 constexpr int kExpandirMetodo = 9;
 
 void imprimir_texto(const char* s);
-void imprimir_dato(const Dato& d, int endentado);
+void imprimir_dato(const Valor& d, int endentado);
 void imprimir_lista(int n, int endentado);
 void imprimir_ente(int ref, int endentado);

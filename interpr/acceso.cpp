@@ -2,29 +2,29 @@
 #include "base/globales.h"
 #include "base/metodo_lista.h"
 #include "base/modulo.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
-bool Interprete::PushDato(Ente* e, int identificador) {
+bool Maquina::PushDato(Ente* e, int identificador) {
     if (!e) return false;
     Dato& d = (*e)[identificador];
     if (&d == &Dato::null()) return false;
-    apilar(new DatoApilable(d));
+    apilar(DatoApilable::prestado(d));
     return true;
 }
 
-bool Interprete::AsignarDato(Ente* e, int identificador, DatoApilable* que) {
+bool Maquina::AsignarDato(Ente* e, int identificador, const DatoApilable& que) {
     if (!e) return false;
     Dato& d = (*e)[identificador];
     if (&d == &Dato::null()) return false;
-    d = *que;
-    delete que;
+    d.asignar(que);
+    que.soltar();
     return true;
 }
 
-bool Interprete::PushDatoExterno(int identificador) {
+bool Maquina::PushDatoExterno(int identificador) {
     Dato& d = modulo[identificador];
     if (&d != &Dato::null()) {
-        apilar(new DatoApilable(d));
+        apilar(DatoApilable::prestado(d));
         return true;
     }
     // A module datum named random hides the built-in method.
@@ -35,22 +35,22 @@ bool Interprete::PushDatoExterno(int identificador) {
     return false;
 }
 
-bool Interprete::AsignarDatoExterno(int identificador, DatoApilable* que) {
+bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que) {
     Dato& d = modulo[identificador];
     if (&d == &Dato::null()) return false;
     if (d.tipo() != TIPO_METODO) {
-        d = *que;
-        delete que;
+        d.asignar(que);
+        que.soltar();
         return true;
     }
     // The datum keeps its method: the value lands on the method's result, which is then
-    // dropped, so the only lasting effect is the run.
-    DatoApilable* r = LlamadaImplicita(new DatoApilable(d));
-    if (!r->n) r->tipo(TIPO_BOOLEANO);  // a borrowed result is not ours to release
-    r->n = 1;
-    if (r->tipo() == TIPO_METODO_IMPLICITO) r->tipo(TIPO_METODO);
-    static_cast<Dato&>(*r) = *que;
-    delete que;
-    delete r;
+    // released, so the only lasting effects are the run and what the assignment itself
+    // does (a copy of a text made and destroyed, a parent learnt). A borrowed result is
+    // not ours to release: it stands as false.
+    DatoApilable r = LlamadaImplicita(DatoApilable::prestado(d));
+    Dato resultado(r.propio() ? r.tipo() : TIPO_BOOLEANO, r.valor(), r.identificador());
+    if (resultado.tipo() == TIPO_METODO_IMPLICITO) resultado.tipo(TIPO_METODO);
+    resultado.asignar(que);
+    que.soltar();
     return true;
 }

@@ -1,22 +1,47 @@
-// Execution of one instruction: the trace, then the action, then the end of the frame that
-// forgets the entity of the last member read.
+// The execution loop, and the execution of one instruction: the trace, then the action,
+// then the end of the frame that forgets the entity of the last member read.
 #include "base/globales.h"
+#include "base/plataforma.h"
 #include "base/salida.h"
 #include "impresion/pila.h"
 #include "impresion/traza.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
+#include "interpr/operadores.h"
 
-Paso Interprete::EjecutarAccion(Mnemonico* a) {
-    if (salida::visible()) Traza(a);
+#ifdef ENTE_FUZZ
+#include <ctime>
+
+namespace {
+// The fuzzing build stops programs that run long: a loop without end is no fault, and
+// neither is a short loop whose every step dumps a stack of thousands of items or copies
+// a list of thousands of elements. Processor time is read every 64 instructions.
+constexpr long kMaxInstrucciones = 200000;
+constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
+}  // namespace
+#endif
+
+template <int codigo>
+inline void Maquina::Operar() {
+    constexpr OperadorBinario op = kOperadores.por_accion[codigo];
+    if (op.descartar && DosEnterosArriba()) {
+        const int n = valores.num();
+        DosEnteros(op.tipo, op.o(valores[n - 2].valor(), valores[n - 1].valor()));
+        return;
+    }
+    Operacion(op.tipo, op.o, op.descartar);
+}
+
+inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
+    if (salida::visible()) Traza(a, accion);
     int p = a->valor;
     switch (a->accion) {
         case ACC_DEBUG:
             break;
         case ACC_LOCAL:
-            apilar(new DatoApilable(local(p)));
+            apilar(DatoApilable::prestado(local(p)));
             break;
         case ACC_PARAMETRO:
-            apilar(new DatoApilable(parametro(p)));
+            apilar(DatoApilable::prestado(parametro(p)));
             break;
         case ACC_ENTERO:
             apilar(TIPO_ENTERO, p, 1);
@@ -28,13 +53,18 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
             apilar(TIPO_BOOLEANO, p, 1);
             break;
         case ACC_IDENTIFICADOR:
-            if (!PushDato(ente, p) && !PushDatoExterno(p)) error("Dato desconocido");
+            if (!PushDato(marco->ente, p) && !PushDatoExterno(p)) error("Dato desconocido");
             break;
         case ACC_METODO:
             apilar(TIPO_METODO_IMPLICITO, p, 0);
             break;
         case ACC_SUMAR:
-            Sumar();
+            if (DosEnterosArriba()) {
+                const int n = valores.num();
+                DosEnteros(TIPO_ENTERO, valores[n - 2].valor() + valores[n - 1].valor());
+            } else {
+                Sumar();
+            }
             break;
         case ACC_DATO:
             LeerDato(p);
@@ -42,15 +72,29 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
         case ACC_FIN:
             Fin();
             return Paso::terminar;
-        case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL:
+            // A plain value into a slot of this method: the common case, without the calls
+            // that a method value needs.
+            if (p >= 0 && p < marco->num_locales && !valores.vacia() &&
+                valores.cima().tipo() < TIPO_METODO) {
+                DatoApilable x = valores.pop();
+                Dato& d = marco->primera[p];
+                d.asignar(x);
+                x.soltar();
+                if (salida::visible()) imprimir_asignacion(true, p, d);
+                break;
+            }
+            Asignar(a->accion, p);
+            break;
+        case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
             Asignar(a->accion, p);
             break;
         case ACC_SI_FALSO_SALTAR:
-            if (SiFalsoSaltar(p)) return Paso::saltar;
-            break;
+            if (!SiFalsoSaltar()) break;
+            accion = p;
+            return Paso::saltar;
         case ACC_SALTAR:
             accion = p;
             return Paso::saltar;
@@ -91,141 +135,198 @@ Paso Interprete::EjecutarAccion(Mnemonico* a) {
             Negar();
             break;
         case ACC_DESCARTAR:
-            delete sacar();
+            sacar().soltar();
             break;
-        default:
-            // The two-operand operators other than Sumar are rows of one table; ACC_ES has
-            // no execution.
-            if (!Operacion(a->accion)) error("Accion desconocida");
+        case ACC_RESTAR:
+            Operar<ACC_RESTAR>();
+            break;
+        case ACC_MULTIP:
+            Operar<ACC_MULTIP>();
+            break;
+        case ACC_DIVIDIR:
+            Operar<ACC_DIVIDIR>();
+            break;
+        case ACC_MOD:
+            Operar<ACC_MOD>();
+            break;
+        case ACC_IGUAL:
+            Operar<ACC_IGUAL>();
+            break;
+        case ACC_DISTINTO:
+            Operar<ACC_DISTINTO>();
+            break;
+        case ACC_MAYOR:
+            Operar<ACC_MAYOR>();
+            break;
+        case ACC_MENOR:
+            Operar<ACC_MENOR>();
+            break;
+        case ACC_NO_MAYOR:
+            Operar<ACC_NO_MAYOR>();
+            break;
+        case ACC_NO_MENOR:
+            Operar<ACC_NO_MENOR>();
+            break;
+        case ACC_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_IGUAL_SIN_DESCARTAR>();
+            break;
+        case ACC_MAYOR_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_MAYOR_IGUAL_SIN_DESCARTAR>();
+            break;
+        case ACC_MENOR_IGUAL_SIN_DESCARTAR:
+            Operar<ACC_MENOR_IGUAL_SIN_DESCARTAR>();
+            break;
+        default:  // ACC_ES has no execution
+            error("Accion desconocida");
             break;
     }
     ultimo_ente = nullptr;
     return Paso::seguir;
 }
 
-void Interprete::LeerDato(int p) {
-    DatoApilable* x = sacar();
-    if (x->tipo() == TIPO_ENTE) {
-        ultimo_ente = &entes[x->valor()];
+Paso Maquina::Correr() {
+    Metodo* metodo = marco->metodo;
+    Mnemonico* codigo = metodo->codigo();
+    const int num_mnemonicos = metodo->contar_mnemonicos();
+    int accion = 0;  // the position of the instruction being run
+    Paso paso = Paso::seguir;
+    // The position is checked where it can leave the code: at the start and after a jump.
+    bool dentro = num_mnemonicos > 0;
+    while (!hay_error()) {
+        if (!dentro) {
+            error("Fin de m\xE9todo");
+            break;
+        }
+#ifdef ENTE_FUZZ
+        ++instrucciones;
+        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+            error("Demasiadas instrucciones");
+            break;
+        }
+#endif
+        plataforma::contar_paso();
+        paso = EjecutarAccion(codigo + accion, accion);
+        if (paso == Paso::terminar) break;
+        if (paso == Paso::saltar) {
+            dentro = accion >= 0 && accion < num_mnemonicos;
+            continue;
+        }
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+    }
+    return paso;
+}
+
+void Maquina::LeerDato(int p) {
+    DatoApilable x = sacar();
+    if (x.tipo() == TIPO_ENTE) {
+        ultimo_ente = &entes[x.valor()];
         if (!PushDato(ultimo_ente, p)) error("El ente no contiene el dato");
-    } else if (x->tipo() == TIPO_LISTA) {
-        if (!DatoLista(x->valor(), p)) {
+    } else if (x.tipo() == TIPO_LISTA) {
+        if (!DatoLista(x.valor(), p)) {
             error("Dato inv\xE1lido para una lista");
-            delete x;
-            apilar(TIPO_BOOLEANO, 0, 1);
+            x.soltar();
+            apilar_falso();
             return;
         }
     } else {
         error("No es un ente");
-        delete x;
-        apilar(TIPO_BOOLEANO, 0, 1);
+        x.soltar();
+        apilar_falso();
         return;
     }
-    delete x;
+    x.soltar();
 }
 
-void Interprete::Fin() {
-    DatoApilable* r;
-    if (metodo->contar_locales() == 0) {
-        r = new DatoApilable(TIPO_BOOLEANO, 0, 1);
+void Maquina::Fin() {
+    if (marco->num_locales == 0) {
+        apilar_falso();
     } else {
         // The result item takes over what local 0 owns; the caller gets a method as a
         // value, not to be run.
-        Dato& resultado = locales[0];
+        Dato& resultado = local(0);
         if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
-        r = new DatoApilable(resultado);
-        r->n = 1;
-        resultado.tipo(TIPO_BOOLEANO);
-        resultado.valor(0);
+        apilar(DatoApilable::adoptado(resultado.ceder()));
     }
-    apilar(r);
-    imprimir_pila(pila);
+    if (salida::visible()) imprimir_pila(valores);
 }
 
-void Interprete::Asignar(int codigo, int p) {
-    DatoApilable* x = sacar();
-    if (x->tipo() == TIPO_METODO) {
+void Maquina::Asignar(int codigo, int p) {
+    DatoApilable x = sacar();
+    if (x.tipo() == TIPO_METODO) {
         x = LlamadaImplicita(x);
-    } else if (x->tipo() == TIPO_METODO_LISTA) {
-        int v = x->valor();
-        delete x;
-        MetodoSistema(v, 0);
+    } else if (x.tipo() == TIPO_METODO_LISTA) {
+        MetodoSistema(x.valor(), 0);  // a built-in method value owns nothing
         x = sacar();
     }
-    if (x->tipo() == TIPO_METODO_IMPLICITO) x->tipo(TIPO_METODO);
+    if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
     switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL: {
             Dato& d = codigo == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
-            d = *x;
-            delete x;
+            d.asignar(x);
+            x.soltar();
             imprimir_asignacion(codigo == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }
         case ACC_ASIGNAR:
-            if (!AsignarDato(ente, p, x) && !AsignarDatoExterno(p, x)) {
+            if (!AsignarDato(marco->ente, p, x) && !AsignarDatoExterno(p, x)) {
                 error("Dato no asignable o existente");
-                delete x;
+                x.soltar();
             }
             break;
         default: {  // ACC_ASIGNAR_DATO: the entity lies below the value
-            DatoApilable* o = sacar();
-            if (o->tipo() == TIPO_ENTE) {
-                if (!AsignarDato(&entes[o->valor()], p, x)) delete x;
-                delete o;
+            DatoApilable o = sacar();
+            if (o.tipo() == TIPO_ENTE) {
+                if (!AsignarDato(&entes[o.valor()], p, x)) x.soltar();
             } else {
                 error("No es un ente");
-                delete o;
-                delete x;
+                o.soltar();
+                x.soltar();
             }
             break;
         }
     }
 }
 
-bool Interprete::SiFalsoSaltar(int p) {
-    DatoApilable* q = sacar();
-    bool salta = q->tipo() == TIPO_BOOLEANO && q->valor() == 0;
-    delete q;
-    if (salta) accion = p;
+bool Maquina::SiFalsoSaltar() {
+    DatoApilable q = sacar();
+    bool salta = q.tipo() == TIPO_BOOLEANO && q.valor() == 0;
+    q.soltar();
     return salta;
 }
 
-void Interprete::Llamada(int p, bool imprimir) {
-    DatoApilable* f = sacar(p);
-    if (f->tipo() == TIPO_METODO) {
-        Metodo* m = &metodos[f->valor()];
-        delete f;
-        Llamar(m, p, ultimo_ente);
-    } else if (f->tipo() == TIPO_METODO_LISTA) {
-        int v = f->valor();
-        delete f;
-        MetodoSistema(v, p);
+void Maquina::Llamada(int p, bool imprimir) {
+    DatoApilable f = sacar(p);
+    if (f.tipo() == TIPO_METODO) {
+        Llamar(&metodos[f.valor()], p, ultimo_ente);
+    } else if (f.tipo() == TIPO_METODO_LISTA) {
+        MetodoSistema(f.valor(), p);
     } else {
         apilar(f);
     }
     if (!imprimir) return;
-    DatoApilable* r = sacar();
-    imprimir_valor(*r);
-    delete r;
+    DatoApilable r = sacar();
+    imprimir_valor(r);
+    r.soltar();
 }
 
-bool Interprete::LlamarPadre() {
+bool Maquina::LlamarPadre() {
+    Metodo* metodo = marco->metodo;
     int padre = metodo->padre();
     if (padre == -1) {
         error("M\xE9todo sin padre");
-        apilar(TIPO_BOOLEANO, 0, 1);
+        apilar_falso();
         return false;
     }
-    int k =
-        num_parametros < metodo->contar_parametros() ? num_parametros : metodo->contar_parametros();
-    for (int i = 0; i < k; ++i) apilar(new DatoApilable(parametros[i]));
-    Llamar(&metodos[padre], k < 0 ? 0 : k, ente);
+    int k = marco->num_parametros < metodo->contar_parametros() ? marco->num_parametros
+                                                                : metodo->contar_parametros();
+    for (int i = 0; i < k; ++i) apilar(DatoApilable::prestado(parametro(i)));
+    Llamar(&metodos[padre], k < 0 ? 0 : k, marco->ente);
     return true;
 }
 
-void Interprete::Negar() {
-    DatoApilable* q = sacar();
-    apilar(TIPO_BOOLEANO, q->tipo() == TIPO_BOOLEANO && q->valor() == 0, 1);
-    delete q;
+void Maquina::Negar() {
+    DatoApilable q = sacar();
+    apilar(TIPO_BOOLEANO, q.tipo() == TIPO_BOOLEANO && q.valor() == 0, 1);
+    q.soltar();
 }

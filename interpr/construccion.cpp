@@ -1,89 +1,89 @@
 // Object and list literals built at run time, and integer ranges.
 #include "base/globales.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
-void Interprete::CrearObjeto() {
+void Maquina::CrearObjeto() {
     Ente* e = entes.crear();
     if (e) {
         apilar(TIPO_ENTE, e->referencia(), 1);
     } else {
-        apilar(TIPO_BOOLEANO, 0, 1);  // the store is full: Capacidad has the refusal
+        apilar_falso();  // the store is full: Capacidad has the refusal
     }
 }
 
-void Interprete::CrearLista() {
+void Maquina::CrearLista() {
     Lista* l = listas.crear();
     if (l) {
         apilar(TIPO_LISTA, l->referencia(), 1);
     } else {
-        apilar(TIPO_BOOLEANO, 0, 1);
+        apilar_falso();
     }
 }
 
-void Interprete::AnadirLista(int n) {
-    DatoApilable* l = sacar(n);
-    if (l->tipo() != TIPO_LISTA) {
+void Maquina::AnadirLista(int n) {
+    DatoApilable l = sacar(n);
+    if (l.tipo() != TIPO_LISTA) {
         error("No es una lista");
-        delete l;
+        l.soltar();
         return;
     }
-    Lista& lista = listas[l->valor()];
+    Lista& lista = listas[l.valor()];
     // The deepest value first: the elements keep the order in which they were written.
     for (int k = n - 1; k >= 0; --k) {
-        DatoApilable* x = sacar(k);
-        lista.crear(*x);
-        delete x;
+        DatoApilable x = sacar(k);
+        lista.crear(x);
+        x.soltar();
     }
     apilar(l);
 }
 
-void Interprete::AnadirObjeto(int n) {
-    DatoApilable* o = mirar(2 * n);
-    if (o->tipo() != TIPO_ENTE) {
+void Maquina::AnadirObjeto(int n) {
+    const DatoApilable o = mirar(2 * n);
+    if (o.tipo() != TIPO_ENTE) {
         error("No es un ente");
         return;
     }
-    Ente& e = entes[o->valor()];
+    Ente& e = entes[o.valor()];
     for (int j = n - 1; j >= 0; --j) {
-        DatoApilable* clave = sacar(2 * j + 1);
-        DatoApilable* x = sacar(2 * j);
-        if (x->tipo() == TIPO_METODO_IMPLICITO) x->tipo(TIPO_METODO);
-        if (&e != &Ente::null()) e.nuevo_dato(new Dato(*x, clave->valor()));
-        delete x;
-        delete clave;
+        DatoApilable clave = sacar(2 * j + 1);
+        DatoApilable x = sacar(2 * j);
+        if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
+        if (&e != &Ente::null()) e.nuevo_dato(new Dato(x, clave.valor()));
+        x.soltar();
+        clave.soltar();
     }
 }
 
-void Interprete::AnadirHerederos(int n) {
-    DatoApilable* o = mirar(n);
-    if (o->tipo() != TIPO_ENTE) {
+void Maquina::AnadirHerederos(int n) {
+    const DatoApilable o = mirar(n);
+    if (o.tipo() != TIPO_ENTE) {
         error("No es un ente");
         return;
     }
-    Ente& e = entes[o->valor()];
+    Ente& e = entes[o.valor()];
     for (int k = n - 1; k >= 0; --k) {
-        DatoApilable* p = sacar(k);
-        if (p->tipo() == TIPO_ENTE) {
-            e += entes[p->valor()];
+        DatoApilable p = sacar(k);
+        if (p.tipo() == TIPO_ENTE) {
+            e += entes[p.valor()];
         } else {
             error("No es un ente");
         }
-        delete p;
+        p.soltar();
     }
 }
 
-void Interprete::CrearRango() {
-    DatoApilable* e = sacar();
-    DatoApilable* l = sacar();
-    if (l->tipo() != TIPO_LISTA || e->tipo() != TIPO_ENTERO) {
-        error(l->tipo() != TIPO_LISTA ? "No es una lista" : "Se requiere entero en rango");
+void Maquina::CrearRango() {
+    DatoApilable e = sacar();
+    DatoApilable l = sacar();
+    if (l.tipo() != TIPO_LISTA || e.tipo() != TIPO_ENTERO) {
+        error(l.tipo() != TIPO_LISTA ? "No es una lista" : "Se requiere entero en rango");
         apilar(l);
-        delete e;
+        e.soltar();
         return;
     }
-    Lista& lista = listas[l->valor()];
-    int fin = e->valor();
-    delete e;
+    Lista& lista = listas[l.valor()];
+    int fin = e.valor();
+    e.soltar();
     // The range continues the list from its last element (from 0 when it is empty), one
     // step at a time toward fin, fin included.
     int base_rango = 0, inc = fin > 0 ? 1 : -1;

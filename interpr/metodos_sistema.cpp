@@ -5,7 +5,7 @@
 #include "base/metodo_lista.h"
 #include "base/salida.h"
 #include "impresion/traza.h"
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
 namespace {
 
@@ -26,16 +26,8 @@ const NombresLista& nombres_lista() {
     return n;
 }
 
-// The C standard's sample generator, never seeded: every run draws the same numbers.
-uint32_t siguiente_random = 1;
-
-int sacar_random() {
-    siguiente_random = siguiente_random * 1103515245u + 12345u;
-    return static_cast<int>((siguiente_random / 65536u) % 32768u);
-}
-
 // Position of the first element with the type and value of d, or -1.
-int posicion_igual(Lista& l, const Dato& d) {
+int posicion_igual(Lista& l, const Valor& d) {
     for (int i = 0; i < l.num(); ++i)
         if (l[i].tipo() == d.tipo() && l[i].valor() == d.valor()) return i;
     return -1;
@@ -43,11 +35,13 @@ int posicion_igual(Lista& l, const Dato& d) {
 
 }  // namespace
 
-void Interprete::ReiniciarRandom() {
-    siguiente_random = 1;
+// The C standard's sample generator.
+int Maquina::SacarRandom() {
+    siguiente_random = siguiente_random * 1103515245u + 12345u;
+    return static_cast<int>((siguiente_random / 65536u) % 32768u);
 }
 
-bool Interprete::DatoLista(int lista, int id_dato) {
+bool Maquina::DatoLista(int lista, int id_dato) {
     const NombresLista& nombres = nombres_lista();
     if (id_dato == nombres.de(LISTA_NUM)) {
         apilar(TIPO_ENTERO, listas[lista].num(), 1);
@@ -58,7 +52,7 @@ bool Interprete::DatoLista(int lista, int id_dato) {
         int valor = designar_metodo_lista(lista, codigo);
         if (valor < 0) {
             Capacidad::agotar();
-            apilar(TIPO_BOOLEANO, 0, 1);
+            apilar_falso();
         } else {
             apilar(TIPO_METODO_LISTA, valor, 1);
         }
@@ -68,17 +62,17 @@ bool Interprete::DatoLista(int lista, int id_dato) {
 }
 
 // Takes off and destroys the arguments after the first, which is left on top.
-void Interprete::DescartarArgumentos(int n) {
-    for (int i = 1; i < n; ++i) delete sacar();
+void Maquina::DescartarArgumentos(int n) {
+    for (int i = 1; i < n; ++i) sacar().soltar();
 }
 
-void Interprete::MetodoSistema(int valor, int n) {
+void Maquina::MetodoSistema(int valor, int n) {
     int lista = 0, codigo = 0;
     if (descifrar_metodo_lista(valor, lista, codigo)) {
         if (n <= 0) {
             error(codigo == LISTA_ELEMENTO ? "Elemento fuera de rango"
                                            : "Se requiere un par\xE1metro");
-            apilar(TIPO_BOOLEANO, 0, 1);
+            apilar_falso();
             return;
         }
         // The list is looked up by number only once the extra arguments are destroyed: one
@@ -86,41 +80,40 @@ void Interprete::MetodoSistema(int valor, int n) {
         DescartarArgumentos(n);
         Lista& l = listas[lista];
         if (codigo == LISTA_ANADIR) {
-            if (pila.num() == 0) apilar(TIPO_BOOLEANO, 0, 1);
-            l.crear(*mirar(0));  // the argument itself stays as the result
+            l.crear(cima());  // the argument itself stays as the result
             imprimir_contenido_lista(l.referencia());
             return;
         }
-        DatoApilable* d = sacar();
+        DatoApilable d = sacar();
         if (codigo == LISTA_ELEMENTO) {
-            if (d->tipo() != TIPO_ENTERO || d->valor() < 1 || d->valor() > l.num()) {
+            if (d.tipo() != TIPO_ENTERO || d.valor() < 1 || d.valor() > l.num()) {
                 error("Elemento fuera de rango");
-                apilar(TIPO_BOOLEANO, 0, 1);
+                apilar_falso();
             } else {
-                apilar(new DatoApilable(l[d->valor() - 1]));
+                apilar(DatoApilable::prestado(l[d.valor() - 1]));
             }
         } else {  // LISTA_ELIMINAR, LISTA_CONTIENE
-            int i = posicion_igual(l, *d);
+            int i = posicion_igual(l, d);
             if (i >= 0 && codigo == LISTA_ELIMINAR) l.destruir(i);
             apilar(TIPO_BOOLEANO, i >= 0, 1);
         }
-        delete d;
+        d.soltar();
         return;
     }
     if (valor == kMetodoRandom) {
         if (n <= 0) {
             error("Se requiere un par\xE1metro");
-            apilar(TIPO_BOOLEANO, 0, 1);
+            apilar_falso();
             return;
         }
         DescartarArgumentos(n);
-        DatoApilable* d = sacar();
-        int r = sacar_random();
-        int v = d->valor();
+        DatoApilable d = sacar();
+        int r = SacarRandom();
+        int v = d.valor();
         apilar(TIPO_ENTERO, v == 0 ? 0 : r % v, 1);
-        delete d;
+        d.soltar();
         return;
     }
-    for (int i = 0; i < n; ++i) delete sacar();
+    for (int i = 0; i < n; ++i) sacar().soltar();
     error("M\xE9todo del sistema desconocido");
 }

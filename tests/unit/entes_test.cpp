@@ -57,7 +57,7 @@ TEST(Ente, MergeAddsAncestorsOnceAndOverwritesMembers) {
     EXPECT_EQ(hijo->antecesor(1), padre->referencia());
     EXPECT_EQ((*hijo)[21].valor(), 2);
     EXPECT_EQ((*hijo)[20].valor(), 1);
-    (*hijo)[21] = Dato(TIPO_ENTERO, 7, 0);
+    (*hijo)[21].asignar(Dato(TIPO_ENTERO, 7, 0));
     *hijo += *padre;
     EXPECT_EQ(hijo->contar_antecesores(), 2);
     EXPECT_EQ((*hijo)[21].valor(), 2);

@@ -121,17 +121,15 @@ TEST(Listado, AccionPorClaseDeOperando) {
 }
 
 TEST(Listado, Pila) {
-    Array<DatoApilable> pila;
+    PilaValores pila;
     Captura c;
     imprimir_pila(pila);
     EXPECT_EQ(c.tomar(), "");
-    pila.push(new DatoApilable(TIPO_ENTERO, 3, 0));
-    pila.push(new DatoApilable(TIPO_LISTA, 0, 0));
+    pila.push(DatoApilable(TIPO_ENTERO, 3, 0));
+    pila.push(DatoApilable(TIPO_LISTA, 0, 0));
     imprimir_pila(pila);
     EXPECT_EQ(c.tomar(),
               "      Contenido de la pila:\n            entero 3\n            lista 0\n");
-    delete pila.pop();
-    delete pila.pop();
 }
 
 }  // namespace

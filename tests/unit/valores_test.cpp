@@ -105,7 +105,7 @@ TEST(Dato, AssigningATextDuplicatesAndReleasesTheOld) {
     textos[origen.valor()] = "hola";
     Dato destino(TIPO_TEXTO, textos.crear()->referencia(), 9);
     int viejo = destino.valor();
-    destino = origen;
+    destino.asignar(origen);
     EXPECT_EQ(c.tomar(), linea_texto(viejo));
     EXPECT_NE(destino.valor(), origen.valor());
     EXPECT_STREQ(textos[destino.valor()].c_str(), "hola");
@@ -115,8 +115,7 @@ TEST(Dato, AssigningATextDuplicatesAndReleasesTheOld) {
 TEST(Dato, SelfAssignmentFromABorrowedCopyKeepsTheContent) {
     Captura c;
     Dato d(TIPO_TEXTO, textos.crear("x")->referencia(), 0);
-    DatoApilable prestado(d);
-    d = prestado;
+    d.asignar(DatoApilable::prestado(d));
     EXPECT_STREQ(textos[d.valor()].c_str(), "x");
 }
 
@@ -142,7 +141,7 @@ TEST(Dato, ListCopiesAreDeep) {
 TEST(Dato, EntitiesAreShared) {
     Dato a(TIPO_ENTE, 42, 0), b(0);
     int antes = entes.num();
-    b = a;
+    b.asignar(a);
     EXPECT_EQ(b.valor(), 42);
     EXPECT_EQ(entes.num(), antes);
 }
@@ -152,26 +151,26 @@ TEST(Dato, MethodAssignmentRecordsTheParentOnce) {
     Metodo* nuevo = metodos.crear();
     Metodo* otro = metodos.crear();
     Dato destino(TIPO_METODO, viejo->referencia(), 3);
-    destino = Dato(TIPO_METODO, nuevo->referencia(), 0);
+    destino.asignar(Dato(TIPO_METODO, nuevo->referencia(), 0));
     EXPECT_EQ(nuevo->padre(), viejo->referencia());
     Dato segundo(TIPO_METODO, otro->referencia(), 0);
-    segundo = Dato(TIPO_METODO, nuevo->referencia(), 0);
+    segundo.asignar(Dato(TIPO_METODO, nuevo->referencia(), 0));
     EXPECT_EQ(nuevo->padre(), viejo->referencia());
     Dato no_metodo(TIPO_ENTERO, 1, 0);
     Metodo* suelto = metodos.crear();
-    no_metodo = Dato(TIPO_METODO, suelto->referencia(), 0);
+    no_metodo.asignar(Dato(TIPO_METODO, suelto->referencia(), 0));
     EXPECT_EQ(suelto->padre(), -1);
 }
 
 TEST(Dato, AMethodNeverBecomesItsOwnParent) {
     Metodo* m = metodos.crear();
     Dato d(TIPO_METODO, m->referencia(), 0);
-    d = Dato(TIPO_METODO, m->referencia(), 0);
+    d.asignar(Dato(TIPO_METODO, m->referencia(), 0));
     EXPECT_EQ(m->padre(), -1);
 }
 
 TEST(Dato, TheSentinelNeverChanges) {
-    dato_inexistente = Dato(TIPO_ENTERO, 5, 0);
+    dato_inexistente.asignar(Dato(TIPO_ENTERO, 5, 0));
     EXPECT_EQ(dato_inexistente.tipo(), TIPO_BOOLEANO);
     EXPECT_EQ(dato_inexistente.valor(), 0);
 }
@@ -179,10 +178,10 @@ TEST(Dato, TheSentinelNeverChanges) {
 TEST(DatoApilable, BorrowedItemsReleaseNothingOwnedOnesDo) {
     Captura c;
     int n = textos.crear("p")->referencia();
-    delete new DatoApilable(TIPO_TEXTO, n, 0);
+    DatoApilable(TIPO_TEXTO, n, 0).soltar();
     EXPECT_EQ(c.tomar(), "");
     EXPECT_NE(&textos[n], &texto_inexistente);
-    delete new DatoApilable(TIPO_TEXTO, n, 1);
+    DatoApilable(TIPO_TEXTO, n, 1).soltar();
     EXPECT_EQ(c.tomar(), linea_texto(n));
 }
 

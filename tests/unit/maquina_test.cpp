@@ -1,9 +1,10 @@
 // The machine on hand-built code: what compiled programs never produce (unknown actions,
 // short stacks, methods without code or locals, a full stack) and the destruction order.
-#include "interpr/interprete.h"
+#include "interpr/maquina.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,10 +25,10 @@ Metodo* metodo(const Codigo& codigo, int locales = 1, int parametros = 0) {
 }
 
 // The stack, bottom first, as type:value:ownership.
-std::string pila() {
+std::string pila(Maquina& maquina) {
     std::string r;
-    for (int i = 0; i < Interprete::pila.num(); ++i) {
-        DatoApilable& d = Interprete::pila[i];
+    for (int i = 0; i < maquina.pila().num(); ++i) {
+        const DatoApilable& d = maquina.pila()[i];
         r += std::to_string(d.tipo()) + ":" + std::to_string(d.valor()) + ":" +
              std::to_string(d.n) + " ";
     }
@@ -38,27 +39,42 @@ std::string linea_texto(int n) {
     return "    >> Texto " + std::to_string(n) + " destruido\n";
 }
 
-class InterpreteTest : public ::testing::Test {
+// Each test runs on a machine of its own; what it leaves on the stack is released.
+class MaquinaTest : public ::testing::Test {
   protected:
-    void SetUp() override { Interprete::reiniciar(); }
-    void TearDown() override { Interprete::reiniciar(); }
+    void SetUp() override { nueva(); }
+    void TearDown() override { vaciar(); }
 
-    FinEjecucion ejecutar(Metodo* m, int nargs = 0) {
-        Interprete i(m, nargs, nullptr);
-        return i.Ejecutar();
+    void nueva() {
+        vaciar();
+        Capacidad::tomar();
+        maquina = std::make_unique<Maquina>();
     }
+    void vaciar() {
+        if (!maquina) return;
+        PilaValores& pila = maquina->pila();
+        for (int i = 0; i < pila.num(); ++i) pila[i].soltar();
+        pila.vaciar();
+    }
+    FinEjecucion ejecutar(Metodo* m, int nargs = 0) { return maquina->Ejecutar(m, nargs, nullptr); }
+    std::string pila() { return ::pila(*maquina); }
+    void apilar(int tipo, int valor, int nuevo) {
+        maquina->pila().push(DatoApilable(tipo, valor, nuevo));
+    }
+
+    std::unique_ptr<Maquina> maquina;
     Captura c;
 };
 
-TEST_F(InterpreteTest, MethodWithoutCodeStopsAtOnce) {
+TEST_F(MaquinaTest, MethodWithoutCodeStopsAtOnce) {
     EXPECT_EQ(ejecutar(&Metodo::null()), FinEjecucion::error);
     EXPECT_EQ(c.out, "************ NUEVO INTERPRETE, m\xE9todo 1\n");
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Fin de m\xE9todo\n");
 }
 
-TEST_F(InterpreteTest, UnknownActionsStopAfterTheirTrace) {
+TEST_F(MaquinaTest, UnknownActionsStopAfterTheirTrace) {
     for (int codigo : {static_cast<int>(ACC_ES), 44, 100, -5}) {
-        Interprete::reiniciar();
+        nueva();
         c.out.clear();
         c.err.clear();
         Metodo* m = metodo({{ACC_ENTERO, 4}, {codigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}});
@@ -70,9 +86,9 @@ TEST_F(InterpreteTest, UnknownActionsStopAfterTheirTrace) {
     }
 }
 
-TEST_F(InterpreteTest, JumpingPastTheCodeIsTheEndOfTheMethod) {
+TEST_F(MaquinaTest, JumpingPastTheCodeIsTheEndOfTheMethod) {
     for (int destino : {3, 200, -1}) {
-        Interprete::reiniciar();
+        nueva();
         c.err.clear();
         ejecutar(metodo({{ACC_SALTAR, destino}, {ACC_FIN, 0}}));
         EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Fin de m\xE9todo\n") << destino;
@@ -80,7 +96,7 @@ TEST_F(InterpreteTest, JumpingPastTheCodeIsTheEndOfTheMethod) {
 }
 
 // Each action run on an empty stack finds owned false values in place of its operands.
-TEST_F(InterpreteTest, MissingItemsReadAsOwnedFalse) {
+TEST_F(MaquinaTest, MissingItemsReadAsOwnedFalse) {
     struct Caso {
         Codigo codigo;
         std::string pila;
@@ -103,7 +119,7 @@ TEST_F(InterpreteTest, MissingItemsReadAsOwnedFalse) {
         {{{ACC_SI_FALSO_SALTAR, 3}, {ACC_ENTERO, 1}, {ACC_DESCARTAR, 0}}, "", ""},
     };
     for (const Caso& caso : casos) {
-        Interprete::reiniciar();
+        nueva();
         c.err.clear();
         Codigo codigo = caso.codigo;
         codigo.push_back({ACC_FIN, 0});
@@ -119,13 +135,13 @@ TEST_F(InterpreteTest, MissingItemsReadAsOwnedFalse) {
     }
 }
 
-TEST_F(InterpreteTest, EndWithoutLocalsGivesFalse) {
+TEST_F(MaquinaTest, EndWithoutLocalsGivesFalse) {
     EXPECT_EQ(ejecutar(metodo({{ACC_FIN, 0}}, 0)), FinEjecucion::completa);
     EXPECT_EQ(pila(), "1:0:1 ");
 }
 
-TEST_F(InterpreteTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
-    for (int i = 1; i <= 3; ++i) Interprete::pila.push(new DatoApilable(TIPO_ENTERO, i, 1));
+TEST_F(MaquinaTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
+    for (int i = 1; i <= 3; ++i) apilar(TIPO_ENTERO, i, 1);
     // The result is parameter 0 - parameter 1.
     Codigo resta = {{ACC_PARAMETRO, 0},
                     {ACC_PARAMETRO, 1},
@@ -134,45 +150,44 @@ TEST_F(InterpreteTest, ExtraArgumentsAreDestroyedAndMissingParametersAreFalse) {
                     {ACC_FIN, 0}};
     ejecutar(metodo(resta, 1, 2), 3);
     EXPECT_EQ(pila(), "0:-1:1 ");
-    delete Interprete::pila.pop();
-    Interprete::pila.push(new DatoApilable(TIPO_ENTERO, 5, 1));
+    maquina->pila().pop();
+    apilar(TIPO_ENTERO, 5, 1);
     ejecutar(metodo(resta, 1, 2), 1);
     EXPECT_EQ(pila(), "0:5:1 ");  // 5 minus a boolean is 5
 }
 
-TEST_F(InterpreteTest, DestructionReleasesLocalsThenParametersInSlotOrder) {
+TEST_F(MaquinaTest, DestructionReleasesLocalsThenParametersInSlotOrder) {
     auto texto = [](const char* s) { return textos.crear(s)->referencia(); };
     int pa = texto("pa"), pb = texto("pb"), la = texto("la"), lb = texto("lb");
-    Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pa, 0));
-    Interprete::pila.push(new DatoApilable(TIPO_TEXTO, pb, 0));
+    apilar(TIPO_TEXTO, pa, 0);
+    apilar(TIPO_TEXTO, pb, 0);
     Metodo* m = metodo({{ACC_TEXTO, lb},
                         {ACC_ASIGNAR_LOCAL, 2},
                         {ACC_TEXTO, la},
                         {ACC_ASIGNAR_LOCAL, 1},
                         {ACC_FIN, 0}},
                        3, 2);
-    Interprete* i = new Interprete(m, 2, nullptr);
-    i->Ejecutar();
-    std::string antes = c.tomar();
-    EXPECT_EQ(antes.find("destruido"), std::string::npos);
-    delete i;
-    // Copies were made in this order: parameter 1, parameter 0, local 2, local 1.
+    ejecutar(m, 2);
+    // Copies were made in this order: parameter 1, parameter 0, local 2, local 1. They are
+    // released after the method's last line.
     int copia_pb = lb + 1, copia_pa = copia_pb + 1, copia_lb = copia_pa + 1,
         copia_la = copia_lb + 1;
-    EXPECT_EQ(c.tomar(), linea_texto(copia_la) + linea_texto(copia_lb) + linea_texto(copia_pa) +
-                             linea_texto(copia_pb));
+    const std::string fin = "************ FIN DEL INTERPRETE ***************\n";
+    const std::string salida = c.tomar();
+    ASSERT_NE(salida.find(fin), std::string::npos);
+    EXPECT_EQ(salida.substr(salida.find(fin)), fin + linea_texto(copia_la) + linea_texto(copia_lb) +
+                                                   linea_texto(copia_pa) + linea_texto(copia_pb));
 }
 
-TEST_F(InterpreteTest, AFullStackRecordsCapacidadAgotada) {
-    for (int i = 0; i < kMaxElementos; ++i)
-        Interprete::pila.push(new DatoApilable(TIPO_ENTERO, 0, 1));
+TEST_F(MaquinaTest, AFullStackRecordsCapacidadAgotada) {
+    for (int i = 0; i < kMaxElementos; ++i) apilar(TIPO_ENTERO, 0, 1);
     ejecutar(metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}}));
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Capacidad agotada\n");
-    EXPECT_EQ(Interprete::pila.num(), kMaxElementos);
+    EXPECT_EQ(maquina->pila().num(), kMaxElementos);
 }
 
-TEST_F(InterpreteTest, AnErrorIsKeptForEveryLaterInterpreter) {
-    Interprete::error("Primero");
+TEST_F(MaquinaTest, AnErrorIsKeptForEveryLaterInterpreter) {
+    maquina->error("Primero");
     Metodo* m = metodo({{ACC_ENTERO, 1}, {ACC_FIN, 0}});
     EXPECT_EQ(ejecutar(m), FinEjecucion::error);
     EXPECT_EQ(c.out,
@@ -181,26 +196,26 @@ TEST_F(InterpreteTest, AnErrorIsKeptForEveryLaterInterpreter) {
 }
 
 // The elements of the list that the bottom item designates.
-std::string elementos_abajo() {
-    Lista& l = listas[Interprete::pila[0].valor()];
+std::string elementos_abajo(Maquina& maquina) {
+    Lista& l = listas[maquina.pila()[0].valor()];
     std::string r;
     for (int i = 0; i < l.num(); ++i) r += std::to_string(l[i].valor()) + " ";
     return r;
 }
 
 // A range on an empty list starts at 0; a code generator never leaves one empty.
-TEST_F(InterpreteTest, RangesFromAnEmptyListStartAtZero) {
+TEST_F(MaquinaTest, RangesFromAnEmptyListStartAtZero) {
     for (auto [fin, esperado] :
          std::vector<std::pair<int, std::string>>{{3, "0 1 2 3 "}, {-2, "0 -1 -2 "}, {0, "0 "}}) {
-        Interprete::reiniciar();
+        nueva();
         ejecutar(
             metodo({{ACC_CREAR_LISTA, 0}, {ACC_ENTERO, fin}, {ACC_CREAR_RANGO, 0}, {ACC_FIN, 0}}));
         EXPECT_EQ(c.err, "");
-        EXPECT_EQ(elementos_abajo(), esperado) << fin;
+        EXPECT_EQ(elementos_abajo(*maquina), esperado) << fin;
     }
 }
 
-TEST_F(InterpreteTest, ARangeAfterANonIntegerGoesOnFromItsValue) {
+TEST_F(MaquinaTest, ARangeAfterANonIntegerGoesOnFromItsValue) {
     Metodo* m = metodo({{ACC_CREAR_LISTA, 0},
                         {ACC_BOOLEANO, 5},
                         {ACC_ANADIR_LISTA, 1},
@@ -209,15 +224,15 @@ TEST_F(InterpreteTest, ARangeAfterANonIntegerGoesOnFromItsValue) {
                         {ACC_FIN, 0}});
     ejecutar(m);
     EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Se requiere entero en rango\n");
-    EXPECT_EQ(elementos_abajo(), "5 4 3 ");
+    EXPECT_EQ(elementos_abajo(*maquina), "5 4 3 ");
 }
 
 // Built-in method values that designate nothing: too low, or above 256 but never given.
-TEST_F(InterpreteTest, UnknownSystemMethodTakesItsArgumentsAndPushesNothing) {
+TEST_F(MaquinaTest, UnknownSystemMethodTakesItsArgumentsAndPushesNothing) {
     for (int valor : {100, 30000}) {
-        Interprete::reiniciar();
+        nueva();
         c.err.clear();
-        Interprete::pila.push(new DatoApilable(TIPO_METODO_LISTA, valor, 1));
+        apilar(TIPO_METODO_LISTA, valor, 1);
         Metodo* m = metodo(
             {{ACC_PARAMETRO, 0}, {ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_LLAMAR, 2}, {ACC_FIN, 0}},
             1, 1);

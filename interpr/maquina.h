@@ -1,0 +1,189 @@
+// The machine that runs a program: the value stack, the slots of the running methods, their
+// frames, the one error of the run and its counters. A call is a frame on the native stack
+// (Ejecutar recurses) with its slots in one contiguous region.
+//
+// The error rules. The error is one message for the whole run: once it is recorded (or a
+// table refuses an addition, which Capacidad records), no frame starts another instruction,
+// and none is unwound either:
+//  1. The frame that meets the error stops after its instruction and writes the message.
+//  2. The action that called it finishes its own work on the one shared stack, whatever the
+//     callee left there (fewer items than it expects, or none), and may record a newer
+//     message while doing so; its frame then stops in turn by rule 1, down to main.
+//  3. An item taken (sacar) that is not there is an owned false, which the action keeps,
+//     pushes or releases like any item it took.
+//  4. An item looked at (mirar) that is not there is a shared false, which the action must
+//     neither change, push nor release.
+//  5. An action that keeps its operand on the stack (the comparisons that do not discard,
+//     anadir) finds an owned false put there if the stack is empty (cima).
+//  6. A callee that stopped on an error may have taken items below its own, the caller's:
+//     around a call, LlamarVigilando answers whether the callee took the item at a given
+//     position, so that an action that kept it there knows whether it is still its own.
+#pragma once
+
+#include <cstdint>
+
+#include "base/dato.h"
+#include "base/ente.h"
+#include "base/globales.h"
+#include "base/metodo.h"
+#include "base/pila_valores.h"
+#include "interpr/ranuras.h"
+
+// How a method's run ended: at its FIN, or stopped on the error.
+enum class FinEjecucion { completa, error };
+
+// What the execution loop does after one instruction.
+enum class Paso {
+    seguir,    // on to the next instruction
+    saltar,    // accion already holds the instruction to run next
+    terminar,  // the method returned (FIN)
+};
+
+class Maquina {
+  public:
+    static constexpr int kMaxAnidados = 10000;
+
+    Maquina() = default;
+    Maquina(const Maquina&) = delete;
+    Maquina& operator=(const Maquina&) = delete;
+
+    // Runs m on the entity e (or none) with nargs arguments taken from the top of the stack;
+    // the result is left on top. The slots are released when it ends, except those of the
+    // outermost method when conservar is set (main's locals outlive the run).
+    FinEjecucion Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar = false);
+
+    void error(const char* n);
+    // A refused addition (Capacidad) counts as an error; the method that was running
+    // reports it as "Capacidad agotada".
+    bool hay_error() const { return error_buffer[0] != 0 || Capacidad::agotada; }
+
+    PilaValores& pila() { return valores; }
+
+  private:
+    // One running method. Its slots are ranuras[base ...]: the locals, then the parameters;
+    // primera points at the first while the method runs (a call may move the region).
+    struct Marco {
+        Metodo* metodo;
+        Ente* ente;
+        int num_parametros;
+        int base;
+        int num_locales;
+        int num_ranuras;
+        Dato* primera;
+    };
+
+    // Stack access, by the rules above. The most frequent paths are inline.
+    DatoApilable sacar() {
+        if (valores.vacia()) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+        return valores.pop();
+    }
+    DatoApilable sacar(int k);
+    const DatoApilable& mirar(int k) const;
+    DatoApilable& cima();
+    // A full stack refuses the item (Capacidad records it) and releases it.
+    void apilar(const DatoApilable& d) {
+        if (!valores.llena()) {
+            valores.push(d);
+        } else {
+            Capacidad::agotar();
+            d.soltar();
+        }
+    }
+    void apilar(int tipo, int valor, int nuevo) { apilar(DatoApilable(tipo, valor, nuevo)); }
+    void apilar_falso() { apilar(TIPO_BOOLEANO, 0, 1); }
+    bool DosEnterosArriba() const {
+        const int n = valores.num();
+        return n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
+               valores[n - 2].tipo() == TIPO_ENTERO;
+    }
+    // The two integers on top, which own nothing, give way to the result of an operation on
+    // them: what taking both and pushing the result does, without the round trip.
+    void DosEnteros(int tipo, int resultado) {
+        valores.pop();
+        valores.pop();
+        valores.push(DatoApilable(tipo, resultado, 1));
+    }
+
+    // A slot out of range (code that no compiler emits) reads as false and ignores writes.
+    Dato& local(int p) {
+        return p >= 0 && p < marco->num_locales ? marco->primera[p] : dato_inexistente;
+    }
+    Dato& parametro(int p) {
+        return p >= 0 && p < marco->num_ranuras - marco->num_locales
+                   ? marco->primera[marco->num_locales + p]
+                   : dato_inexistente;
+    }
+
+    // Runs m in a new frame that takes nargs arguments from the stack, and answers how it
+    // ended.
+    FinEjecucion Llamar(Metodo* m, int nargs, Ente* e);
+    // Runs m with no arguments on ultimo_ente and, when resultado is given, takes the result
+    // off into it; answers whether that took the item at posicion (rule 6).
+    bool LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado);
+    // Runs the method item x and answers its result, taken off the stack.
+    DatoApilable LlamadaImplicita(const DatoApilable& x);
+
+    // Runs the innermost frame's method from its program counter until it ends or stops.
+    Paso Correr();
+    void Traza(Mnemonico* a, int accion);
+    // Executes the instruction at accion; a jump sets accion to its target.
+    Paso EjecutarAccion(Mnemonico* a, int& accion);
+
+    // Actions (acciones.cpp).
+    void LeerDato(int p);
+    void Fin();
+    void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
+    bool SiFalsoSaltar();
+    void Llamada(int p, bool imprimir);
+    bool LlamarPadre();  // false: no parent, nothing called
+    void Negar();
+
+    // Data access (acceso.cpp).
+    // Each answers false, doing nothing, when no datum has that name. The assigning ones
+    // release que when they answer true.
+    bool PushDato(Ente* e, int identificador);
+    bool AsignarDato(Ente* e, int identificador, const DatoApilable& que);
+    bool PushDatoExterno(int identificador);
+    bool AsignarDatoExterno(int identificador, const DatoApilable& que);
+
+    // Arithmetic, comparison and logic (aritmetica.cpp). Subtraction, multiplication,
+    // division, remainder and the comparisons are rows of one table of operators, by action
+    // code (operadores.h); Operar<codigo> runs its row, on two integers at once, otherwise
+    // through the generic Operacion.
+    template <int codigo>
+    void Operar();
+    void Operacion(int tipo, int (*o)(int, int), int descartar);
+    void Sumar();
+    void Y();
+    void O();
+
+    // List and system methods (metodos_sistema.cpp).
+    bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
+    // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
+    // arguments on top of the stack.
+    void MetodoSistema(int valor, int n);
+    void DescartarArgumentos(int n);
+    int SacarRandom();
+
+    // Construction (construccion.cpp).
+    void CrearObjeto();
+    void CrearLista();
+    void AnadirLista(int n);
+    void AnadirObjeto(int n);
+    void AnadirHerederos(int n);
+    void CrearRango();
+
+    PilaValores valores;
+    Ranuras ranuras;
+    Marco* marco = nullptr;  // the innermost running method
+    // The entity whose member the innermost method's last instruction read; a call starts
+    // with none and gives the caller's back when it ends.
+    Ente* ultimo_ente = nullptr;
+    char error_buffer[128] = {};
+    int activos = 0;  // methods running now, main included
+    // The C standard's sample generator, never seeded: every run draws the same numbers.
+    uint32_t siguiente_random = 1;
+#ifdef ENTE_FUZZ
+    long instrucciones = 0;
+#endif
+};
