@@ -10,4 +10,4 @@ if [ -n "$falta" ]; then
   echo "visor: browser tests SKIPPED, missing:$falta"
   exit 77
 fi
-ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test tests/pruebas.test.js
+ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test tests/*.test.js
