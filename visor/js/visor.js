@@ -792,6 +792,7 @@ async function irA(s, opciones) {
     metodo +
     ')' +
     (pos != null ? ', posici\u00f3n ' + pos : '') +
+    (t.esSentencia(s) ? ' <span class="gris">(marca de sentencia)</span>' : '') +
     ' \u00b7 nivel ' +
     N.nivel.a[n];
   $('instruccion').textContent = info.linea;
