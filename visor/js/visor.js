@@ -628,16 +628,19 @@ function bloquesDe(lineas) {
     const l = lineas[i];
     const imp = lineas.offs && t ? t.impresionEn(lineas.offs[i]) : -1;
     if (imp >= 0) {
-      if (cur && cur.imp === imp) cur.lineas.push(l);
-      else out.push((cur = { k: 'salida', lineas: [l], imp }));
+      if (cur && cur.imp === imp) {
+        cur.lineas.push(l);
+        cur.offs.push(lineas.offs[i]);
+      } else out.push((cur = { k: 'salida', lineas: [l], offs: [lineas.offs[i]], imp }));
       continue;
     }
     const c = clasificar(l);
     if ((c === 'item' && cur && cur.k === 'pila') || ((c === 'item' || c === 'continua') && cur && (cur.k === 'asigna' || cur.k === 'lista'))) {
       cur.lineas.push(l);
+      cur.offs.push(lineas.offs ? lineas.offs[i] : -1);
       continue;
     }
-    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l] };
+    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l], offs: [lineas.offs ? lineas.offs[i] : -1] };
     out.push(cur);
   }
   return out;
@@ -730,6 +733,20 @@ async function posicionDeSentencia(s, info) {
   return null;
 }
 
+// Lines as HTML, the search hit marked where it stands (offs: each line's file offset).
+function conMarca(lineas, offs) {
+  const h = V.hit;
+  const n = V.patron ? V.patron.length : 0;
+  return lineas
+    .map((l, i) => {
+      const o = offs ? offs[i] : -1;
+      if (!n || h < 0 || o < 0 || h < o || h >= o + l.length + 1) return esc(l);
+      const j = h - o;
+      return esc(l.slice(0, j)) + '<mark>' + esc(l.slice(j, j + n)) + '</mark>' + esc(l.slice(j + n));
+    })
+    .join('\n');
+}
+
 function pintarBloques(bloques, dest) {
   const nombres = {
     asigna: 'asignaci\u00f3n',
@@ -743,7 +760,7 @@ function pintarBloques(bloques, dest) {
   };
   let html = '';
   for (const b of bloques) {
-    let cuerpo = esc(b.lineas.join('\n'));
+    let cuerpo = conMarca(b.lineas, b.offs);
     if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
       cuerpo = V.traza.junto
         ? '<i>(l\u00ednea vac\u00eda)</i>'
@@ -795,9 +812,9 @@ async function irA(s, opciones) {
     (t.esSentencia(s) ? ' <span class="gris">(marca de sentencia)</span>' : '') +
     ' \u00b7 nivel ' +
     N.nivel.a[n];
-  $('instruccion').textContent = info.linea;
+  $('instruccion').innerHTML = conMarca([info.linea], [info.ini]);
   // Stack.
-  $('pila').textContent = info.pila ? info.pila.lineas.join('\n') : '(pila vac\u00eda)';
+  $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '(pila vac\u00eda)';
   // Effects.
   pintarBloques(info.bloques, $('efectos'));
   const ultimo = s === t.numPasos - 1;
@@ -818,6 +835,8 @@ async function irA(s, opciones) {
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
+  const marca = document.querySelector('#derecha pre mark, #instruccion mark');
+  if (marca) marca.scrollIntoView({ block: 'nearest' });
   if (!(opciones && opciones.sinArbol)) revelar(s);
   else pintarArbol();
   document.body.dataset.paso = s + 1;
@@ -999,7 +1018,7 @@ function buscar(atras) {
   V.patron = q;
   const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
   // Go on from the shown hit when it belongs to this step; otherwise from the step itself.
-  const enPaso = V.hit >= 0 && t.pasoEn(V.hit) === V.actual;
+  const enPaso = V.hit >= 0 && V.pasoHit === V.actual;
   const desde = atras ? (enPaso ? V.hit : actualOff) : enPaso ? V.hit + 1 : actualOff;
   const minimo = t.banner >= 0 ? t.banner : 0;
   const id = ++idBusqueda;
@@ -1012,7 +1031,7 @@ function buscar(atras) {
   V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
 }
 
-function recibirBusqueda(m) {
+async function recibirBusqueda(m) {
   if (m.id !== idBusqueda) return;
   if (m.tipo !== 'buscando' && V.buscador) {
     V.buscador.terminate();
@@ -1033,11 +1052,25 @@ function recibirBusqueda(m) {
   }
   const t = V.traza;
   V.hit = m.offset;
-  let s = t.pasoEn(m.offset);
-  if (s < 0) s = 0;
+  const s = await pasoDeHallazgo(m.offset);
+  if (m.id !== idBusqueda) return;
+  V.pasoHit = s;
   $('resBusqueda').textContent = 'en el paso ' + miles(s + 1);
   document.body.dataset.busqueda = s + 1;
   irA(s);
+}
+
+// The step whose text holds byte o: the stack dumped before a step's line is that step's.
+async function pasoDeHallazgo(o) {
+  const t = V.traza;
+  const s = Math.max(0, t.pasoEn(o));
+  if (s + 1 >= t.numPasos || o < t.offset(s)) return s;
+  const fin = t.offset(s + 1);
+  const a = Math.max(t.offset(s), fin - MAX_REGION);
+  const l = lineasDeBytes(await t.leer(a, fin), a > t.offset(s), a);
+  const b = bloquesDe(l);
+  const pila = b.length && b[b.length - 1].k === 'pila' ? b[b.length - 1] : null;
+  return pila && o >= pila.offs[0] ? s + 1 : s;
 }
 
 // ---- standard error apart ------------------------------------------------------------------
