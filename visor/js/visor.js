@@ -1,5 +1,5 @@
 // The page: opening files, the tree of interpreters, the step panels, navigation.
-/* global Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion,
+/* global Traza, analizarListado, LECTURA, detectarLectura, decodificar, largoBytes, indiceDeByte, clasificar, detectarTipo, analizarErrorCompilacion,
    trabajoDelVisor, MASCARA, RX, TEXTOS_FIJOS */
 'use strict';
 
@@ -64,11 +64,18 @@ async function abrirTraza(file) {
   V.filas = [];
   V.hit = -1;
   aviso('');
+  $('lectura').hidden = true;
   $('nombreTraza').textContent = file.name;
   document.body.dataset.estado = 'cargando';
   const t = new Traza(file);
   const cabeza = await t.leer(0, 1 << 20);
-  const texto = latin1(cabeza);
+  Object.assign(LECTURA, detectarLectura(cabeza));
+  const texto = decodificar(cabeza);
+  const conversion = [];
+  if (LECTURA.utf8) conversion.push('est\u00e1 en UTF-8 (convertido, por ejemplo con iconv): se lee como el ISO-8859-1 original');
+  if (LECTURA.crlf) conversion.push('sus l\u00edneas terminan en CR LF: se leen como LF');
+  $('lectura').textContent = conversion.length ? 'El fichero ' + conversion.join('; ') + '.' : '';
+  $('lectura').hidden = !conversion.length;
   const tipo = detectarTipo(texto, file.size);
   document.body.dataset.tipo = tipo.tipo;
   if (tipo.tipo === 'vacio') {
@@ -94,12 +101,12 @@ async function abrirTraza(file) {
   portada('');
   V.traza = t;
   V.trabajador = nuevoTrabajador();
-  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, texto);
+  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, cabeza);
   V.trabajador.onerror = (e) => {
     aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
     e.preventDefault();
   };
-  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza' });
+  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza', utf8: LECTURA.utf8, crlf: LECTURA.crlf });
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
     aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
@@ -143,7 +150,7 @@ function mostrarErrorCompilacion(file, texto) {
 }
 
 let ultimoRedibujo = 0;
-async function recibirIndice(t, m, cabeza) {
+async function recibirIndice(t, m, cabezaBytes) {
   if (V.traza !== t) return;
   if (m.tipo === 'fallo') {
     aviso('No se pudo leer el fichero: ' + m.mensaje, 'error');
@@ -151,12 +158,12 @@ async function recibirIndice(t, m, cabeza) {
   }
   t.recibir(m);
   if (!V.programa && t.banner >= 0) {
-    let txt = cabeza;
-    if (t.banner > cabeza.length) {
+    let txt;
+    if (t.banner > cabezaBytes.length) {
       const LIMITE = 8 << 20;
-      txt = latin1(await t.leer(0, Math.min(t.banner, LIMITE)));
+      txt = decodificar(await t.leer(0, Math.min(t.banner, LIMITE)));
       if (t.banner > LIMITE) V.listadoCortado = true;
-    } else txt = cabeza.slice(0, t.banner);
+    } else txt = decodificar(cabezaBytes.subarray(0, t.banner));
     V.programa = analizarListado(txt);
     mostrarPrograma();
   }
@@ -241,7 +248,18 @@ function mostrarFinal() {
     );
     document.body.dataset.final = 'error';
   } else document.body.dataset.final = 'completa';
-  if (partes.length) aviso(partes.join(' '), t.completo ? 'error' : 'aviso');
+  // Steps outside any interpreter in a file with its listing: its frame lines were not read.
+  let supuestos = 0;
+  for (let n = 0; n < t.numNodos; n++) if (t.nodos.metodo.a[n] === -1) supuestos++;
+  if (supuestos && document.body.dataset.tipo !== 'sinCabeza') {
+    partes.unshift(
+      'Este fichero no se puede leer bien: tiene pasos fuera de todo int\u00e9rprete, porque sus l\u00edneas ' +
+        '\u00abNUEVO INTERPRETE\u00bb no son como las escribe ente (\u00bfotra codificaci\u00f3n, o l\u00edneas cambiadas?). ' +
+        'El \u00e1rbol no es fiel.',
+    );
+    document.body.dataset.ilegible = '1';
+  }
+  if (partes.length) aviso(partes.join(' '), t.completo || supuestos ? 'error' : 'aviso');
 }
 
 // ---- the address keeps the step ----------------------------------------------------------
@@ -478,9 +496,10 @@ function textoDePaso(s) {
   const t = V.traza;
   const a = t.offset(s);
   t.leer(a, a + 200).then((b) => {
-    let txt = latin1(b);
+    let txt = decodificar(b);
     const i = txt.indexOf('\n');
     if (i >= 0) txt = txt.slice(0, i);
+    if (txt.endsWith('\r')) txt = txt.slice(0, -1);
     cacheLineas.set(s, txt);
     clearTimeout(V.repintar);
     V.repintar = setTimeout(pintarArbol, 30);
@@ -654,14 +673,15 @@ function quitarPilaFinal(bloques) {
 // The lines of the bytes read from offset `base`; each one's offset is kept alongside, so
 // that the lines of printed values are told apart from the trace's own.
 function lineasDeBytes(b, cortarPrimera, base) {
-  let txt = latin1(b);
+  let txt = decodificar(b);
   if (txt.endsWith('\n')) txt = txt.slice(0, -1);
   const l = txt === '' ? [] : txt.split('\n');
   const offs = [];
   let o = base || 0;
-  for (const x of l) {
+  for (let i = 0; i < l.length; i++) {
     offs.push(o);
-    o += x.length + 1;
+    o += largoBytes(l[i]) + 1;
+    if (LECTURA.crlf && l[i].endsWith('\r')) l[i] = l[i].slice(0, -1);
   }
   if (cortarPrimera) {
     l.shift();
@@ -721,7 +741,7 @@ async function posicionDeSentencia(s, info) {
   const n = t.nodoDe(s);
   if (s + 1 < t.numPasos && t.nodoDe(s + 1) === n) {
     const b = await t.leer(t.offset(s + 1), t.offset(s + 1) + 24);
-    const m = /^\[(-?\d+)\]/.exec(latin1(b));
+    const m = /^\[(-?\d+)\]/.exec(decodificar(b));
     if (m) return +m[1] - 1;
   }
   const met = V.programa && V.programa.metodos.get(t.nodos.metodo.a[n]);
@@ -740,8 +760,8 @@ function conMarca(lineas, offs) {
   return lineas
     .map((l, i) => {
       const o = offs ? offs[i] : -1;
-      if (!n || h < 0 || o < 0 || h < o || h >= o + l.length + 1) return esc(l);
-      const j = h - o;
+      if (!n || h < 0 || o < 0 || h < o || h >= o + largoBytes(l) + 1) return esc(l);
+      const j = indiceDeByte(l, h - o);
       return esc(l.slice(0, j)) + '<mark>' + esc(l.slice(j, j + n)) + '</mark>' + esc(l.slice(j + n));
     })
     .join('\n');
@@ -887,19 +907,12 @@ function pintarCodigo(metodo, pos, info) {
 
 function pintarCrudo(info) {
   const l = info.antesTexto.concat([info.linea], info.bloques.flatMap((b) => b.lineas));
+  const offs = (info.pila ? info.pila.offs : []).concat([info.ini], info.bloques.flatMap((b) => b.offs));
   const MAX = 400;
   const primera = info.antesTexto.length;
   let html = '';
-  let o = info.ini - info.antesTexto.reduce((t, x) => t + x.length + 1, 0);
   for (let i = 0; i < Math.min(l.length, MAX); i++) {
-    let x = esc(l[i]);
-    if (V.hit >= o && V.hit < o + l[i].length + 1 && V.patron) {
-      const j = V.hit - o;
-      const k = j + V.patron.length;
-      x = esc(l[i].slice(0, j)) + '<mark>' + esc(l[i].slice(j, k)) + '</mark>' + esc(l[i].slice(k));
-    }
-    o += l[i].length + 1;
-    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (x || ' ') + '</div>';
+    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (conMarca([l[i]], [offs[i]]) || ' ') + '</div>';
   }
   if (l.length > MAX || info.cortado) html += '<div class="nota">(\u2026 recortado)</div>';
   $('crudo').innerHTML = html;
@@ -1014,7 +1027,7 @@ function buscar(atras) {
     document.body.dataset.busqueda = 'nada';
     return;
   }
-  const patron = Array.from(q, (c) => c.charCodeAt(0));
+  const patron = LECTURA.utf8 ? Array.from(new TextEncoder().encode(q)) : Array.from(q, (c) => c.charCodeAt(0));
   V.patron = q;
   const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
   // Go on from the shown hit when it belongs to this step; otherwise from the step itself.
@@ -1028,7 +1041,7 @@ function buscar(atras) {
   if (V.buscador) V.buscador.terminate();
   V.buscador = nuevoTrabajador();
   V.buscador.onmessage = (e) => recibirBusqueda(e.data);
-  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
+  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id, utf8: LECTURA.utf8, crlf: LECTURA.crlf });
 }
 
 async function recibirBusqueda(m) {
@@ -1078,7 +1091,7 @@ async function pasoDeHallazgo(o) {
 async function abrirErrores(file) {
   const LIMITE = 4 << 20;
   const b = new Uint8Array(await file.slice(0, Math.min(file.size, LIMITE)).arrayBuffer());
-  V.errores = latin1(b);
+  V.errores = decodificar(b).replace(/\r\n/g, '\n');
   $('nombreErrores').textContent = file.name;
   const caja = $('errores');
   // The values have no separators of their own; the error lines end with a line end.
