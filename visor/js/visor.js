@@ -64,6 +64,7 @@ async function abrirTraza(file) {
   V.filas = [];
   V.hit = -1;
   aviso('');
+  estado('');
   $('lectura').hidden = true;
   $('nombreTraza').textContent = file.name;
   document.body.dataset.estado = 'cargando';
@@ -114,9 +115,11 @@ async function abrirTraza(file) {
   estado('indexando\u2026');
 }
 
+// Loading is over. The state line keeps what it says: for a trace, its totals and the time
+// its index took.
 function listo() {
   document.body.dataset.estado = 'listo';
-  estado('');
+  $('progreso').hidden = true;
 }
 
 function mostrarErrorCompilacion(file, texto) {
@@ -176,6 +179,11 @@ async function recibirIndice(t, m, cabezaBytes) {
       ' int\u00e9rpretes' +
       (t.terminado ? ' (indexado en ' + (t.msIndice / 1000).toFixed(1) + ' s)' : ''),
   );
+  $('progreso').hidden = t.terminado;
+  $('progreso').value = pct;
+  // Every total on the page follows the index as it grows.
+  $('totalPasos').textContent = miles(t.numPasos);
+  for (const x of document.querySelectorAll('#cabPaso .total')) x.textContent = miles(t.numPasos);
   if (V.actual < 0 && V.programa && t.numPasos > 0) {
     const p = V.pedido != null && V.pedido < t.numPasos ? V.pedido : V.pedido == null ? 0 : -1;
     if (p >= 0) {
@@ -821,9 +829,9 @@ async function irA(s, opciones) {
   $('cabPaso').innerHTML =
     'Paso <b>' +
     miles(s + 1) +
-    '</b> de ' +
+    '</b> de <span class="total">' +
     miles(t.numPasos) +
-    ' \u00b7 <span class="nombre">' +
+    '</span> \u00b7 <span class="nombre">' +
     esc(nombreMetodo(metodo)) +
     '</span> (m\u00e9todo ' +
     metodo +
