@@ -859,7 +859,8 @@ async function irA(s, opciones) {
     pintarBloques(vuelta, $('vuelta'));
   } else $('vueltaCaja').hidden = true;
   // Statement and method code.
-  pintarCodigo(metodo, pos, info);
+  pintarCodigo(metodo, pos, info, await sentenciaEnCurso(s));
+  if (tok !== V.token) return;
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
@@ -870,24 +871,48 @@ async function irA(s, opciones) {
   document.body.dataset.paso = s + 1;
 }
 
-function pintarCodigo(metodo, pos, info) {
+// The statement that step s runs in, as the tree shows it: the last statement marker this
+// interpreter executed up to s, with its text and code position.
+async function sentenciaEnCurso(s) {
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  const i = sentenciaDe(n, s);
+  if (i < 0) return null;
+  const m = hijos(n).stmts[i];
+  if (!t.esSentencia(m)) return null;
+  const a = t.offset(m);
+  const l = lineasDeBytes(await t.leer(a, a + 4096), false, a)[0] || '';
+  const ms = RX.sentencia.exec(l);
+  return { paso: m, texto: ms ? ms[1] : l, pos: await posicionDeSentencia(m, { linea: l }) };
+}
+
+function pintarCodigo(metodo, pos, info, enCurso) {
   const met = V.programa && V.programa.metodos.get(metodo);
   const caja = $('codigo');
+  $('sentencia').textContent = enCurso ? enCurso.texto : '';
+  $('notaSentencia').hidden = true;
   if (!met) {
     caja.innerHTML = '<div class="gris">(el listado no muestra el c\u00f3digo de este m\u00e9todo)</div>';
-    const ms = RX.sentencia.exec(info.linea);
-    $('sentencia').textContent = ms ? ms[1] : '';
     return;
   }
   let sent = -1;
   let idx = -1;
+  let delCodigo = -1; // the statement whose code holds the instruction
   for (let i = 0; i < met.codigo.length; i++) {
     const c = met.codigo[i];
-    if (c.pos > pos) break;
-    if (c.sentencia) sent = i;
+    if (c.sentencia && enCurso && c.pos === enCurso.pos) sent = i;
+    if (c.pos > pos) continue;
+    if (c.sentencia) delCodigo = i;
     if (c.pos === pos) idx = i;
   }
-  $('sentencia').textContent = sent >= 0 ? met.codigo[sent].texto : '';
+  if (sent < 0 && !enCurso) sent = delCodigo;
+  if (!enCurso && sent >= 0) $('sentencia').textContent = met.codigo[sent].texto;
+  // Code run again after a jump back (the test of a loop) belongs to another statement in
+  // the listing than the one running: said, so that both panes read the same statement.
+  if (delCodigo >= 0 && sent >= 0 && delCodigo !== sent) {
+    $('notaSentencia').textContent = 'La instrucci\u00f3n es del c\u00f3digo de \u00ab' + met.codigo[delCodigo].texto + '\u00bb, al que se vuelve desde esta sentencia.';
+    $('notaSentencia').hidden = false;
+  }
   let desde = 0,
     hasta = met.codigo.length;
   if (hasta > 3000) {
