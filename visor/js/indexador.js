@@ -297,11 +297,6 @@ function trabajoDelVisor(T) {
       else impresiones.push(o, largo);
     }
 
-    function sangria12(b, i) {
-      for (let k = 1; k < 12; k++) if (b[i + k] !== 32) return false;
-      return true;
-    }
-
     // One line [i, fin) of the buffer, at file offset o.
     function linea(b, i, fin, o) {
       const c = b[i];
@@ -330,7 +325,9 @@ function trabajoDelVisor(T) {
         if (b[i + 6] === 67 && empieza(b, i, fin, PILA)) {
           enPila = 0;
           pilaViva = true;
-        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && sangria12(b, i)) {
+        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && b[i + 11] === 32 && b[i + 8] === 32 && b[i + 6] === 32 && b[i + 1] === 32) {
+          // An item (twelve blanks): the lines that may follow a dump's head differ from
+          // one at these places.
           const j = enPila++ % ANILLO;
           anB[j] = b;
           anI[j] = i;
@@ -355,7 +352,7 @@ function trabajoDelVisor(T) {
           errores++;
           if (primerError < 0) primerError = o;
           modo = 1;
-          cerrar(o, o + (fin - i) + 1, 2);
+          cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 2);
         }
         return;
       }
@@ -370,7 +367,7 @@ function trabajoDelVisor(T) {
           abrir(numero(b, i + NUEVO.length, fin), o, false);
           imprime[abierto] = llamadaImprime ? 1 : 0;
           llamadaImprime = false;
-        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
+        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 1);
       }
       pilaViva = false;
     }
