@@ -1,5 +1,6 @@
 // Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
 // the index of steps and interpreters that the worker builds. No DOM here.
+/* global TEXTOS_FIJOS */
 /* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion, LECTURA,
    detectarLectura, decodificar, largoBytes, indiceDeByte */
 'use strict';
@@ -66,27 +67,34 @@ function lineasDe(texto) {
   return l;
 }
 
-const RX = {
-  textos: /^(\d+) textos$/,
-  datos: /^(\d+) datos en m\u00f3dulo$/,
-  banner: /^ {11}\*{7} INTERPRETE \*{7}$/,
-  bannerBorde: /^ {11}\*{26}$/,
-  destruido: /^( {4}>> Texto -?\d+ destruido| {6}>> Ente -?\d+ destruido)$/,
-  errorCompil: /^Error en "(.*)", linea (-?\d+):$/,
-  incluido: /^\(en fichero inclu\u00eddo en "(.*)", linea (-?\d+)\)$/,
-  nuevo: /^\*{12} NUEVO INTERPRETE, m\u00e9todo (-?\d+)$/,
-  finInterp: /^\*{12} FIN DEL INTERPRETE \*{15}$/,
-  error: /^\[Int\u00e9rprete\] ERROR: (.*)$/,
-  paso: /^\[(-?\d+)\] (.*)$/,
-  sentencia: /^-{20} (.*)$/,
-  pila: /^ {6}Contenido de la pila:$/,
-  itemPila: /^ {12}\S/,
-  asigna: /^ {6}(Local|Param) (-?\d+) contiene /,
-  lista: /^ {6}Lista (-?\d+) contiene:$/,
-  metodo: /^( *)(?:(\S+) = )?metodo (-?\d+)(?: \(con padre (-?\d+)\))?, de c\u00f3digo:$/,
-  dato: /^( *)(?:(\S+) = )?(booleano|entero|texto|lista|ref\. ente|metodo implicito|metodo|\S+) (-?\d+)(.*)$/,
-  cabecera: /^ *\(recibe (-?\d+) parametros, usa (-?\d+) locales\)\.$/,
-};
+// Patterns of the lines, built from the table of fixed texts (textos.js) wherever a line has
+// one, so that the texts are written down in one place only.
+const RX = (() => {
+  const T = TEXTOS_FIJOS;
+  const e = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
+  const tipos = T.tipos.concat([T.metodoInterno]).map(e).join('|');
+  return {
+    textos: new RegExp('^(\\d+)' + e(T.textos) + '$'),
+    datos: new RegExp('^(\\d+)' + e(T.datos) + '$'),
+    banner: new RegExp('^' + e(T.banner) + '$'),
+    bannerBorde: new RegExp('^' + e(T.bannerBorde) + '$'),
+    destruido: new RegExp('^(' + e(T.textoDestruido) + '-?\\d+' + e(T.destruido) + '|' + e(T.enteDestruido) + '-?\\d+' + e(T.destruido) + ')$'),
+    errorCompil: new RegExp('^' + e(T.errorCompilacion) + '(.*)", linea (-?\\d+):$'),
+    incluido: new RegExp('^' + e(T.incluido) + '(.*)", linea (-?\\d+)\\)$'),
+    nuevo: new RegExp('^' + e(T.nuevo) + '(-?\\d+)$'),
+    finInterp: new RegExp('^' + e(T.finInterprete) + '$'),
+    error: new RegExp('^' + e(T.error) + '(.*)$'),
+    paso: /^\[(-?\d+)\] (.*)$/,
+    sentencia: new RegExp('^' + e(T.sentencia) + '(.*)$'),
+    pila: new RegExp('^' + e(T.pila) + '$'),
+    itemPila: new RegExp('^' + T.itemPila + '\\S'),
+    asigna: new RegExp('^(?:' + e(T.asignaLocal) + '|' + e(T.asignaParam) + ')(-?\\d+)' + e(T.contiene)),
+    lista: new RegExp('^' + e(T.lista) + '(-?\\d+) contiene:$'),
+    metodo: /^( *)(?:(\S+) = )?metodo (-?\d+)(?: \(con padre (-?\d+)\))?, de c\u00f3digo:$/,
+    dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),
+    cabecera: /^ *\(recibe (-?\d+) parametros, usa (-?\d+) locales\)\.$/,
+  };
+})();
 
 // What kind of file this is, from its first lines.
 function detectarTipo(texto, tamano) {
