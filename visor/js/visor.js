@@ -57,7 +57,18 @@ function portada(html) {
 
 // ---- opening ----------------------------------------------------------------------------
 
-async function abrirTraza(file) {
+// Opens a saved run: any Blob (a File, or a Blob built by another page, whose name may be
+// missing) holding the merged output or standard output alone. opciones.errores: the
+// standard error saved apart, also a Blob; opciones.nombre: the name to show.
+async function abrirTraza(file, opciones) {
+  const o = opciones || {};
+  const nombre = o.nombre || file.name || 'traza';
+  const r = await abrirSoloTraza(file, nombre);
+  if (o.errores) await abrirErrores(o.errores, o.nombreErrores || o.errores.name || nombre + ' (salida de error)');
+  return r;
+}
+
+async function abrirSoloTraza(file, nombre) {
   if (V.trabajador) V.trabajador.terminate();
   terminarBuscadores();
   V.trabajador = null;
@@ -75,7 +86,7 @@ async function abrirTraza(file) {
   aviso('');
   estado('');
   $('lectura').hidden = true;
-  $('nombreTraza').textContent = file.name;
+  $('nombreTraza').textContent = nombre;
   document.body.dataset.estado = 'cargando';
   const t = new Traza(file);
   const cabeza = await t.leer(0, 1 << 20);
@@ -89,14 +100,14 @@ async function abrirTraza(file) {
   const tipo = detectarTipo(texto, file.size);
   document.body.dataset.tipo = tipo.tipo;
   if (tipo.tipo === 'vacio') {
-    portada('<p class="mensaje">El fichero \u00ab' + esc(file.name) + '\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.</p>');
+    portada('<p class="mensaje">El fichero \u00ab' + esc(nombre) + '\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.</p>');
     return listo();
   }
   if (tipo.tipo === 'otro' || tipo.tipo === 'soloDestrucciones') {
     const muestra = texto.split('\n').slice(0, 12).join('\n');
     portada(
       '<p class="mensaje">\u00ab' +
-        esc(file.name) +
+        esc(nombre) +
         '\u00bb no parece una salida de ente: una salida empieza con la lista de textos (\u00abN textos\u00bb) o con un informe \u00abError en \u2026\u00bb de la compilaci\u00f3n.</p>' +
         '<p>Sus primeras l\u00edneas:</p><pre class="muestra">' +
         esc(muestra) +
@@ -1454,17 +1465,18 @@ async function pasoDeHallazgo(o) {
 
 // ---- standard error apart ------------------------------------------------------------------
 
-async function abrirErrores(file) {
+async function abrirErrores(file, nombre) {
+  nombre = nombre || file.name || 'salida de error';
   const LIMITE = 4 << 20;
   const b = new Uint8Array(await file.slice(0, Math.min(file.size, LIMITE)).arrayBuffer());
   V.errores = decodificar(b).replace(/\r\n/g, '\n');
-  $('nombreErrores').textContent = file.name;
+  $('nombreErrores').textContent = nombre;
   const caja = $('errores');
   // The values have no separators of their own; the error lines end with a line end.
   const partes = V.errores.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/).filter((x) => x !== '');
   caja.innerHTML =
     '<h3>Salida de error (' +
-    esc(file.name) +
+    esc(nombre) +
     ')</h3><p class="gris">Los valores impresos, en orden, sin su lugar en la traza.</p>' +
     partes.map((x) => '<pre class="' + (RX.error.test(x.replace(/\n$/, '')) ? 'err' : 'val') + '">' + esc(x) + '</pre>').join('') +
     (file.size > LIMITE ? '<div class="nota">(recortado)</div>' : '');
@@ -1579,6 +1591,8 @@ function iniciar() {
 }
 
 // For the tests and the measuring script.
+// For other pages (a playground opens the runs it makes here) and for the tests.
+window.abrirTraza = abrirTraza;
 window.visor = {
   V,
   accion,
