@@ -83,6 +83,9 @@ async function abrirSoloTraza(file, nombre) {
   V.abiertos = new Set();
   V.filas = [];
   V.hit = -1;
+  // What was read of the previous trace is no longer true of this one.
+  cacheLineas.clear();
+  cachePilas.clear();
   aviso('');
   estado('');
   $('lectura').hidden = true;
@@ -546,6 +549,7 @@ function pilaYLinea(s, listo) {
   const ini = t.offset(s);
   const a = Math.max(s > 0 ? t.offset(s - 1) : 0, ini - (256 << 10));
   t.leer(a, ini + 512).then((b) => {
+    if (V.traza !== t) return;
     const l = lineasDeBytes(b, a > 0, a);
     let k = l.offs.findIndex((o) => o >= ini);
     if (k < 0) k = l.length;
@@ -594,6 +598,7 @@ function textoDePaso(s) {
   const t = V.traza;
   const a = t.offset(s);
   t.leer(a, a + 200).then((b) => {
+    if (V.traza !== t) return;
     let txt = decodificar(b);
     const i = txt.indexOf('\n');
     if (i >= 0) txt = txt.slice(0, i);

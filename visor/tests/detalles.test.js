@@ -116,5 +116,8 @@ test('another trace opens at its own first step', async () => {
   await pulsar(p, 'End', leerTraza(s.llamadas.junto).pasos.length);
   await cargar(p, s.error.junto);
   assert.strictEqual(await esperarPaso(p, 1), 1);
+  // The tree reads this trace's statements, none kept from the other.
+  const f = await C.filas(p);
+  assert.ok(f.some((x) => /^.c paso 1\b/.test(x)) && !f.some((x) => /uno/.test(x)), f.join(' | '));
   await p.close();
 });
