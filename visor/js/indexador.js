@@ -45,7 +45,7 @@ function trabajoDelVisor(T) {
   const reEsc = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
   // A stack item: an optional name, the type, the number, and what follows.
   const RX_ITEM = new RegExp('^ {12}(?:\\S+ = )?(' + T.tipos.concat([T.metodoInterno, T.tipoDesconocido]).map(reEsc).join('|') + ') (-?\\d+)(.*)$');
-  const LISTA_METODO = /^: lista\(-?\d+\)\.(\w+)$/;
+  const LISTA_METODO = new RegExp('^' + reEsc(T.listaMetodo) + '-?\\d+\\)\\.(\\w+)$');
   const VACIO = new Uint8Array(0);
 
   function empieza(b, i, fin, patron) {

@@ -17,8 +17,20 @@ const TEXTOS_FIJOS = {
   asignaParam: '      Param ',
   contiene: ' contiene ',
   lista: '      Lista ', // then "N contiene:" and the list's elements (the list method anadir)
-  // the instruction that prints a value: the call's result goes to standard error
+  // the calls, followed by their argument count; the second prints the result, to standard error
+  llamar: 'LLAMAR, PARAMETROS: ',
   llamarImprimir: 'LLAMAR E IMPRIMIR, PARAMETROS: ',
+  // a value, as the listings print it: "name = type number" and the rest by type
+  deCodigo: ', de c\xf3digo:', // after "metodo N" (or "metodo N (con padre P)"): its code follows
+  conPadre: ' (con padre ',
+  recibe: '(recibe ', // "(recibe N parametros, usa M locales)."
+  parametrosUsa: ' parametros, usa ',
+  locales: ' locales).',
+  contienen: ' contiene:', // after ", lista N" or ", ente N": the elements or members follow
+  listaDe: ', lista ',
+  enteDe: ', ente ',
+  listaMetodo: ': lista(', // a list's built-in method: ": lista(N).name"
+  textoListado: 'Texto ', // "Texto N: " and the text, in the listing of texts
   // listing and banner
   textos: ' textos',
   datos: ' datos en m\xf3dulo',
@@ -31,6 +43,7 @@ const TEXTOS_FIJOS = {
   // the compiler's report
   errorCompilacion: 'Error en "',
   incluido: '(en fichero inclu\xeddo en "',
+  linea: '", linea ',
   // type names of a value as the listings print them
   tipos: ['entero', 'booleano', 'texto', 'lista', 'ref. ente', 'metodo', 'metodo implicito', 'm\xe9todo del sistema'],
   metodoInterno: 'm\xe9todo interno', // the type name of a built-in method value (random, a list's)

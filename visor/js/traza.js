@@ -79,8 +79,8 @@ const RX = (() => {
     banner: new RegExp('^' + e(T.banner) + '$'),
     bannerBorde: new RegExp('^' + e(T.bannerBorde) + '$'),
     destruido: new RegExp('^(' + e(T.textoDestruido) + '-?\\d+' + e(T.destruido) + '|' + e(T.enteDestruido) + '-?\\d+' + e(T.destruido) + ')$'),
-    errorCompil: new RegExp('^' + e(T.errorCompilacion) + '(.*)", linea (-?\\d+):$'),
-    incluido: new RegExp('^' + e(T.incluido) + '(.*)", linea (-?\\d+)\\)$'),
+    errorCompil: new RegExp('^' + e(T.errorCompilacion) + '(.*)' + e(T.linea) + '(-?\\d+):$'),
+    incluido: new RegExp('^' + e(T.incluido) + '(.*)' + e(T.linea) + '(-?\\d+)\\)$'),
     nuevo: new RegExp('^' + e(T.nuevo) + '(-?\\d+)$'),
     finInterp: new RegExp('^' + e(T.finInterprete) + '$'),
     error: new RegExp('^' + e(T.error) + '(.*)$'),
@@ -88,11 +88,17 @@ const RX = (() => {
     sentencia: new RegExp('^' + e(T.sentencia) + '(.*)$'),
     pila: new RegExp('^' + e(T.pila) + '$'),
     itemPila: new RegExp('^' + T.itemPila + '\\S'),
-    asigna: new RegExp('^(?:' + e(T.asignaLocal) + '|' + e(T.asignaParam) + ')(-?\\d+)' + e(T.contiene)),
-    lista: new RegExp('^' + e(T.lista) + '(-?\\d+) contiene:$'),
-    metodo: /^( *)(?:(\S+) = )?metodo (-?\d+)(?: \(con padre (-?\d+)\))?, de c\u00f3digo:$/,
+    // an assignment: 1 "      Local " or "      Param ", 2 the slot, 3 the value
+    asigna: new RegExp('^(' + e(T.asignaLocal) + '|' + e(T.asignaParam) + ')(-?\\d+)' + e(T.contiene) + '(.*)$'),
+    lista: new RegExp('^' + e(T.lista) + '(-?\\d+)' + e(T.contienen) + '$'),
+    metodo: new RegExp('^( *)(?:(\\S+) = )?' + e(T.tipos[5]) + ' (-?\\d+)(?:' + e(T.conPadre) + '(-?\\d+)\\))?' + e(T.deCodigo) + '$'),
+    contenedor: new RegExp('(?:' + e(T.listaDe) + '|' + e(T.enteDe) + ')-?\\d+' + e(T.contienen) + '$'),
+    textoListado: new RegExp('^' + e(T.textoListado) + '-?\\d+: '),
+    llamada: new RegExp('(?:' + e(T.llamar) + '|' + e(T.llamarImprimir) + ')(\\d+)$'),
+    errorEn: new RegExp(e(T.error) + '([^\\n]*)'),
+    errorLinea: new RegExp('(' + e(T.error) + '[^\\n]*\\n?)'),
     dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),
-    cabecera: /^ *\(recibe (-?\d+) parametros, usa (-?\d+) locales\)\.$/,
+    cabecera: new RegExp('^ *' + e(T.recibe) + '(-?\\d+)' + e(T.parametrosUsa) + '(-?\\d+)' + e(T.locales) + '$'),
   };
 })();
 
@@ -142,7 +148,7 @@ function analizarListado(texto) {
   while (i < l.length && !RX.textos.test(l[i])) i++;
   p.inicioTextos = i;
   i++;
-  while (i < l.length && /^Texto -?\d+: /.test(l[i])) p.textos.push(l[i++]);
+  while (i < l.length && RX.textoListado.test(l[i])) p.textos.push(l[i++]);
   if (RX.datos.test(l[i] || '')) {
     p.inicioDatos = i;
     i++;
@@ -191,7 +197,7 @@ function analizarListado(texto) {
       i = k - 1;
       continue;
     }
-    if (/, (lista|ente) -?\d+ contiene:$/.test(s)) contenedores.push([sangria, nombre || '?', 0]);
+    if (RX.contenedor.test(s)) contenedores.push([sangria, nombre || '?', 0]);
   }
   return p;
 }

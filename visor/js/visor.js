@@ -296,7 +296,7 @@ function mostrarFinal() {
 }
 
 function mensajeDeErrores() {
-  const e = /\[Int\u00e9rprete\] ERROR: ([^\n]*)/.exec(V.errores);
+  const e = RX.errorEn.exec(V.errores);
   return e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error)' : '';
 }
 
@@ -584,7 +584,7 @@ function argumentosDe(n) {
     V.repintar = setTimeout(pintarArbol, 30);
   });
   if (!r) return null;
-  const m = /PARAMETROS: (\d+)$/.exec(r.linea);
+  const m = RX.llamada.exec(r.linea);
   const k = m ? Math.min(+m[1], r.items.length) : 0;
   return r.items.slice(r.items.length - k);
 }
@@ -834,7 +834,7 @@ async function variablesDe(s) {
   const N = t.nodos;
   const n = t.nodoDe(s);
   const met = V.programa && V.programa.metodos.get(N.metodo.a[n]);
-  const cab = met && /recibe (-?\d+) parametros, usa (-?\d+) locales/.exec(met.cabecera);
+  const cab = met && RX.cabecera.exec(met.cabecera);
   const np = cab ? +cab[1] : 0;
   const nl = cab ? +cab[2] : 0;
   const hallado = { local: new Map(), param: new Map() };
@@ -873,8 +873,8 @@ async function variablesDe(s) {
       for (let i = l.length - 1; i >= (a > desde ? 1 : 0); i--) {
         const x = l[i];
         if (t.impresionEn(l.offs[i]) >= 0) continue;
-        const m = /^ {6}(Local|Param) (-?\d+) contiene (.*)$/.exec(x);
-        const tabla = m && (m[1] === 'Local' ? 'local' : 'param');
+        const m = RX.asigna.exec(x);
+        const tabla = m && (m[1] === TEXTOS_FIJOS.asignaLocal ? 'local' : 'param');
         if (m && !hallado[tabla].has(+m[2])) hallado[tabla].set(+m[2], { valor: m[3].trim(), paso: pasoPropio(n, l.offs[i]) });
       }
       // The result slot is set only at the end: it is not waited for.
@@ -1135,7 +1135,7 @@ async function irA(s, opciones) {
   let extra = '';
   if (ultimo && t.terminado && t.completo && t.abierto >= 0) {
     extra = 'La ejecuci\u00f3n se detuvo aqu\u00ed por un error';
-    const e = V.errores && /\[Int\u00e9rprete\] ERROR: ([^\n]*)/.exec(V.errores);
+    const e = V.errores && RX.errorEn.exec(V.errores);
     extra += e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error).' : ' (su mensaje est\u00e1 en la salida de error).';
   } else if (ultimo && t.terminado && !t.completo) extra = 'La traza se corta aqu\u00ed.';
   $('notaPaso').textContent = extra;
@@ -1478,7 +1478,7 @@ async function abrirErrores(file, nombre) {
   $('nombreErrores').textContent = nombre;
   const caja = $('errores');
   // The values have no separators of their own; the error lines end with a line end.
-  const partes = V.errores.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/).filter((x) => x !== '');
+  const partes = V.errores.split(RX.errorLinea).filter((x) => x !== '');
   caja.innerHTML =
     '<h3>Salida de error (' +
     esc(nombre) +
