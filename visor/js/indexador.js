@@ -1,19 +1,52 @@
 // The worker's code. The page turns this function's source into a Blob URL and starts a
-// worker from it, since worker script files and module workers are refused on file:// pages.
+// worker from it, since worker script files and module workers are refused on file:// pages;
+// the table of the program's fixed texts (textos.js) is handed in as its argument.
 // It never holds the trace as a string: it reads the File in slices and keeps only offsets.
 /* exported trabajoDelVisor */
-function trabajoDelVisor() {
+function trabajoDelVisor(T) {
   'use strict';
   const TROZO = 16 << 20; // bytes read per slice
   const BLOQUE = 1 << 16; // steps per block handed to the page
-  const SENT = 0x80000000; // top bit of a step's interpreter number: the step is a statement line
 
-  const bytesDe = (t) => Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff);
-  const NUEVO = bytesDe('************ NUEVO INTERPRETE, m\xe9todo ');
-  const FIN = bytesDe('************ FIN DEL INTERPRETE');
-  const ERROR = bytesDe('[Int\xe9rprete] ERROR: ');
-  const BANDERA = bytesDe('           ******* INTERPRETE *******');
+  // The file's bytes: ISO-8859-1 as ente writes them, or UTF-8 after a conversion; line ends
+  // LF, or CR LF after a conversion. Set by the page from the file's head.
+  let utf8 = false;
+  let crlf = false;
+  const bytesDe = (t) => (utf8 ? new TextEncoder().encode(t) : Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff));
+  let NUEVO, FIN, ERROR, BANDERA, PILA, SENTENCIA, IMPRIMIR, LISTA;
+  function leerComo(m) {
+    utf8 = !!m.utf8;
+    crlf = !!m.crlf;
+    NUEVO = bytesDe(T.nuevo);
+    FIN = bytesDe(T.finInterprete);
+    ERROR = bytesDe(T.error);
+    BANDERA = bytesDe(T.banner);
+    PILA = bytesDe(T.pila);
+    SENTENCIA = bytesDe(T.sentencia);
+    IMPRIMIR = bytesDe(T.llamarImprimir);
+    LISTA = bytesDe(T.lista);
+  }
   const GUIONES = 20;
+  const latin1 = (b, i, fin) => {
+    if (utf8) return new TextDecoder('utf-8').decode(b.subarray(i, fin));
+    let s = '';
+    for (let k = i; k < fin; k += 8192) s += String.fromCharCode.apply(null, b.subarray(k, Math.min(fin, k + 8192)));
+    return s;
+  };
+  // Bytes the decoded text s takes in the file.
+  const largo = (s) => {
+    if (!utf8) return s.length;
+    let n = s.length;
+    for (let k = 0; k < s.length; k++) if (s.charCodeAt(k) >= 0x80) n += s.charCodeAt(k) >= 0x800 ? 2 : 1;
+    return n;
+  };
+  // Length of the line end at k, 0 when there is none.
+  const finDeLinea = (b, k) => (b[k] === 10 ? 1 : crlf && b[k] === 13 && b[k + 1] === 10 ? 2 : 0);
+  const reEsc = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
+  // A stack item: an optional name, the type, the number, and what follows.
+  const RX_ITEM = new RegExp('^ {12}(?:\\S+ = )?(' + T.tipos.concat([T.metodoInterno, T.tipoDesconocido]).map(reEsc).join('|') + ') (-?\\d+)(.*)$');
+  const LISTA_METODO = new RegExp('^' + reEsc(T.listaMetodo) + '-?\\d+\\)\\.(\\w+)$');
+  const VACIO = new Uint8Array(0);
 
   function empieza(b, i, fin, patron) {
     if (fin - i < patron.length) return false;
@@ -28,10 +61,11 @@ function trabajoDelVisor() {
   // ---- indexing -------------------------------------------------------------------------
 
   async function indexar(file, sinListado) {
-    const grande = file.size >= 0x100000000;
-    const NuevoOff = grande ? Float64Array : Uint32Array;
-    let off = new NuevoOff(BLOQUE);
-    let intr = new Uint32Array(BLOQUE);
+    // Offsets of the step lines, per block of steps: the block's first offset, and each
+    // step's distance from it in 32 bits (a block spans less than 4 GB). The interpreter of a
+    // step is not kept per step: the page finds it from the interpreters' first and last steps.
+    let off = new Uint32Array(BLOQUE);
+    let base = -1;
     let enBloque = 0;
     let pasos = 0;
     let sent = new Uint32Array(BLOQUE); // step numbers of the statement lines
@@ -51,14 +85,142 @@ function trabajoDelVisor() {
     let banner = sinListado ? 0 : -1;
     let primerError = -1;
     let errores = 0;
-    // Lines of printed values. With standard output alone a printed value leaves only its line
-    // end, so text here means both streams were merged.
-    let impresas = 0;
+    // Where the printed values are. A call statement writes its value to standard error and a
+    // line end to standard output; in a merged file the value sits where it was written, so
+    // its bytes can look like any line of the trace. They are never read as trace lines: what
+    // will be printed is known from the trace itself (the stack dumped before the printing
+    // instruction, or the result on the stack dumped by the called method's end), and those
+    // bytes are stepped over. modo: 0 not yet known, 1 merged, 2 standard output alone.
+    let modo = 0;
+    let impresiones = []; // pairs: offset, length of each printed value with its line end
+    let espera = null; // a value due at a line start: { re, max, vacio }
+    let desconocido = null; // inside a value whose bytes are not known: { hasta: continuations }
+    let llamadaImprime = false; // the next interpreter's result is printed when it ends
+    let imprime = new Uint8Array(1024); // per open interpreter: its result is printed
+    // The last stack dump: its item lines, the last 64 of them, as (buffer, start, end).
+    const ANILLO = 64;
+    const anB = new Array(ANILLO);
+    const anI = new Int32Array(ANILLO);
+    const anF = new Int32Array(ANILLO);
+    let enPila = 0; // items of the dump being read
+    let pilaViva = false; // the lines since the dump's head are all its items
+    const cacheRe = new Map();
+    const NL = crlf ? '\\r\\n' : '\\n';
+
+    function item(k) {
+      // The item k places below the top of the last dump, as a string, or null.
+      if (!pilaViva || k >= enPila || k >= ANILLO) return null;
+      const j = (enPila - 1 - k) % ANILLO;
+      return latin1(anB[j], anI[j], anF[j]);
+    }
+
+    // What a value prints, from its stack item: null when the item says nothing certain.
+    function valorDe(s) {
+      if (s == null) return { re: null, max: 0, vacio: true }; // an empty stack gives boolean false
+      const m = RX_ITEM.exec(s);
+      if (!m) return null;
+      if (m[1] === 'entero') return { lit: bytesDe(m[2]), max: m[2].length, vacio: false };
+      if (m[1] === 'texto') {
+        const esc = m[3].slice(2, -1);
+        if (esc.indexOf('\\') < 0) return { lit: bytesDe(esc), max: largo(esc), vacio: esc === '' };
+        // \n and \xHH stand for a line end and a byte, or for themselves: a backslash is printed
+        // as it is. Either reading may be the value.
+        let re = cacheRe.get(esc);
+        if (!re) {
+          let p = '';
+          for (let k = 0; k < esc.length; k++) {
+            const c = esc[k];
+            if (c === '\\' && esc[k + 1] === 'n') {
+              p += '(?:' + NL + '|\\\\n)';
+              k++;
+            } else if (c === '\\' && esc[k + 1] === 'x' && /^[0-9A-F]{2}$/.test(esc.substr(k + 2, 2))) {
+              p += '(?:\\x' + esc.substr(k + 2, 2) + '|\\\\x' + esc.substr(k + 2, 2) + ')';
+              k += 3;
+            } else p += reEsc(c);
+          }
+          re = new RegExp('^' + p + NL);
+          if (cacheRe.size > 256) cacheRe.clear();
+          cacheRe.set(esc, re);
+        }
+        return { re, max: esc.length * (utf8 ? 2 : 1), vacio: false };
+      }
+      return { lit: VACIO, max: 0, vacio: true };
+    }
+
+    // The value due here, at the line start i: bytes taken (value and line end), 0 when it is
+    // not here, -1 when more of the file is needed to tell.
+    function tomarValor(b, i, fin, eof) {
+      const e = espera;
+      if (e.antes) return 0;
+      if (modo !== 2 && !e.vacio) {
+        const n = e.max + 2;
+        if (fin - i < n && !eof) return -1;
+        let tomados = 0;
+        if (e.re) {
+          const m = e.re.exec(latin1(b, i, Math.min(fin, i + n)));
+          if (m) tomados = largo(m[0]);
+        } else {
+          const L = e.lit.length;
+          let k = 0;
+          while (k < L && b[i + k] === e.lit[k]) k++;
+          const f = k === L ? finDeLinea(b, i + L) : 0;
+          if (f) tomados = L + f;
+        }
+        if (tomados) {
+          espera = null;
+          modo = 1;
+          return tomados;
+        }
+      }
+      const f = finDeLinea(b, i);
+      if (f) {
+        // Only the line end: the value went elsewhere (or is empty).
+        espera = null;
+        if (!e.vacio && modo === 0) modo = 2;
+        return f;
+      }
+      return 0;
+    }
+
+    // A value too long for a slice is stepped over by its length as the trace shows it.
+    function esperar(v) {
+      if (!v) {
+        desconocido = { hasta: 'paso' };
+        return;
+      }
+      espera = v;
+    }
+
+    // The step line "[n] LLAMAR E IMPRIMIR, PARAMETROS: p": what it will print.
+    function alImprimir(b, i, fin) {
+      let k = i + 1;
+      while (k < fin && b[k] !== 93) k++;
+      if (!empieza(b, k + 2, fin, IMPRIMIR)) return;
+      const p = Math.max(0, numero(b, k + 2 + IMPRIMIR.length, fin));
+      const f = item(p);
+      if (f == null && pilaViva && p < enPila) return esperar(null); // beyond the kept items
+      const m = f && RX_ITEM.exec(f);
+      const tipo = m ? m[1] : null;
+      if (tipo === 'metodo') llamadaImprime = true;
+      else if (tipo === T.metodoInterno) {
+        const lm = LISTA_METODO.exec(m[3]);
+        const nombre = lm ? lm[1] : '';
+        if (nombre === 'anadir' && p > 0) {
+          // The list's new content is printed first, then the value added.
+          const v = valorDe(item(p - 1));
+          if (v) v.antes = true;
+          esperar(v);
+        } else if (nombre === 'anadir') esperar({ lit: VACIO, max: 0, vacio: true });
+        else if (nombre === 'eliminar' || nombre === 'contiene') esperar({ lit: VACIO, max: 0, vacio: true });
+        else if (nombre === 'num' || (!lm && m[3] === ': ' + T.metodoDesconocido)) desconocido = { hasta: 'paso', entero: true };
+        else desconocido = { hasta: 'paso' };
+      } else esperar(valorDe(f));
+    }
 
     function paso(o, esSent) {
       if (abierto < 0) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
-      off[enBloque] = o;
-      intr[enBloque] = abierto | (esSent ? SENT : 0);
+      if (enBloque === 0) base = o;
+      off[enBloque] = o - base;
       if (esSent) {
         sent[enSent++] = pasos;
         sentencias++;
@@ -70,9 +232,8 @@ function trabajoDelVisor() {
       }
       pasos++;
       if (++enBloque === BLOQUE) {
-        bloquesListos.push([off, intr]);
-        off = new NuevoOff(BLOQUE);
-        intr = new Uint32Array(BLOQUE);
+        bloquesListos.push([off, base]);
+        off = new Uint32Array(BLOQUE);
         enBloque = 0;
       }
     }
@@ -82,6 +243,9 @@ function trabajoDelVisor() {
         const p = new Int32Array(padre.length * 2);
         p.set(padre);
         padre = p;
+        const q = new Uint8Array(padre.length);
+        q.set(imprime);
+        imprime = q;
       }
       padre[cuenta] = abierto;
       nuevos.push(abierto, metodo, pasos, o, supuesto ? 1 : 0);
@@ -92,6 +256,12 @@ function trabajoDelVisor() {
     function cerrar(lineaIni, lineaFin, como) {
       if (abierto < 0) return;
       cierres.push(abierto, pasos - 1, lineaIni, lineaFin, cuenta - 1, como);
+      if (imprime[abierto]) {
+        // The caller prints this method's result: the top of the stack its end dumped; after
+        // an error, whatever the stack holds, up to the caller's own error line.
+        if (como === 1) esperar(valorDe(item(0)));
+        else desconocido = { hasta: 'error' };
+      }
       abierto = padre[abierto];
     }
 
@@ -111,6 +281,21 @@ function trabajoDelVisor() {
       return vistos ? signo * n : -1;
     }
 
+    // Lines that may follow a value whose bytes were not known.
+    function sigue(b, i, fin) {
+      if (desconocido.hasta === 'error') return empieza(b, i, fin, ERROR);
+      const c = b[i];
+      if (c === 91) return (b[i + 1] >= 48 && b[i + 1] <= 57) || empieza(b, i, fin, ERROR);
+      if (c === 45) return empieza(b, i, fin, SENTENCIA);
+      return c === 32 && empieza(b, i, fin, PILA);
+    }
+
+    function anotarImpresion(o, largo) {
+      const n = impresiones.length;
+      if (n && impresiones[n - 2] + impresiones[n - 1] === o) impresiones[n - 1] += largo;
+      else impresiones.push(o, largo);
+    }
+
     // One line [i, fin) of the buffer, at file offset o.
     function linea(b, i, fin, o) {
       const c = b[i];
@@ -118,29 +303,72 @@ function trabajoDelVisor() {
         if (c === 32 && empieza(b, i, fin, BANDERA)) banner = o;
         return;
       }
-      if (c === 32 || c === 10) return; // stack items, assignments, destructions: read when shown
+      if (desconocido) {
+        const d = desconocido;
+        if (d.primera !== false) {
+          d.primera = false;
+          if (!d.entero || /^-?\d*$/.test(latin1(b, i, Math.min(fin, i + 12)))) {
+            if (fin > i) modo = modo || 1;
+            if (d.entero) desconocido = null;
+            anotarImpresion(o, fin - i + finDeLinea(b, fin));
+            return;
+          }
+          desconocido = null;
+        } else if (!sigue(b, i, fin)) {
+          anotarImpresion(o, fin - i + finDeLinea(b, fin));
+          return;
+        } else desconocido = null;
+      }
+      if (c === 32) {
+        if (espera && espera.antes && empieza(b, i, fin, LISTA)) espera.antes = false;
+        if (b[i + 6] === 67 && empieza(b, i, fin, PILA)) {
+          enPila = 0;
+          pilaViva = true;
+        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && b[i + 11] === 32 && b[i + 8] === 32 && b[i + 6] === 32 && b[i + 1] === 32) {
+          // An item (twelve blanks): the lines that may follow a dump's head differ from
+          // one at these places.
+          const j = enPila++ % ANILLO;
+          anB[j] = b;
+          anI[j] = i;
+          anF[j] = fin;
+        } else pilaViva = false;
+        return; // stack items, assignments, destructions: read when shown
+      }
+      if (c === 10 || fin === i) {
+        pilaViva = false;
+        return;
+      }
+      // Any other line is a line of the trace's frame: a value still due was not there.
+      espera = null;
       if (c === 91) {
         const d = b[i + 1];
-        if (d >= 48 && d <= 57) paso(o, false);
-        else if (empieza(b, i, fin, ERROR)) {
+        if (d >= 48 && d <= 57) {
+          paso(o, false);
+          llamadaImprime = false;
+          alImprimir(b, i, fin);
+          pilaViva = false;
+        } else if (empieza(b, i, fin, ERROR)) {
           errores++;
           if (primerError < 0) primerError = o;
-          cerrar(o, o + (fin - i) + 1, 2);
-        } else impresas++;
+          modo = 1;
+          cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 2);
+        }
         return;
       }
       if (c === 45) {
         if (fin - i > GUIONES && b[i + GUIONES - 1] === 45 && b[i + GUIONES] === 32) paso(o, true);
-        else impresas++;
+        llamadaImprime = false;
+        pilaViva = false;
         return;
       }
       if (c === 42) {
-        if (empieza(b, i, fin, NUEVO)) abrir(numero(b, i + NUEVO.length, fin), o, false);
-        else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
-        else impresas++;
-        return;
+        if (empieza(b, i, fin, NUEVO)) {
+          abrir(numero(b, i + NUEVO.length, fin), o, false);
+          imprime[abierto] = llamadaImprime ? 1 : 0;
+          llamadaImprime = false;
+        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 1);
       }
-      if (fin > i) impresas++;
+      pilaViva = false;
     }
 
     let ultimoInforme = 0;
@@ -153,27 +381,29 @@ function trabajoDelVisor() {
         pasos,
         sentencias,
         bloques: bloquesListos,
-        parcial: [off.slice(0, enBloque), intr.slice(0, enBloque)],
+        parcial: [off.slice(0, enBloque), enBloque ? base : 0],
         sentBloques: sentListos,
         sentParcial: sent.slice(0, enSent),
         nuevos: Float64Array.from(nuevos),
         cierres: Float64Array.from(cierres),
+        impresiones: Float64Array.from(impresiones),
         primerError,
         errores,
-        junto: errores > 0 || impresas > 0,
+        junto: modo === 1,
         abierto,
-        grande,
       };
       Object.assign(msg, extra || {});
-      const transferir = [msg.parcial[0].buffer, msg.parcial[1].buffer, msg.sentParcial.buffer];
-      transferir.push(msg.nuevos.buffer, msg.cierres.buffer);
-      for (const [a, b] of bloquesListos) transferir.push(a.buffer, b.buffer);
+      const transferir = [msg.parcial[0].buffer, msg.sentParcial.buffer];
+      transferir.push(msg.nuevos.buffer, msg.cierres.buffer, msg.impresiones.buffer);
+      for (const [a] of bloquesListos) transferir.push(a.buffer);
       for (const a of sentListos) transferir.push(a.buffer);
       postMessage(msg, transferir);
       bloquesListos = [];
       sentListos = [];
       nuevos = [];
       cierres = [];
+      // The last printed value may still grow: it is sent again with the next report.
+      impresiones = impresiones.length && desconocido ? impresiones.slice(-2) : [];
       ultimoInforme = Date.now();
     }
 
@@ -184,6 +414,7 @@ function trabajoDelVisor() {
     let leidoHasta = Math.min(file.size, TROZO);
     let primero = true;
     let lineaLarga = false; // inside a line longer than a slice, already classified
+    let saltar = 0; // bytes of a printed value still to step over
     while (siguiente) {
       const nuevo = await siguiente;
       siguiente = leidoHasta < file.size ? leer(file, leidoHasta, Math.min(file.size, leidoHasta + TROZO)) : null;
@@ -198,10 +429,35 @@ function trabajoDelVisor() {
       let i = 0;
       const finDeFichero = !siguiente;
       for (;;) {
+        if (saltar > 0) {
+          const t = Math.min(saltar, buf.length - i);
+          i += t;
+          saltar -= t;
+          if (saltar > 0) break;
+        }
+        if (espera && !lineaLarga && i < buf.length) {
+          if (espera.max + 1 > TROZO / 2) {
+            // Too long to hold: stepped over by the length the dump shows.
+            saltar = (espera.re ? espera.max : espera.lit.length) + (crlf ? 2 : 1);
+            anotarImpresion(pos + i, saltar);
+            espera = null;
+            modo = modo || 1;
+            continue;
+          }
+          const r = tomarValor(buf, i, buf.length, finDeFichero);
+          if (r < 0) break;
+          if (r > 0) {
+            anotarImpresion(pos + i, r);
+            saltar = r;
+            continue;
+          }
+        }
         const nl = buf.indexOf(10, i);
         if (nl < 0) break;
-        if (lineaLarga) lineaLarga = false;
-        else linea(buf, i, nl, pos + i);
+        if (lineaLarga) {
+          lineaLarga = false;
+          if (desconocido) anotarImpresion(pos + i, nl - i + 1);
+        } else linea(buf, i, crlf && nl > i && buf[nl - 1] === 13 ? nl - 1 : nl, pos + i);
         i = nl + 1;
       }
       if (finDeFichero) {
@@ -212,6 +468,7 @@ function trabajoDelVisor() {
         // A line longer than a slice (a huge printed value): classify it by its head and
         // drop its bytes up to its end.
         if (!lineaLarga) linea(buf, i, buf.length, pos + i);
+        else if (desconocido) anotarImpresion(pos + i, buf.length - i);
         lineaLarga = true;
         pos += buf.length;
         buf = new Uint8Array(0);
@@ -228,7 +485,7 @@ function trabajoDelVisor() {
     const cola = await leer(file, Math.max(0, file.size - 64), file.size);
     let s = '';
     for (const c of cola) s += String.fromCharCode(c);
-    const completo = /\n {6}>> Ente 1 destruido\n {4}>> Texto 1 destruido\n$/.test('\n' + s);
+    const completo = /\n {6}>> Ente 1 destruido\r?\n {4}>> Texto 1 destruido\r?\n$/.test('\n' + s);
     const cortadaLinea = file.size > 0 && cola[cola.length - 1] !== 10;
     informe('fin', file.size, { completo, cortadaLinea, ms: Date.now() - t0 });
   }
@@ -241,9 +498,38 @@ function trabajoDelVisor() {
   for (let c = 65; c <= 90; c++) minus[c] = c + 32;
   for (let c = 0xc0; c <= 0xde; c++) if (c !== 0xd7) minus[c] = c + 32;
 
+  // The other case of a small letter's byte, or -1.
+  function mayus(c) {
+    if (c >= 97 && c <= 122) return c - 32;
+    if (!utf8 && c >= 0xe0 && c <= 0xfe && c !== 0xf7) return c - 32;
+    return -1;
+  }
+
   function hallarEn(b, patron, desde, hasta, atras) {
     const n = patron.length;
     const p0 = patron[0];
+    if (!atras && !(utf8 && p0 >= 0x80)) {
+      // Candidates by the first byte in either case, found by the native search; the next
+      // place of each case is kept, so that a rare one is not searched for again and again.
+      const otro = mayus(p0);
+      let a = b.indexOf(p0, desde);
+      let z = otro >= 0 ? b.indexOf(otro, desde) : -1;
+      for (;;) {
+        let i;
+        if (a < 0 && z < 0) return -1;
+        if (z < 0 || (a >= 0 && a < z)) {
+          i = a;
+          a = b.indexOf(p0, i + 1);
+        } else {
+          i = z;
+          z = b.indexOf(otro, i + 1);
+        }
+        if (i + n > hasta) return -1;
+        let k = 1;
+        while (k < n && minus[b[i + k]] === patron[k]) k++;
+        if (k === n) return i;
+      }
+    }
     if (!atras) {
       for (let i = desde; i + n <= hasta; i++) {
         if (minus[b[i]] !== p0) continue;
@@ -264,16 +550,23 @@ function trabajoDelVisor() {
 
   // First hit at or after `desde` (forwards) or starting before `desde` (backwards), from
   // `minimo` on; ASCII and Latin-1 letters match in either case.
-  async function buscar(file, patron, desde, atras, minimo, id) {
+  // Hits that start in [desde, hasta) forwards, or in [minimo, desde) backwards: the page
+  // splits a search among several workers, one range each.
+  async function buscar(file, patron, desde, atras, minimo, id, hasta, parte) {
+    // In UTF-8 a Latin-1 capital is C3 and a byte from 80 to 9E; its small letter, 20 more.
+    if (utf8) {
+      for (let c = 0xc0; c <= 0xde; c++) minus[c] = c;
+      for (let c = 0x80; c <= 0x9e; c++) if (c !== 0x97) minus[c] = c + 32;
+    }
     patron = patron.map((c) => minus[c]);
     const n = patron.length;
     if (!atras) {
-      for (let a = desde; a < file.size; a += TROZO) {
+      for (let a = desde; a < hasta; a += TROZO) {
         if (id !== busquedaActual) return;
-        const b = await leer(file, a, Math.min(file.size, a + TROZO + n - 1));
+        const b = await leer(file, a, Math.min(file.size, Math.min(hasta, a + TROZO) + n - 1));
         const i = hallarEn(b, patron, 0, b.length, false);
-        if (i >= 0) return postMessage({ tipo: 'hallado', id, offset: a + i });
-        postMessage({ tipo: 'buscando', id, hecho: (a - desde) / Math.max(1, file.size - desde) });
+        if (i >= 0 && a + i < hasta) return postMessage({ tipo: 'hallado', id, parte, offset: a + i });
+        postMessage({ tipo: 'buscando', id, parte, hecho: (a + TROZO - desde) / Math.max(1, hasta - desde) });
       }
     } else {
       for (let z = desde; z > minimo; z -= TROZO) {
@@ -281,20 +574,21 @@ function trabajoDelVisor() {
         const a = Math.max(minimo, z - TROZO);
         const b = await leer(file, a, Math.min(file.size, z + n - 1));
         const i = hallarEn(b, patron, 0, Math.min(b.length, z - a + n - 1), true);
-        if (i >= 0 && a + i < desde) return postMessage({ tipo: 'hallado', id, offset: a + i });
-        postMessage({ tipo: 'buscando', id, hecho: (desde - z) / Math.max(1, desde - minimo) });
+        if (i >= 0 && a + i < desde) return postMessage({ tipo: 'hallado', id, parte, offset: a + i });
+        postMessage({ tipo: 'buscando', id, parte, hecho: (desde - a) / Math.max(1, desde - minimo) });
       }
     }
-    postMessage({ tipo: 'hallado', id, offset: -1 });
+    postMessage({ tipo: 'hallado', id, parte, offset: -1 });
   }
 
   self.onmessage = (e) => {
     const m = e.data;
     const fallo = (err) => postMessage({ tipo: 'fallo', id: m.id, mensaje: String((err && err.message) || err) });
+    leerComo(m);
     if (m.tipo === 'indexar') indexar(m.file, m.sinListado).catch(fallo);
     else if (m.tipo === 'buscar') {
       busquedaActual = m.id;
-      buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id).catch(fallo);
+      buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id, m.hasta == null ? m.file.size : m.hasta, m.parte || 0).catch(fallo);
     }
   };
 }

@@ -1,6 +1,8 @@
 // Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
 // the index of steps and interpreters that the worker builds. No DOM here.
-/* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion */
+/* global TEXTOS_FIJOS */
+/* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion, LECTURA,
+   detectarLectura, decodificar, largoBytes, indiceDeByte */
 'use strict';
 
 // The program writes ISO-8859-1. Byte n is the character U+00nn, which is what fromCharCode
@@ -13,40 +15,101 @@ function latin1(bytes) {
   return s;
 }
 
+// How the file's bytes are read. ente writes ISO-8859-1 with LF line ends; a file converted
+// to UTF-8 (iconv) or to CR LF line ends (unix2dos, a Windows editor) is read as well, as
+// what it was before the conversion.
+const LECTURA = { utf8: false, crlf: false };
+
+function detectarLectura(bytes) {
+  const nl = bytes.indexOf(10);
+  const r = { utf8: false, crlf: nl > 0 && bytes[nl - 1] === 13 };
+  let fin = bytes.length;
+  while (fin > 0 && bytes[fin - 1] !== 10) fin--;
+  const cabeza = bytes.subarray(0, fin || bytes.length);
+  if (cabeza.some((b) => b >= 0x80)) {
+    try {
+      new TextDecoder('utf-8', { fatal: true }).decode(cabeza);
+      r.utf8 = true; // ente's own output is never valid UTF-8 with letters beyond ASCII
+    } catch {
+      r.utf8 = false;
+    }
+  }
+  return r;
+}
+
+function decodificar(bytes) {
+  return LECTURA.utf8 ? new TextDecoder('utf-8').decode(bytes) : latin1(bytes);
+}
+
+// Bytes that the decoded text s takes in the file.
+function largoBytes(s) {
+  if (!LECTURA.utf8) return s.length;
+  let n = s.length;
+  for (let k = 0; k < s.length; k++) {
+    const c = s.charCodeAt(k);
+    if (c >= 0x80) n += c >= 0x800 ? 2 : 1;
+  }
+  return n;
+}
+
+// The index in s of the character at byte b of it.
+function indiceDeByte(s, b) {
+  if (!LECTURA.utf8) return b;
+  let k = 0;
+  for (let n = 0; k < s.length && n < b; k++) n += largoBytes(s[k]);
+  return k;
+}
+
 function lineasDe(texto) {
   const l = texto.split('\n');
   if (l.length && l[l.length - 1] === '') l.pop();
+  if (LECTURA.crlf) for (let i = 0; i < l.length; i++) if (l[i].endsWith('\r')) l[i] = l[i].slice(0, -1);
   return l;
 }
 
-const RX = {
-  textos: /^(\d+) textos$/,
-  datos: /^(\d+) datos en m\u00f3dulo$/,
-  banner: /^ {11}\*{7} INTERPRETE \*{7}$/,
-  bannerBorde: /^ {11}\*{26}$/,
-  destruido: /^( {4}>> Texto -?\d+ destruido| {6}>> Ente -?\d+ destruido)$/,
-  errorCompil: /^Error en "(.*)", linea (-?\d+):$/,
-  incluido: /^\(en fichero inclu\u00eddo en "(.*)", linea (-?\d+)\)$/,
-  nuevo: /^\*{12} NUEVO INTERPRETE, m\u00e9todo (-?\d+)$/,
-  finInterp: /^\*{12} FIN DEL INTERPRETE \*{15}$/,
-  error: /^\[Int\u00e9rprete\] ERROR: (.*)$/,
-  paso: /^\[(-?\d+)\] (.*)$/,
-  sentencia: /^-{20} (.*)$/,
-  pila: /^ {6}Contenido de la pila:$/,
-  itemPila: /^ {12}\S/,
-  asigna: /^ {6}(Local|Param) (-?\d+) contiene /,
-  lista: /^ {6}Lista (-?\d+) contiene:$/,
-  metodo: /^( *)(?:(\S+) = )?metodo (-?\d+)(?: \(con padre (-?\d+)\))?, de c\u00f3digo:$/,
-  dato: /^( *)(?:(\S+) = )?(booleano|entero|texto|lista|ref\. ente|metodo implicito|metodo|\S+) (-?\d+)(.*)$/,
-  cabecera: /^ *\(recibe (-?\d+) parametros, usa (-?\d+) locales\)\.$/,
-};
+// Patterns of the lines, built from the table of fixed texts (textos.js) wherever a line has
+// one, so that the texts are written down in one place only.
+const RX = (() => {
+  const T = TEXTOS_FIJOS;
+  const e = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
+  const tipos = T.tipos.concat([T.metodoInterno]).map(e).join('|');
+  return {
+    textos: new RegExp('^(\\d+)' + e(T.textos) + '$'),
+    datos: new RegExp('^(\\d+)' + e(T.datos) + '$'),
+    banner: new RegExp('^' + e(T.banner) + '$'),
+    bannerBorde: new RegExp('^' + e(T.bannerBorde) + '$'),
+    destruido: new RegExp('^(' + e(T.textoDestruido) + '-?\\d+' + e(T.destruido) + '|' + e(T.enteDestruido) + '-?\\d+' + e(T.destruido) + ')$'),
+    errorCompil: new RegExp('^' + e(T.errorCompilacion) + '(.*)' + e(T.linea) + '(-?\\d+):$'),
+    incluido: new RegExp('^' + e(T.incluido) + '(.*)' + e(T.linea) + '(-?\\d+)\\)$'),
+    nuevo: new RegExp('^' + e(T.nuevo) + '(-?\\d+)$'),
+    finInterp: new RegExp('^' + e(T.finInterprete) + '$'),
+    error: new RegExp('^' + e(T.error) + '(.*)$'),
+    paso: /^\[(-?\d+)\] (.*)$/,
+    sentencia: new RegExp('^' + e(T.sentencia) + '(.*)$'),
+    pila: new RegExp('^' + e(T.pila) + '$'),
+    itemPila: new RegExp('^' + T.itemPila + '\\S'),
+    // an assignment: 1 "      Local " or "      Param ", 2 the slot, 3 the value
+    asigna: new RegExp('^(' + e(T.asignaLocal) + '|' + e(T.asignaParam) + ')(-?\\d+)' + e(T.contiene) + '(.*)$'),
+    lista: new RegExp('^' + e(T.lista) + '(-?\\d+)' + e(T.contienen) + '$'),
+    metodo: new RegExp('^( *)(?:(\\S+) = )?' + e(T.tipos[5]) + ' (-?\\d+)(?:' + e(T.conPadre) + '(-?\\d+)\\))?' + e(T.deCodigo) + '$'),
+    contenedor: new RegExp('(?:' + e(T.listaDe) + '|' + e(T.enteDe) + ')-?\\d+' + e(T.contienen) + '$'),
+    textoListado: new RegExp('^' + e(T.textoListado) + '-?\\d+: '),
+    llamada: new RegExp('(?:' + e(T.llamar) + '|' + e(T.llamarImprimir) + ')(\\d+)$'),
+    errorEn: new RegExp(e(T.error) + '([^\\n]*)'),
+    errorLinea: new RegExp('(' + e(T.error) + '[^\\n]*\\n?)'),
+    dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),
+    cabecera: new RegExp('^ *' + e(T.recibe) + '(-?\\d+)' + e(T.parametrosUsa) + '(-?\\d+)' + e(T.locales) + '$'),
+  };
+})();
 
 // What kind of file this is, from its first lines.
 function detectarTipo(texto, tamano) {
   if (tamano === 0) return { tipo: 'vacio' };
-  const l = lineasDe(texto.slice(0, 1 << 16));
+  // Compiling can destroy many texts first: their lines are skipped over the whole head read.
+  const l = lineasDe(texto);
   let i = 0;
   while (i < l.length && RX.destruido.test(l[i])) i++;
+  if (i === l.length && tamano > texto.length) return { tipo: 'traza' };
   if (i < l.length && RX.errorCompil.test(l[i])) return { tipo: 'compilacion', linea: i };
   if (i < l.length && RX.textos.test(l[i])) return { tipo: 'traza' };
   // A trace that lost its head still has interpreter and step lines.
@@ -85,7 +148,7 @@ function analizarListado(texto) {
   while (i < l.length && !RX.textos.test(l[i])) i++;
   p.inicioTextos = i;
   i++;
-  while (i < l.length && /^Texto -?\d+: /.test(l[i])) p.textos.push(l[i++]);
+  while (i < l.length && RX.textoListado.test(l[i])) p.textos.push(l[i++]);
   if (RX.datos.test(l[i] || '')) {
     p.inicioDatos = i;
     i++;
@@ -134,7 +197,7 @@ function analizarListado(texto) {
       i = k - 1;
       continue;
     }
-    if (/, (lista|ente) -?\d+ contiene:$/.test(s)) contenedores.push([sangria, nombre || '?', 0]);
+    if (RX.contenedor.test(s)) contenedores.push([sangria, nombre || '?', 0]);
   }
   return p;
 }
@@ -162,23 +225,35 @@ class Columna {
     this.n = 0;
     this.lleno = 0; // elements in the full blocks
   }
-  anadirBloques(lista, tam) {
+  // bases: a number added to every element of each block (the offsets of a block of steps
+  // are kept as distances from its first).
+  anadirBloques(lista, tam, bases) {
     // The last block may be a partial copy: the worker's full block replaces it.
     if (this.parcial) {
       this.bloques.pop();
+      if (this.bases) this.bases.pop();
       this.parcial = false;
     }
     for (const b of lista) this.bloques.push(b);
+    if (bases) {
+      this.bases = this.bases || [];
+      for (const x of bases) this.bases.push(x);
+    }
     this.lleno += lista.length * tam;
   }
-  ponerParcial(b) {
-    if (this.parcial) this.bloques.pop();
+  ponerParcial(b, base) {
+    if (this.parcial) {
+      this.bloques.pop();
+      if (this.bases) this.bases.pop();
+    }
     this.bloques.push(b);
+    if (base != null) (this.bases = this.bases || []).push(base);
     this.parcial = true;
     this.n = this.lleno + b.length;
   }
   get(i) {
-    return this.bloques[i >>> 16][i & 0xffff];
+    const k = i >>> 16;
+    return this.bloques[k][i & 0xffff] + (this.bases ? this.bases[k] : 0);
   }
   bytes() {
     let t = 0;
@@ -206,15 +281,12 @@ class Crece {
   }
 }
 
-const MASCARA = 0x7fffffff;
-
 // The index of a trace: steps (offset of their line, interpreter, statement flag) and
 // interpreters (parent, method, first step, last step of their subtree, closing line).
 class Traza {
   constructor(file) {
     this.file = file;
     this.off = new Columna();
-    this.intr = new Columna();
     this.sent = new Columna();
     this.nodos = {
       padre: new Crece(Int32Array),
@@ -228,6 +300,9 @@ class Traza {
       como: new Crece(Uint8Array),
       nivel: new Crece(Int32Array),
     };
+    // Printed values: offset and length (with the line end) of each, in file order.
+    this.impOff = new Crece(Float64Array);
+    this.impLargo = new Crece(Float64Array);
     this.numNodos = 0;
     this.numPasos = 0;
     this.banner = -1;
@@ -235,10 +310,8 @@ class Traza {
     this.leidos = 0;
   }
   recibir(m) {
-    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16);
-    this.intr.anadirBloques(m.bloques.map((b) => b[1]), 1 << 16);
-    this.off.ponerParcial(m.parcial[0]);
-    this.intr.ponerParcial(m.parcial[1]);
+    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16, m.bloques.map((b) => b[1]));
+    this.off.ponerParcial(m.parcial[0], m.parcial[1]);
     this.sent.anadirBloques(m.sentBloques, 1 << 16);
     this.sent.ponerParcial(m.sentParcial);
     this.numPasos = m.pasos;
@@ -267,6 +340,16 @@ class Traza {
       N.ultDesc.a[n] = c[k + 4];
       N.como.a[n] = c[k + 5];
     }
+    const im = m.impresiones;
+    for (let k = 0; k < im.length; k += 2) {
+      // The last value of a report may come again, grown, in the next one.
+      const n = this.impOff.n;
+      if (n && this.impOff.a[n - 1] === im[k]) this.impLargo.a[n - 1] = im[k + 1];
+      else {
+        this.impOff.push(im[k]);
+        this.impLargo.push(im[k + 1]);
+      }
+    }
     this.banner = m.banner;
     this.leidos = m.leidos;
     this.primerError = m.primerError;
@@ -283,11 +366,26 @@ class Traza {
   offset(s) {
     return this.off.get(s);
   }
+  // The interpreter that ran step s: the last one started at or before s, or the nearest of
+  // its callers whose steps reach s (interpreters are numbered in the order they started).
   nodoDe(s) {
-    return this.intr.get(s) & MASCARA;
+    const N = this.nodos;
+    let a = 0,
+      b = this.numNodos - 1,
+      r = 0;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (N.ini.a[m] <= s) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    while (r > 0 && this.cerrado(r) && N.fin.a[r] < s && N.padre.a[r] >= 0) r = N.padre.a[r];
+    return r;
   }
   esSentencia(s) {
-    return this.intr.get(s) >>> 31 === 1;
+    const i = this.sentDesde(s);
+    return i < this.sent.n && this.sent.get(i) === s;
   }
   cerrado(n) {
     return this.nodos.ultDesc.a[n] >= 0;
@@ -313,6 +411,20 @@ class Traza {
     }
     return r;
   }
+  // The printed value that holds byte o, or -1.
+  impresionEn(o) {
+    let a = 0,
+      b = this.impOff.n - 1,
+      r = -1;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (this.impOff.a[m] <= o) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    return r >= 0 && o < this.impOff.a[r] + this.impLargo.a[r] ? r : -1;
+  }
   // First statement index whose step is at or after s.
   sentDesde(s) {
     let a = 0,
@@ -325,8 +437,9 @@ class Traza {
     return a;
   }
   memoria() {
-    let t = this.off.bytes() + this.intr.bytes() + this.sent.bytes();
+    let t = this.off.bytes() + this.sent.bytes();
     for (const k in this.nodos) t += this.nodos[k].a.buffer.byteLength;
+    t += this.impOff.a.buffer.byteLength + this.impLargo.a.buffer.byteLength;
     return t;
   }
   leer(a, b) {

@@ -1,13 +1,21 @@
 // The page: opening files, the tree of interpreters, the step panels, navigation.
-/* global Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion,
-   trabajoDelVisor, MASCARA, RX */
+/* global Traza, analizarListado, LECTURA, detectarLectura, decodificar, largoBytes, indiceDeByte, clasificar, detectarTipo, analizarErrorCompilacion,
+   trabajoDelVisor, RX, TEXTOS_FIJOS */
 'use strict';
 
 const $ = (id) => document.getElementById(id);
-const esc = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+// Bytes 0x80 to 0x9F are control characters in Latin-1 and show as nothing, or as an empty
+// box: they are drawn as \x85 and so on (the text itself keeps the character).
+const ENTIDADES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+const esc = (s) =>
+  s.replace(/[&<>"\u0080-\u009f]/g, (c) =>
+    ENTIDADES[c] || '<span class="ctl" data-c="' + c.charCodeAt(0).toString(16).toUpperCase() + '">' + c + '</span>',
+  );
 const miles = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
 const FILA = 20; // px per tree row
 const MAX_REGION = 1 << 20; // bytes of trace read around a step
+// Tree rows indent one step per level up to this many; deeper rows show their depth instead.
+const SANGRIA_MAX = 12;
 
 const V = {
   traza: null,
@@ -24,7 +32,8 @@ const V = {
 };
 
 function nuevoTrabajador() {
-  const url = URL.createObjectURL(new Blob(['(' + trabajoDelVisor.toString() + ')()'], { type: 'text/javascript' }));
+  const codigo = '(' + trabajoDelVisor.toString() + ')(' + JSON.stringify(TEXTOS_FIJOS) + ')';
+  const url = URL.createObjectURL(new Blob([codigo], { type: 'text/javascript' }));
   return new Worker(url);
 }
 
@@ -48,12 +57,24 @@ function portada(html) {
 
 // ---- opening ----------------------------------------------------------------------------
 
-async function abrirTraza(file) {
+// Opens a saved run: any Blob (a File, or a Blob built by another page, whose name may be
+// missing) holding the merged output or standard output alone. opciones.errores: the
+// standard error saved apart, also a Blob; opciones.nombre: the name to show.
+async function abrirTraza(file, opciones) {
+  const o = opciones || {};
+  const nombre = o.nombre || file.name || 'traza';
+  const r = await abrirSoloTraza(file, nombre);
+  if (o.errores) await abrirErrores(o.errores, o.nombreErrores || o.errores.name || nombre + ' (salida de error)');
+  return r;
+}
+
+async function abrirSoloTraza(file, nombre) {
   if (V.trabajador) V.trabajador.terminate();
-  if (V.buscador) V.buscador.terminate();
-  V.trabajador = V.buscador = null;
+  terminarBuscadores();
+  V.trabajador = null;
   V.eventos = { abrir: performance.now() };
-  const pedidoAntes = V.actual >= 0 ? V.actual : pasoDeDireccion();
+  // Another trace starts at its own first step; the address's step is for the first one opened.
+  const pedidoAntes = V.traza ? null : pasoDeDireccion();
   V.traza = null;
   V.programa = null;
   V.actual = -1;
@@ -62,23 +83,34 @@ async function abrirTraza(file) {
   V.abiertos = new Set();
   V.filas = [];
   V.hit = -1;
+  // What was read of the previous trace is no longer true of this one.
+  cacheLineas.clear();
+  cachePilas.clear();
   aviso('');
-  $('nombreTraza').textContent = file.name;
+  estado('');
+  $('lectura').hidden = true;
+  $('nombreTraza').textContent = nombre;
   document.body.dataset.estado = 'cargando';
   const t = new Traza(file);
   const cabeza = await t.leer(0, 1 << 20);
-  const texto = latin1(cabeza);
+  Object.assign(LECTURA, detectarLectura(cabeza));
+  const texto = decodificar(cabeza);
+  const conversion = [];
+  if (LECTURA.utf8) conversion.push('est\u00e1 en UTF-8 (convertido, por ejemplo con iconv): se lee como el ISO-8859-1 original');
+  if (LECTURA.crlf) conversion.push('sus l\u00edneas terminan en CR LF: se leen como LF');
+  $('lectura').textContent = conversion.length ? 'El fichero ' + conversion.join('; ') + '.' : '';
+  $('lectura').hidden = !conversion.length;
   const tipo = detectarTipo(texto, file.size);
   document.body.dataset.tipo = tipo.tipo;
   if (tipo.tipo === 'vacio') {
-    portada('<p class="mensaje">El fichero \u00ab' + esc(file.name) + '\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.</p>');
+    portada('<p class="mensaje">El fichero \u00ab' + esc(nombre) + '\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.</p>');
     return listo();
   }
   if (tipo.tipo === 'otro' || tipo.tipo === 'soloDestrucciones') {
     const muestra = texto.split('\n').slice(0, 12).join('\n');
     portada(
       '<p class="mensaje">\u00ab' +
-        esc(file.name) +
+        esc(nombre) +
         '\u00bb no parece una salida de ente: una salida empieza con la lista de textos (\u00abN textos\u00bb) o con un informe \u00abError en \u2026\u00bb de la compilaci\u00f3n.</p>' +
         '<p>Sus primeras l\u00edneas:</p><pre class="muestra">' +
         esc(muestra) +
@@ -93,12 +125,12 @@ async function abrirTraza(file) {
   portada('');
   V.traza = t;
   V.trabajador = nuevoTrabajador();
-  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, texto);
+  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, cabeza);
   V.trabajador.onerror = (e) => {
     aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
     e.preventDefault();
   };
-  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza' });
+  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza', utf8: LECTURA.utf8, crlf: LECTURA.crlf });
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
     aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
@@ -106,9 +138,11 @@ async function abrirTraza(file) {
   estado('indexando\u2026');
 }
 
+// Loading is over. The state line keeps what it says: for a trace, its totals and the time
+// its index took.
 function listo() {
   document.body.dataset.estado = 'listo';
-  estado('');
+  $('progreso').hidden = true;
 }
 
 function mostrarErrorCompilacion(file, texto) {
@@ -142,7 +176,7 @@ function mostrarErrorCompilacion(file, texto) {
 }
 
 let ultimoRedibujo = 0;
-async function recibirIndice(t, m, cabeza) {
+async function recibirIndice(t, m, cabezaBytes) {
   if (V.traza !== t) return;
   if (m.tipo === 'fallo') {
     aviso('No se pudo leer el fichero: ' + m.mensaje, 'error');
@@ -150,12 +184,12 @@ async function recibirIndice(t, m, cabeza) {
   }
   t.recibir(m);
   if (!V.programa && t.banner >= 0) {
-    let txt = cabeza;
-    if (t.banner > cabeza.length) {
+    let txt;
+    if (t.banner > cabezaBytes.length) {
       const LIMITE = 8 << 20;
-      txt = latin1(await t.leer(0, Math.min(t.banner, LIMITE)));
+      txt = decodificar(await t.leer(0, Math.min(t.banner, LIMITE)));
       if (t.banner > LIMITE) V.listadoCortado = true;
-    } else txt = cabeza.slice(0, t.banner);
+    } else txt = decodificar(cabezaBytes.subarray(0, t.banner));
     V.programa = analizarListado(txt);
     mostrarPrograma();
   }
@@ -168,6 +202,11 @@ async function recibirIndice(t, m, cabeza) {
       ' int\u00e9rpretes' +
       (t.terminado ? ' (indexado en ' + (t.msIndice / 1000).toFixed(1) + ' s)' : ''),
   );
+  $('progreso').hidden = t.terminado;
+  $('progreso').value = pct;
+  // Every total on the page follows the index as it grows.
+  $('totalPasos').textContent = miles(t.numPasos);
+  for (const x of document.querySelectorAll('#cabPaso .total')) x.textContent = miles(t.numPasos);
   if (V.actual < 0 && V.programa && t.numPasos > 0) {
     const p = V.pedido != null && V.pedido < t.numPasos ? V.pedido : V.pedido == null ? 0 : -1;
     if (p >= 0) {
@@ -178,6 +217,8 @@ async function recibirIndice(t, m, cabeza) {
   } else if (V.pedido != null && V.pedido < t.numPasos) {
     const p = V.pedido;
     V.pedido = null;
+    if (V.avisoPedido) aviso('');
+    V.avisoPedido = false;
     await irA(p);
   }
   const ahora = performance.now();
@@ -235,12 +276,28 @@ function mostrarFinal() {
   } else if (t.errores > 0 || abiertos) {
     partes.push(
       'La ejecuci\u00f3n se detuvo por un error' +
-        (t.errores ? '' : ' (el mensaje fue a la salida de error: \u00e1bralo como segundo fichero)') +
+        (t.errores ? '' : V.errores ? mensajeDeErrores() : ' (el mensaje fue a la salida de error: \u00e1bralo como segundo fichero)') +
         '. Tecla e: ir al error.',
     );
     document.body.dataset.final = 'error';
   } else document.body.dataset.final = 'completa';
-  if (partes.length) aviso(partes.join(' '), t.completo ? 'error' : 'aviso');
+  // Steps outside any interpreter in a file with its listing: its frame lines were not read.
+  let supuestos = 0;
+  for (let n = 0; n < t.numNodos; n++) if (t.nodos.metodo.a[n] === -1) supuestos++;
+  if (supuestos && document.body.dataset.tipo !== 'sinCabeza') {
+    partes.unshift(
+      'Este fichero no se puede leer bien: tiene pasos fuera de todo int\u00e9rprete, porque sus l\u00edneas ' +
+        '\u00abNUEVO INTERPRETE\u00bb no son como las escribe ente (\u00bfotra codificaci\u00f3n, o l\u00edneas cambiadas?). ' +
+        'El \u00e1rbol no es fiel.',
+    );
+    document.body.dataset.ilegible = '1';
+  }
+  if (partes.length) aviso(partes.join(' '), t.completo || supuestos ? 'error' : 'aviso');
+}
+
+function mensajeDeErrores() {
+  const e = RX.errorEn.exec(V.errores);
+  return e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error)' : '';
 }
 
 // ---- the address keeps the step ----------------------------------------------------------
@@ -379,7 +436,7 @@ function filasDeGrupo(n, lo, hi, nivel, out) {
       const b = Math.min(hi, a + g);
       const clave = 'g' + n + ':' + a + ':' + b;
       out.push({ k: 'g', n, lo: a, hi: b, nivel, clave });
-      if (V.abiertos.has(clave)) filasDeGrupo(n, a, b, nivel + 1, out);
+      if (V.abiertos.has(clave)) out.push(['g', n, a, b, nivel + 1]);
     }
     return;
   }
@@ -388,7 +445,7 @@ function filasDeGrupo(n, lo, hi, nivel, out) {
     const clave = 's' + s;
     const kids = hijosDeSentencia(n, i);
     out.push({ k: 's', n, i, s, nivel, clave, hijos: kids.length });
-    if (kids.length && V.abiertos.has(clave)) filasDeLlamadas(s, kids, 0, kids.length, nivel + 1, out);
+    if (kids.length && V.abiertos.has(clave)) out.push(['c', s, kids, 0, kids.length, nivel + 1]);
   }
 }
 
@@ -401,11 +458,11 @@ function filasDeLlamadas(s, kids, lo, hi, nivel, out) {
       const b = Math.min(hi, a + g);
       const clave = 'c' + s + ':' + a + ':' + b;
       out.push({ k: 'c', lo: a, hi: b, nivel, clave, kids });
-      if (V.abiertos.has(clave)) filasDeLlamadas(s, kids, a, b, nivel + 1, out);
+      if (V.abiertos.has(clave)) out.push(['c', s, kids, a, b, nivel + 1]);
     }
     return;
   }
-  for (let i = lo; i < hi; i++) filasDeNodo(kids[i], nivel, out);
+  for (let i = lo; i < hi; i++) out.push(['n', kids[i], nivel]);
 }
 
 function filasDeNodo(n, nivel, out) {
@@ -413,14 +470,35 @@ function filasDeNodo(n, nivel, out) {
   out.push({ k: 'n', n, nivel, clave });
   if (!V.abiertos.has(clave)) return;
   const h = hijos(n);
-  filasDeGrupo(n, 0, h.stmts.length, nivel + 1, out);
+  out.push(['g', n, 0, h.stmts.length, nivel + 1]);
+}
+
+// The rows of the tree in order. The functions above give a row's parts (rows, and arrays
+// for the parts still to expand), worked through with a stack of our own: a run ten thousand
+// calls deep would overflow the browser's.
+function filasDe(raices) {
+  const out = [];
+  const pila = raices.map((r) => ['n', r, 0]).reverse();
+  const partes = [];
+  while (pila.length) {
+    const x = pila.pop();
+    if (!Array.isArray(x)) {
+      out.push(x);
+      continue;
+    }
+    partes.length = 0;
+    if (x[0] === 'n') filasDeNodo(x[1], x[2], partes);
+    else if (x[0] === 'g') filasDeGrupo(x[1], x[2], x[3], x[4], partes);
+    else filasDeLlamadas(x[1], x[2], x[3], x[4], x[5], partes);
+    for (let i = partes.length - 1; i >= 0; i--) pila.push(partes[i]);
+  }
+  return out;
 }
 
 function reconstruirArbol() {
   const t = V.traza;
   if (!t) return;
-  const out = [];
-  for (const r of raices()) filasDeNodo(r, 0, out);
+  const out = filasDe(raices());
   V.filas = out;
   $('arbolEspacio').style.height = out.length * FILA + 'px';
   pintarArbol();
@@ -434,17 +512,81 @@ function etiquetaNodo(n) {
   if (!t.cerrado(n)) fin = t.terminado ? (t.completo ? ' \u2716 detenido por un error' : ' \u2026 cortado') : ' \u2026';
   else if (como === 2) fin = ' \u2716 error';
   const pasos = t.finPaso(n) - N.ini.a[n] + 1;
+  const args = argumentosDe(n);
   return (
+    (N.nivel.a[n] > SANGRIA_MAX ? '<span class="prof" title="profundidad">' + miles(N.nivel.a[n]) + '</span> ' : '') +
     '<span class="nombre">' +
     esc(nombreMetodo(N.metodo.a[n])) +
     '</span> <span class="gris">m\u00e9todo ' +
     N.metodo.a[n] +
-    ', ' +
+    '</span>' +
+    (args == null ? '' : ', <span class="args">llamado con (' + esc(args.map(valorCorto).join(', ')) + ')</span>') +
+    '<span class="gris">, ' +
     miles(pasos) +
     ' pasos</span><span class="fin">' +
     fin +
     '</span>'
   );
+}
+
+// A stack item as a short value: 5, "hola", cierto, lista 3.
+function valorCorto(item) {
+  const m = RX.dato.exec(item);
+  if (!m) return item.trim();
+  if (m[3] === 'entero') return m[4];
+  if (m[3] === 'booleano') return +m[4] ? 'cierto' : 'falso';
+  if (m[3] === 'texto') return m[5].trim();
+  return m[3] + ' ' + m[4];
+}
+
+// The stack dumped before step s (its items), and s's own line: read once, kept for the rows.
+const cachePilas = new Map();
+function pilaYLinea(s, listo) {
+  if (cachePilas.has(s)) return cachePilas.get(s);
+  cachePilas.set(s, null);
+  if (cachePilas.size > 2000) cachePilas.delete(cachePilas.keys().next().value);
+  const t = V.traza;
+  const ini = t.offset(s);
+  const a = Math.max(s > 0 ? t.offset(s - 1) : 0, ini - (256 << 10));
+  t.leer(a, ini + 512).then((b) => {
+    if (V.traza !== t) return;
+    const l = lineasDeBytes(b, a > 0, a);
+    let k = l.offs.findIndex((o) => o >= ini);
+    if (k < 0) k = l.length;
+    const items = [];
+    let j = k - 1;
+    while (j >= 0 && RX.itemPila.test(l[j]) && t.impresionEn(l.offs[j]) < 0) items.unshift(l[j--]);
+    const r = { items: j >= 0 && RX.pila.test(l[j]) ? items : [], linea: l[k] || '' };
+    cachePilas.set(s, r);
+    if (listo) listo(r);
+  });
+  return null;
+}
+
+function pilaYLineaLista(s) {
+  const r = pilaYLinea(s);
+  if (r) return Promise.resolve(r);
+  return new Promise((ok) => {
+    const mirar = () => (cachePilas.get(s) ? ok(cachePilas.get(s)) : setTimeout(mirar, 10));
+    mirar();
+  });
+}
+
+// The values a call was made with: the top items of the stack before the calling step, as
+// many as its argument count; none for a call without one (a method value read). null while
+// unknown.
+function argumentosDe(n) {
+  const t = V.traza;
+  const c = t.nodos.ini.a[n] - 1;
+  if (c < 0 || t.nodos.padre.a[n] < 0 || t.nodoDe(c) !== t.nodos.padre.a[n]) return null;
+  const r = pilaYLinea(c, () => {
+    clearTimeout(V.repintar);
+    V.repintar = setTimeout(pintarArbol, 30);
+  });
+  if (!r) return null;
+  const m = RX.llamada.exec(r.linea);
+  const k = m ? Math.min(+m[1], r.items.length) : 0;
+  return r.items.slice(r.items.length - k);
 }
 
 const cacheLineas = new Map();
@@ -456,9 +598,11 @@ function textoDePaso(s) {
   const t = V.traza;
   const a = t.offset(s);
   t.leer(a, a + 200).then((b) => {
-    let txt = latin1(b);
+    if (V.traza !== t) return;
+    let txt = decodificar(b);
     const i = txt.indexOf('\n');
     if (i >= 0) txt = txt.slice(0, i);
+    if (txt.endsWith('\r')) txt = txt.slice(0, -1);
     cacheLineas.set(s, txt);
     clearTimeout(V.repintar);
     V.repintar = setTimeout(pintarArbol, 30);
@@ -517,7 +661,7 @@ function pintarArbol() {
       '" style="top:' +
       i * FILA +
       'px;padding-left:' +
-      (4 + f.nivel * 14) +
+      (4 + Math.min(f.nivel, SANGRIA_MAX) * 14) +
       'px"><span class="plegar">' +
       (plegable ? (abierta ? '\u25be' : '\u25b8') : '\u00b7') +
       '</span>' +
@@ -539,6 +683,7 @@ function clicArbol(e) {
     reconstruirArbol();
     return;
   }
+  cancelarPedido();
   if (f.k === 'n') irA(Math.min(V.traza.nodos.ini.a[f.n], V.traza.numPasos - 1));
   else irA(f.s);
 }
@@ -594,19 +739,219 @@ function revelar(s) {
   }
 }
 
+// ---- where the step is: callers, parameters and locals --------------------------------------
+
+// The chain of interpreters down to step s, each caller a link to the step where it called.
+function pintarMigas(s) {
+  const t = V.traza;
+  const cadena = [];
+  for (let n = t.nodoDe(s); n >= 0; n = t.nodos.padre.a[n]) cadena.push(n);
+  cadena.reverse();
+  const parte = (n, k) => {
+    const sig = cadena[k + 1];
+    const destino = sig != null ? t.nodos.ini.a[sig] - 1 : Math.min(t.nodos.ini.a[n], t.numPasos - 1);
+    return '<a data-paso="' + destino + '" title="paso ' + miles(destino + 1) + '">' + esc(nombreMetodo(t.nodos.metodo.a[n])) + '</a>';
+  };
+  const SEP = '<span class="sep">\u203a</span>';
+  let html;
+  if (cadena.length <= 12) html = cadena.map(parte).join(SEP);
+  else {
+    const ultimos = cadena.length - 8;
+    html =
+      cadena.slice(0, 3).map(parte).join(SEP) +
+      SEP +
+      '<span class="gris">\u2026 ' + miles(ultimos - 3) + ' llamadas m\u00e1s \u2026</span>' +
+      SEP +
+      cadena.slice(ultimos).map((n, i) => parte(n, ultimos + i)).join(SEP);
+  }
+  $('migas').innerHTML = '<span class="gris">profundidad ' + miles(cadena.length - 1) + ':</span> ' + html;
+}
+
+const PALABRAS = new Set(['si', 'sino', 'mientras', 'cada', 'en', 'devolver', 'locales', 'local', 'cierto', 'falso', 'y', 'o', 'no', 'es', 'este', 'num', 'elemento', 'anadir', 'eliminar', 'contiene', 'random']);
+
+// Names of a method's parameters and locals, where its listing shows them: the name a
+// statement assigns (x = ..., cada x en ...), a list looped over, or the one name left in a
+// statement that reads a single unnamed slot.
+function nombresDe(met) {
+  if (met.nombres) return met.nombres;
+  const nombres = { local: new Map([[0, 'resultado']]), param: new Map() };
+  const sentencias = [];
+  for (const c of met.codigo) {
+    if (c.sentencia) sentencias.push({ texto: c.texto, cod: [] });
+    else if (sentencias.length) sentencias[sentencias.length - 1].cod.push(c.texto);
+  }
+  const hueco = (x) => {
+    const m = /^(ASIGNAR A )?(LOCAL|PARAMETRO) (\d+)$/.exec(x.trim());
+    return m ? { tabla: m[2] === 'LOCAL' ? 'local' : 'param', k: +m[3], asigna: !!m[1] } : null;
+  };
+  const poner = (h, nombre) => {
+    if (h && nombre && !nombres[h.tabla].has(h.k)) nombres[h.tabla].set(h.k, nombre);
+  };
+  for (let vuelta = 0; vuelta < 2; vuelta++) {
+    for (const st of sentencias) {
+      const huecos = st.cod.map(hueco).filter(Boolean);
+      const asignados = huecos.filter((h) => h.asigna);
+      const a = /^\s*([A-Za-z_\u00c0-\u00ff][\w\u00c0-\u00ff]*)\s*=(?!=)/.exec(st.texto);
+      const cada = /^\s*cada\s+(\w+)\s+en\s+(\w+)/.exec(st.texto);
+      if (cada) {
+        poner(asignados[asignados.length - 1], cada[1]);
+        const primero = huecos[0];
+        if (primero && !primero.asigna) poner(primero, cada[2]);
+      } else if (a) poner(asignados[asignados.length - 1], a[1]);
+      // One name left and one unnamed slot read: they are the same.
+      const conocidos = new Set(st.cod.map((x) => (/^(?:IDENTIFICADOR|DATO|ASIGNAR A|ASIGNAR A DATO) (\S+)$/.exec(x.trim()) || [])[1]));
+      for (const t of nombres.local.values()) conocidos.add(t);
+      for (const t of nombres.param.values()) conocidos.add(t);
+      const texto = st.texto.replace(/"[^"]*"|'[^']*'/g, ' ');
+      // Names left and unnamed slots read, as many of one as of the other: the code reads its
+      // operands in the order the source writes them.
+      const libres = [...new Set((texto.match(/[A-Za-z_\u00c0-\u00ff][\w\u00c0-\u00ff]*/g) || []).filter((w) => !PALABRAS.has(w) && !conocidos.has(w)))];
+      const sinNombre = new Map();
+      for (const h of huecos) if (!nombres[h.tabla].has(h.k)) sinNombre.set(h.tabla + h.k, h);
+      if (libres.length && libres.length === sinNombre.size) [...sinNombre.values()].forEach((h, i) => poner(h, libres[i]));
+    }
+  }
+  met.nombres = nombres;
+  return nombres;
+}
+
+// The own step of interpreter n that printed byte o (lines after a call's return are the
+// calling step's).
+function pasoPropio(n, o) {
+  const t = V.traza;
+  const s = Math.max(0, t.pasoEn(o));
+  let m = t.nodoDe(s);
+  if (m === n) return s;
+  while (m >= 0 && t.nodos.padre.a[m] !== n) m = t.nodos.padre.a[m];
+  return m >= 0 ? t.nodos.ini.a[m] - 1 : s;
+}
+
+// The value of each parameter and local of the interpreter of step s after that step: the
+// last "Local k contiene" or "Param k contiene" line of that interpreter itself, read back
+// from the step (the lines of the methods it called are skipped).
+async function variablesDe(s) {
+  const t = V.traza;
+  const N = t.nodos;
+  const n = t.nodoDe(s);
+  const met = V.programa && V.programa.metodos.get(N.metodo.a[n]);
+  const cab = met && RX.cabecera.exec(met.cabecera);
+  const np = cab ? +cab[1] : 0;
+  const nl = cab ? +cab[2] : 0;
+  const hallado = { local: new Map(), param: new Map() };
+  let fin = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  if (t.cerrado(n) && N.cierre.a[n] >= 0) fin = Math.min(fin, N.cierre.a[n]);
+  const inicio = N.iniOff.a[n];
+  const PRESUPUESTO = 4 << 20; // read back at most this much for one step
+  // Only the interpreter's own stretches are read: the calls it made are stepped over, by
+  // the byte ranges the index keeps for them.
+  const kids = hijos(n).kids;
+  let j = cotaInf(kids, fin, (k) => N.iniOff.a[k]) - 1;
+  let hasta = fin;
+  let leidos = 0;
+  let completo = false;
+  let z = fin;
+  while (!completo && leidos < PRESUPUESTO && hasta > inicio) {
+    let desde = inicio;
+    let salto = -1;
+    if (j >= 0) {
+      const k = kids[j--];
+      desde = t.cerrado(k) && N.cierreFin.a[k] >= 0 ? Math.min(hasta, N.cierreFin.a[k]) : hasta;
+      salto = N.iniOff.a[k];
+    }
+    let resto = ''; // a line cut at the start of the slice read last
+    z = hasta;
+    while (z > desde && leidos < PRESUPUESTO && !completo) {
+      const a = Math.max(desde, z - MAX_REGION);
+      const b = await t.leer(a, z);
+      leidos += z - a;
+      const l = lineasDeBytes(b, false, a);
+      if (resto && b.length && b[b.length - 1] === 10) {
+        l.push(resto);
+        l.offs.push(z);
+      } else if (resto && l.length) l[l.length - 1] += resto;
+      resto = a > desde && l.length ? l[0] : '';
+      for (let i = l.length - 1; i >= (a > desde ? 1 : 0); i--) {
+        const x = l[i];
+        if (t.impresionEn(l.offs[i]) >= 0) continue;
+        const m = RX.asigna.exec(x);
+        const tabla = m && (m[1] === TEXTOS_FIJOS.asignaLocal ? 'local' : 'param');
+        if (m && !hallado[tabla].has(+m[2])) hallado[tabla].set(+m[2], { valor: m[3].trim(), paso: pasoPropio(n, l.offs[i]) });
+      }
+      // The result slot is set only at the end: it is not waited for.
+      completo = cab && hallado.local.size + (hallado.local.has(0) ? 0 : 1) >= nl && hallado.param.size >= np;
+      z = a;
+    }
+    if (z > desde) break;
+    hasta = salto >= 0 ? salto : inicio;
+  }
+  const llegoAlInicio = hasta <= inicio || (z <= inicio && !completo);
+  const args = N.padre.a[n] >= 0 && N.ini.a[n] > 0 ? await argumentosListos(n) : [];
+  const nombres = met ? nombresDe(met) : { local: new Map([[0, 'resultado']]), param: new Map() };
+  const filas = [];
+  const fila = (tabla, k) => {
+    const h = hallado[tabla].get(k);
+    let valor, paso;
+    if (h) [valor, paso] = [h.valor, h.paso];
+    else if (!llegoAlInicio) [valor, paso] = ['(sin cambios en los \u00faltimos ' + miles(Math.round(leidos / 1048576)) + ' MB)', -1];
+    else if (tabla === 'param' && args && k < args.length) [valor, paso] = [args[k].trim(), N.ini.a[n] - 1];
+    else [valor, paso] = ['booleano 0 (falso), el valor inicial', -1];
+    const nombre = nombres[tabla].get(k) || (tabla === 'param' ? 'par\u00e1metro ' + k : 'local ' + k);
+    filas.push({ tabla, k, nombre, valor, paso });
+  };
+  const cuantos = (tabla, n0) => Math.max(n0, ...[...hallado[tabla].keys()].map((k) => k + 1));
+  for (let k = 0; k < cuantos('param', np); k++) fila('param', k);
+  for (let k = 0; k < cuantos('local', nl); k++) fila('local', k);
+  return filas;
+}
+
+function argumentosListos(n) {
+  const t = V.traza;
+  const c = t.nodos.ini.a[n] - 1;
+  if (t.nodoDe(c) !== t.nodos.padre.a[n]) return Promise.resolve([]);
+  return pilaYLineaLista(c).then(() => argumentosDe(n) || []);
+}
+
+async function pintarVariables(s, tok) {
+  // Read once the user stops on a step, not for every step a held key passes.
+  await new Promise((ok) => setTimeout(ok, 60));
+  if (tok !== V.token) return;
+  const filas = await variablesDe(s);
+  if (tok !== V.token) return;
+  let html = '<table>';
+  for (const f of filas) {
+    html +=
+      '<tr data-tabla="' + f.tabla + '" data-k="' + f.k + '"><td class="nombre">' + esc(f.nombre) +
+      '</td><td class="valor" title="' + esc(f.valor) + '">' + esc(f.paso >= 0 || !/^booleano 0/.test(f.valor) ? valorCorto(f.valor) : f.valor) + '</td><td>' +
+      (f.paso >= 0 ? '<a data-paso="' + f.paso + '">paso ' + miles(f.paso + 1) + '</a>' : '') + '</td></tr>';
+  }
+  $('variables').innerHTML = filas.length ? html + '</table>' : '<div class="gris">(sin par\u00e1metros ni locales)</div>';
+}
+
 // ---- one step -----------------------------------------------------------------------------
 
 function bloquesDe(lineas) {
-  // Group lines into blocks: a head line and the lines that continue it.
+  // Group lines into blocks: a head line and the lines that continue it. The lines of one
+  // printed value make one block, whatever they look like.
   const out = [];
   let cur = null;
-  for (const l of lineas) {
+  const t = V.traza;
+  for (let i = 0; i < lineas.length; i++) {
+    const l = lineas[i];
+    const imp = lineas.offs && t ? t.impresionEn(lineas.offs[i]) : -1;
+    if (imp >= 0) {
+      if (cur && cur.imp === imp) {
+        cur.lineas.push(l);
+        cur.offs.push(lineas.offs[i]);
+      } else out.push((cur = { k: 'salida', lineas: [l], offs: [lineas.offs[i]], imp }));
+      continue;
+    }
     const c = clasificar(l);
     if ((c === 'item' && cur && cur.k === 'pila') || ((c === 'item' || c === 'continua') && cur && (cur.k === 'asigna' || cur.k === 'lista'))) {
       cur.lineas.push(l);
+      cur.offs.push(lineas.offs ? lineas.offs[i] : -1);
       continue;
     }
-    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l] };
+    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l], offs: [lineas.offs ? lineas.offs[i] : -1] };
     out.push(cur);
   }
   return out;
@@ -617,11 +962,24 @@ function quitarPilaFinal(bloques) {
   return null;
 }
 
-function lineasDeBytes(b, cortarPrimera) {
-  let txt = latin1(b);
+// The lines of the bytes read from offset `base`; each one's offset is kept alongside, so
+// that the lines of printed values are told apart from the trace's own.
+function lineasDeBytes(b, cortarPrimera, base) {
+  let txt = decodificar(b);
   if (txt.endsWith('\n')) txt = txt.slice(0, -1);
   const l = txt === '' ? [] : txt.split('\n');
-  if (cortarPrimera) l.shift();
+  const offs = [];
+  let o = base || 0;
+  for (let i = 0; i < l.length; i++) {
+    offs.push(o);
+    o += largoBytes(l[i]) + 1;
+    if (LECTURA.crlf && l[i].endsWith('\r')) l[i] = l[i].slice(0, -1);
+  }
+  if (cortarPrimera) {
+    l.shift();
+    offs.shift();
+  }
+  l.offs = offs;
   return l;
 }
 
@@ -629,16 +987,20 @@ async function leerPaso(s) {
   const t = V.traza;
   const ini = t.offset(s);
   const previo = s > 0 ? t.offset(s - 1) : t.banner >= 0 ? t.banner : 0;
-  const sig = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  let sig = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  // The last step of a method ends with its closing line: what follows is the caller's.
+  const n = t.nodoDe(s);
+  if (t.cerrado(n) && t.nodos.fin.a[n] === s && t.nodos.cierreFin.a[n] > ini) sig = Math.min(sig, t.nodos.cierreFin.a[n]);
   const a = Math.max(previo, ini - MAX_REGION);
   const antes = await t.leer(a, ini);
   const despues = await t.leer(ini, Math.min(sig, ini + MAX_REGION));
   // Before the step line: the effects of the previous step, and this step's stack last.
-  const la = lineasDeBytes(antes, true);
+  const la = lineasDeBytes(antes, true, a);
   const ba = bloquesDe(la);
   const pila = quitarPilaFinal(ba);
-  const ld = lineasDeBytes(despues, false);
+  const ld = lineasDeBytes(despues, false, ini);
   const linea = ld.shift() || '';
+  ld.offs.shift();
   const bd = bloquesDe(ld);
   if (s + 1 < t.numPasos) quitarPilaFinal(bd);
   return { pila, linea, bloques: bd, cortado: sig - ini > MAX_REGION, ini, sig, antesTexto: pila ? pila.lineas : [] };
@@ -652,7 +1014,7 @@ async function leerVuelta(k) {
   const a = N.cierreFin.a[k];
   const s = N.fin.a[k] + 1;
   const b = s < t.numPasos ? t.offset(s) : t.terminado ? t.file.size : t.leidos;
-  const l = lineasDeBytes(await t.leer(a, Math.min(b, a + MAX_REGION)), false);
+  const l = lineasDeBytes(await t.leer(a, Math.min(b, a + MAX_REGION)), false, a);
   const bl = bloquesDe(l);
   if (s < t.numPasos) quitarPilaFinal(bl);
   const corte = bl.findIndex((x) => x.k === 'fin' || x.k === 'error' || x.k === 'nuevo' || x.k === 'paso' || x.k === 'sentencia');
@@ -671,7 +1033,7 @@ async function posicionDeSentencia(s, info) {
   const n = t.nodoDe(s);
   if (s + 1 < t.numPasos && t.nodoDe(s + 1) === n) {
     const b = await t.leer(t.offset(s + 1), t.offset(s + 1) + 24);
-    const m = /^\[(-?\d+)\]/.exec(latin1(b));
+    const m = /^\[(-?\d+)\]/.exec(decodificar(b));
     if (m) return +m[1] - 1;
   }
   const met = V.programa && V.programa.metodos.get(t.nodos.metodo.a[n]);
@@ -681,6 +1043,20 @@ async function posicionDeSentencia(s, info) {
     if (c) return c.pos;
   }
   return null;
+}
+
+// Lines as HTML, the search hit marked where it stands (offs: each line's file offset).
+function conMarca(lineas, offs) {
+  const h = V.hit;
+  const n = V.patron ? V.patron.length : 0;
+  return lineas
+    .map((l, i) => {
+      const o = offs ? offs[i] : -1;
+      if (!n || h < 0 || o < 0 || h < o || h >= o + largoBytes(l) + 1) return esc(l);
+      const j = indiceDeByte(l, h - o);
+      return esc(l.slice(0, j)) + '<mark>' + esc(l.slice(j, j + n)) + '</mark>' + esc(l.slice(j + n));
+    })
+    .join('\n');
 }
 
 function pintarBloques(bloques, dest) {
@@ -696,7 +1072,7 @@ function pintarBloques(bloques, dest) {
   };
   let html = '';
   for (const b of bloques) {
-    let cuerpo = esc(b.lineas.join('\n'));
+    let cuerpo = conMarca(b.lineas, b.offs);
     if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
       cuerpo = V.traza.junto
         ? '<i>(l\u00ednea vac\u00eda)</i>'
@@ -722,6 +1098,8 @@ async function irA(s, opciones) {
   const tok = ++V.token;
   $('numPaso').value = s + 1;
   $('totalPasos').textContent = miles(t.numPasos);
+  // The reads of a step go out together; each answer is awaited where it is needed.
+  const enCursoP = sentenciaEnCurso(s);
   const info = await leerPaso(s);
   if (tok !== V.token) return;
   const n = t.nodoDe(s);
@@ -737,62 +1115,92 @@ async function irA(s, opciones) {
   $('cabPaso').innerHTML =
     'Paso <b>' +
     miles(s + 1) +
-    '</b> de ' +
+    '</b> de <span class="total">' +
     miles(t.numPasos) +
-    ' \u00b7 <span class="nombre">' +
+    '</span> \u00b7 <span class="nombre">' +
     esc(nombreMetodo(metodo)) +
     '</span> (m\u00e9todo ' +
     metodo +
     ')' +
     (pos != null ? ', posici\u00f3n ' + pos : '') +
+    (t.esSentencia(s) ? ' <span class="gris">(marca de sentencia)</span>' : '') +
     ' \u00b7 nivel ' +
     N.nivel.a[n];
-  $('instruccion').textContent = info.linea;
+  $('instruccion').innerHTML = conMarca([info.linea], [info.ini]);
   // Stack.
-  $('pila').textContent = info.pila ? info.pila.lineas.join('\n') : '(pila vac\u00eda)';
+  $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '(pila vac\u00eda)';
   // Effects.
   pintarBloques(info.bloques, $('efectos'));
   const ultimo = s === t.numPasos - 1;
   let extra = '';
   if (ultimo && t.terminado && t.completo && t.abierto >= 0) {
     extra = 'La ejecuci\u00f3n se detuvo aqu\u00ed por un error';
-    const e = V.errores && /\[Int\u00e9rprete\] ERROR: ([^\n]*)/.exec(V.errores);
+    const e = V.errores && RX.errorEn.exec(V.errores);
     extra += e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error).' : ' (su mensaje est\u00e1 en la salida de error).';
   } else if (ultimo && t.terminado && !t.completo) extra = 'La traza se corta aqu\u00ed.';
   $('notaPaso').textContent = extra;
   $('notaPaso').hidden = !extra;
-  if (vuelta) {
+  if (vuelta && vuelta.length) {
     $('vueltaCaja').hidden = false;
     pintarBloques(vuelta, $('vuelta'));
   } else $('vueltaCaja').hidden = true;
   // Statement and method code.
-  pintarCodigo(metodo, pos, info);
+  pintarMigas(s);
+  pintarVariables(s, tok);
+  pintarCodigo(metodo, pos, info, await enCursoP);
+  if (tok !== V.token) return;
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
+  const marca = document.querySelector('#derecha pre mark, #instruccion mark');
+  if (marca) marca.scrollIntoView({ block: 'nearest' });
   if (!(opciones && opciones.sinArbol)) revelar(s);
   else pintarArbol();
   document.body.dataset.paso = s + 1;
 }
 
-function pintarCodigo(metodo, pos, info) {
+// The statement that step s runs in, as the tree shows it: the last statement marker this
+// interpreter executed up to s, with its text and code position.
+async function sentenciaEnCurso(s) {
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  const i = sentenciaDe(n, s);
+  if (i < 0) return null;
+  const m = hijos(n).stmts[i];
+  if (!t.esSentencia(m)) return null;
+  const a = t.offset(m);
+  const l = lineasDeBytes(await t.leer(a, a + 4096), false, a)[0] || '';
+  const ms = RX.sentencia.exec(l);
+  return { paso: m, texto: ms ? ms[1] : l, pos: await posicionDeSentencia(m, { linea: l }) };
+}
+
+function pintarCodigo(metodo, pos, info, enCurso) {
   const met = V.programa && V.programa.metodos.get(metodo);
   const caja = $('codigo');
+  $('sentencia').innerHTML = enCurso ? esc(enCurso.texto) : '';
+  $('notaSentencia').hidden = true;
   if (!met) {
     caja.innerHTML = '<div class="gris">(el listado no muestra el c\u00f3digo de este m\u00e9todo)</div>';
-    const ms = RX.sentencia.exec(info.linea);
-    $('sentencia').textContent = ms ? ms[1] : '';
     return;
   }
   let sent = -1;
   let idx = -1;
+  let delCodigo = -1; // the statement whose code holds the instruction
   for (let i = 0; i < met.codigo.length; i++) {
     const c = met.codigo[i];
-    if (c.pos > pos) break;
-    if (c.sentencia) sent = i;
+    if (c.sentencia && enCurso && c.pos === enCurso.pos) sent = i;
+    if (c.pos > pos) continue;
+    if (c.sentencia) delCodigo = i;
     if (c.pos === pos) idx = i;
   }
-  $('sentencia').textContent = sent >= 0 ? met.codigo[sent].texto : '';
+  if (sent < 0 && !enCurso) sent = delCodigo;
+  if (!enCurso && sent >= 0) $('sentencia').innerHTML = esc(met.codigo[sent].texto);
+  // Code run again after a jump back (the test of a loop) belongs to another statement in
+  // the listing than the one running: said, so that both panes read the same statement.
+  if (delCodigo >= 0 && sent >= 0 && delCodigo !== sent) {
+    $('notaSentencia').textContent = 'La instrucci\u00f3n es del c\u00f3digo de \u00ab' + met.codigo[delCodigo].texto + '\u00bb, al que se vuelve desde esta sentencia.';
+    $('notaSentencia').hidden = false;
+  }
   let desde = 0,
     hasta = met.codigo.length;
   if (hasta > 3000) {
@@ -820,19 +1228,12 @@ function pintarCodigo(metodo, pos, info) {
 
 function pintarCrudo(info) {
   const l = info.antesTexto.concat([info.linea], info.bloques.flatMap((b) => b.lineas));
+  const offs = (info.pila ? info.pila.offs : []).concat([info.ini], info.bloques.flatMap((b) => b.offs));
   const MAX = 400;
   const primera = info.antesTexto.length;
   let html = '';
-  let o = info.ini - info.antesTexto.reduce((t, x) => t + x.length + 1, 0);
   for (let i = 0; i < Math.min(l.length, MAX); i++) {
-    let x = esc(l[i]);
-    if (V.hit >= o && V.hit < o + l[i].length + 1 && V.patron) {
-      const j = V.hit - o;
-      const k = j + V.patron.length;
-      x = esc(l[i].slice(0, j)) + '<mark>' + esc(l[i].slice(j, k)) + '</mark>' + esc(l[i].slice(k));
-    }
-    o += l[i].length + 1;
-    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (x || ' ') + '</div>';
+    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (conMarca([l[i]], [offs[i]]) || ' ') + '</div>';
   }
   if (l.length > MAX || info.cortado) html += '<div class="nota">(\u2026 recortado)</div>';
   $('crudo').innerHTML = html;
@@ -896,9 +1297,39 @@ function primerError() {
   return null;
 }
 
+// A step number typed in the field: digits only, within the trace (or still to be indexed).
+function irAlNumero(x) {
+  const t = V.traza;
+  if (!t) return;
+  const total = miles(t.numPasos) + (t.terminado ? '' : ' por ahora');
+  const v = /^\d+$/.test(x) ? +x : NaN;
+  if (!(v >= 1) || (t.terminado && v > t.numPasos)) {
+    aviso(
+      (/^\d+$/.test(x) ? 'No hay paso ' + x + ': ' : '\u00ab' + x + '\u00bb no es un n\u00famero de paso: ') +
+        'los pasos van de 1 a ' + total + '.',
+      'aviso',
+    );
+    V.avisoNumero = true;
+  } else if (v > t.numPasos) {
+    V.pedido = v - 1;
+    aviso('El paso ' + miles(v) + ' a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.', 'info');
+    V.avisoPedido = true;
+  } else irA(v - 1);
+  // The field shows the step on screen, never what was typed.
+  $('numPaso').value = V.actual >= 0 ? V.actual + 1 : '';
+}
+
+// The user moved: a step asked for while indexing no longer holds, nor its notice.
+function cancelarPedido() {
+  if (V.avisoPedido || V.avisoNumero) aviso('');
+  if (V.avisoPedido) V.pedido = null;
+  V.avisoPedido = V.avisoNumero = false;
+}
+
 function accion(nombre) {
   const t = V.traza;
   if (!t || t.numPasos === 0 || V.actual < 0) return;
+  cancelarPedido();
   const s = V.actual;
   let d = null;
   switch (nombre) {
@@ -947,37 +1378,68 @@ function buscar(atras) {
     document.body.dataset.busqueda = 'nada';
     return;
   }
-  const patron = Array.from(q, (c) => c.charCodeAt(0));
+  const patron = LECTURA.utf8 ? Array.from(new TextEncoder().encode(q)) : Array.from(q, (c) => c.charCodeAt(0));
   V.patron = q;
   const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
   // Go on from the shown hit when it belongs to this step; otherwise from the step itself.
-  const enPaso = V.hit >= 0 && t.pasoEn(V.hit) === V.actual;
+  const enPaso = V.hit >= 0 && V.pasoHit === V.actual;
   const desde = atras ? (enPaso ? V.hit : actualOff) : enPaso ? V.hit + 1 : actualOff;
   const minimo = t.banner >= 0 ? t.banner : 0;
   const id = ++idBusqueda;
   $('resBusqueda').textContent = 'buscando\u2026';
-  // One worker per search, ended with it: a search reads the whole file in slices, and a
-  // worker that stays keeps the memory of those slices long after.
-  if (V.buscador) V.buscador.terminate();
-  V.buscador = nuevoTrabajador();
-  V.buscador.onmessage = (e) => recibirBusqueda(e.data);
-  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
+  // Workers for each search, ended with it: a search reads the whole file in slices, and a
+  // worker that stays keeps the memory of those slices long after. A long stretch is split
+  // among several, each searching its own range; the first range with a hit answers once
+  // those before it found none.
+  terminarBuscadores();
+  const lo = atras ? minimo : desde;
+  const hi = atras ? desde : t.file.size;
+  const MIN_PARTE = 64 << 20;
+  const k = Math.max(1, Math.min(BUSCADORES, Math.floor((hi - lo) / MIN_PARTE)));
+  V.busqueda = { id, atras, res: new Array(k).fill(undefined), hecho: new Array(k).fill(0) };
+  V.buscadores = [];
+  for (let j = 0; j < k; j++) {
+    // Range j counts from where the search starts: forwards from lo, backwards from hi.
+    const a = atras ? hi - Math.round(((j + 1) * (hi - lo)) / k) : lo + Math.round((j * (hi - lo)) / k);
+    const b = atras ? hi - Math.round((j * (hi - lo)) / k) : lo + Math.round(((j + 1) * (hi - lo)) / k);
+    const w = nuevoTrabajador();
+    w.onmessage = (e) => recibirBusqueda(e.data);
+    const m = { tipo: 'buscar', file: t.file, patron, atras, id, parte: j, utf8: LECTURA.utf8, crlf: LECTURA.crlf };
+    if (atras) Object.assign(m, { desde: b, minimo: a });
+    else Object.assign(m, { desde: a, hasta: b, minimo });
+    w.postMessage(m);
+    V.buscadores.push(w);
+  }
 }
 
-function recibirBusqueda(m) {
-  if (m.id !== idBusqueda) return;
-  if (m.tipo !== 'buscando' && V.buscador) {
-    V.buscador.terminate();
-    V.buscador = null;
-  }
+const BUSCADORES = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) >> 1));
+
+function terminarBuscadores() {
+  for (const w of V.buscadores || []) w.terminate();
+  V.buscadores = [];
+}
+
+async function recibirBusqueda(m) {
+  if (m.id !== idBusqueda || !V.busqueda) return;
+  const B = V.busqueda;
   if (m.tipo === 'buscando') {
-    $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round(m.hecho * 100) + ' %';
+    B.hecho[m.parte] = Math.min(1, m.hecho);
+    $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round((100 * B.hecho.reduce((x, y) => x + y, 0)) / B.hecho.length) + ' %';
     return;
   }
   if (m.tipo === 'fallo') {
+    terminarBuscadores();
     $('resBusqueda').textContent = 'error: ' + m.mensaje;
     return;
   }
+  B.res[m.parte] = m.offset;
+  B.hecho[m.parte] = 1;
+  // The answer is the first range's hit once every range before it has none.
+  let j = 0;
+  while (j < B.res.length && B.res[j] === -1) j++;
+  if (j < B.res.length && B.res[j] === undefined) return;
+  terminarBuscadores();
+  m = { id: m.id, offset: j < B.res.length ? B.res[j] : -1 };
   if (m.offset < 0) {
     $('resBusqueda').textContent = 'sin m\u00e1s resultados';
     document.body.dataset.busqueda = 'nada';
@@ -985,30 +1447,46 @@ function recibirBusqueda(m) {
   }
   const t = V.traza;
   V.hit = m.offset;
-  let s = t.pasoEn(m.offset);
-  if (s < 0) s = 0;
+  const s = await pasoDeHallazgo(m.offset);
+  if (m.id !== idBusqueda) return;
+  V.pasoHit = s;
   $('resBusqueda').textContent = 'en el paso ' + miles(s + 1);
   document.body.dataset.busqueda = s + 1;
   irA(s);
 }
 
+// The step whose text holds byte o: the stack dumped before a step's line is that step's.
+async function pasoDeHallazgo(o) {
+  const t = V.traza;
+  const s = Math.max(0, t.pasoEn(o));
+  if (s + 1 >= t.numPasos || o < t.offset(s)) return s;
+  const fin = t.offset(s + 1);
+  const a = Math.max(t.offset(s), fin - MAX_REGION);
+  const l = lineasDeBytes(await t.leer(a, fin), a > t.offset(s), a);
+  const b = bloquesDe(l);
+  const pila = b.length && b[b.length - 1].k === 'pila' ? b[b.length - 1] : null;
+  return pila && o >= pila.offs[0] ? s + 1 : s;
+}
+
 // ---- standard error apart ------------------------------------------------------------------
 
-async function abrirErrores(file) {
+async function abrirErrores(file, nombre) {
+  nombre = nombre || file.name || 'salida de error';
   const LIMITE = 4 << 20;
   const b = new Uint8Array(await file.slice(0, Math.min(file.size, LIMITE)).arrayBuffer());
-  V.errores = latin1(b);
-  $('nombreErrores').textContent = file.name;
+  V.errores = decodificar(b).replace(/\r\n/g, '\n');
+  $('nombreErrores').textContent = nombre;
   const caja = $('errores');
   // The values have no separators of their own; the error lines end with a line end.
-  const partes = V.errores.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/).filter((x) => x !== '');
+  const partes = V.errores.split(RX.errorLinea).filter((x) => x !== '');
   caja.innerHTML =
     '<h3>Salida de error (' +
-    esc(file.name) +
+    esc(nombre) +
     ')</h3><p class="gris">Los valores impresos, en orden, sin su lugar en la traza.</p>' +
     partes.map((x) => '<pre class="' + (RX.error.test(x.replace(/\n$/, '')) ? 'err' : 'val') + '">' + esc(x) + '</pre>').join('') +
     (file.size > LIMITE ? '<div class="nota">(recortado)</div>' : '');
   caja.hidden = false;
+  if (V.traza && V.traza.terminado) mostrarFinal();
   if (V.actual >= 0) irA(V.actual, { sinArbol: true });
 }
 
@@ -1054,6 +1532,7 @@ function teclado(e) {
   } else if (k === 'n') buscar(false);
   else if (k === 'N') buscar(true);
   else if (k === '?') $('ayuda').hidden = !$('ayuda').hidden;
+  else if (k === 'Escape') $('ayuda').hidden = true;
 }
 
 function iniciar() {
@@ -1064,13 +1543,7 @@ function iniciar() {
   $('arbol').addEventListener('click', clicArbol);
   $('numPaso').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') {
-      const v = parseInt(e.target.value, 10);
-      if (V.traza && v >= 1) {
-        if (v > V.traza.numPasos && !V.traza.terminado) {
-          V.pedido = v - 1;
-          aviso('El paso ' + miles(v) + ' a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.', 'info');
-        } else irA(v - 1);
-      }
+      irAlNumero(e.target.value.trim());
       e.target.blur();
     }
   });
@@ -1083,6 +1556,16 @@ function iniciar() {
   for (const b of document.querySelectorAll('[data-accion]')) b.addEventListener('click', () => accion(b.dataset.accion));
   $('bBuscar').addEventListener('click', () => buscar(false));
   $('bBuscarAtras').addEventListener('click', () => buscar(true));
+  // Links to steps: the callers above the step, the steps that set a local.
+  for (const id of ['migas', 'variables']) {
+    $(id).addEventListener('click', (e) => {
+      const a = e.target.closest('a[data-paso]');
+      if (a) {
+        cancelarPedido();
+        irA(+a.dataset.paso);
+      }
+    });
+  }
   $('bAyuda').addEventListener('click', () => ($('ayuda').hidden = !$('ayuda').hidden));
   for (const t of document.querySelectorAll('.pestana')) {
     t.addEventListener('click', () => {
@@ -1113,6 +1596,8 @@ function iniciar() {
 }
 
 // For the tests and the measuring script.
+// For other pages (a playground opens the runs it makes here) and for the tests.
+window.abrirTraza = abrirTraza;
 window.visor = {
   V,
   accion,

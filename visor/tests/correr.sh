@@ -1,25 +1,29 @@
 #!/bin/sh
 # Runs the viewer's browser tests against the ente given as $1; with --motor first, the
-# tests of the playground's engine (js/motor.js and motor/ente.js) instead. Exits with 77
-# (skipped, for ctest) when chromium, node, the npm packages of visor/ (npm ci) or, for
-# --motor, the engine are not there.
+# tests of the playground's engine (js/motor.js and motor/ente.js) instead, and with --taller
+# first, the playground's. Exits with 77 (skipped, for ctest) when chromium, node, the npm
+# packages of visor/ (npm ci) or, for --motor and --taller, the engine are not there
+# (ENTE_MOTOR_NATIVO=1 lets the playground's tests stand ente in for a missing engine).
 cd "$(dirname "$0")/.." || exit 1
-pruebas=tests/pruebas.test.js
+pruebas=$(ls tests/*.test.js | grep -v -e '/motor\.test\.js$' -e '/taller\.test\.js$')
 nombre=visor
-if [ "$1" = "--motor" ]; then
-  shift
-  pruebas=tests/motor.test.js
-  nombre=motor
-fi
+case "$1" in
+  --motor | --taller)
+    nombre=${1#--}
+    pruebas=tests/$nombre.test.js
+    shift
+    ;;
+esac
 falta=""
 command -v chromium >/dev/null 2>&1 || falta="$falta chromium"
 command -v node >/dev/null 2>&1 || falta="$falta node"
 [ -d node_modules/playwright-core ] || falta="$falta visor/node_modules (npm ci in visor/)"
-if [ "$nombre" = motor ] && [ ! -f motor/ente.js ]; then
-  falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)"
+if [ "$nombre" = motor ] || { [ "$nombre" = taller ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; }; then
+  [ -f motor/ente.js ] || falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)"
 fi
 if [ -n "$falta" ]; then
   echo "$nombre: browser tests SKIPPED, missing:$falta"
   exit 77
 fi
-ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test "$pruebas"
+# shellcheck disable=SC2086  # the file names have no blanks
+ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test $pruebas
