@@ -9,6 +9,13 @@ trap 'rm -rf "$dir"' EXIT
 cmake --install "$build" --prefix "$dir/prefijo" >/dev/null
 ejemplos="$dir/prefijo/share/doc/ente/examples"
 [ -f "$ejemplos/factorial/test.fc" ] || { echo "examples not installed"; exit 1; }
+visor="$dir/prefijo/share/ente/visor"
+for f in index.html taller.html visor.css taller.css js/visor.js js/taller.js js/editor.js js/consola.js js/ejemplos.js; do
+  [ -f "$visor/$f" ] || { echo "viewer or playground file not installed: $f"; exit 1; }
+done
+for f in tests herramientas bench node_modules; do
+  [ ! -e "$visor/$f" ] || { echo "installed what only the sources need: $f"; exit 1; }
+done
 mkdir "$dir/vacio"
 cp "$ejemplos/factorial/test.fc" "$dir/vacio/"
 cd "$dir/vacio"

@@ -1,13 +1,19 @@
 #!/bin/sh
-# Runs the viewer's browser tests against the ente given as $1. Exits with 77 (skipped, for
-# ctest) when chromium, node or the npm packages of visor/ (npm ci) are not installed.
+# Runs the viewer's browser tests against the ente given as $1; with "taller" as $2, the
+# playground's. Exits with 77 (skipped, for ctest) when chromium, node or the npm packages of
+# visor/ (npm ci) are not installed, or, for the playground, when its engine file is missing.
 cd "$(dirname "$0")/.." || exit 1
 falta=""
 command -v chromium >/dev/null 2>&1 || falta="$falta chromium"
 command -v node >/dev/null 2>&1 || falta="$falta node"
 [ -d node_modules/playwright-core ] || falta="$falta visor/node_modules (npm ci in visor/)"
+if [ "$2" = taller ] && [ ! -f js/motor.js ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; then
+  falta="$falta visor/js/motor.js (the web build of ente, see the README's Playground section)"
+fi
 if [ -n "$falta" ]; then
   echo "visor: browser tests SKIPPED, missing:$falta"
   exit 77
 fi
-ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test tests/pruebas.test.js
+prueba=pruebas
+[ "$2" = taller ] && prueba=taller
+ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test "tests/$prueba.test.js"
