@@ -1,0 +1,3 @@
+return EnteMotor;
+}
+if (typeof module === 'object' && module.exports) module.exports = enteMotor;

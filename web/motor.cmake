@@ -1,0 +1,31 @@
+# The engine for the browser (and node): the program's own sources and driver, built by
+# emscripten into one JavaScript file with the WebAssembly inside. Included by the top-level
+# CMakeLists.txt when the compiler is emscripten's; web/construir.sh is the command.
+#
+# What differs from the native program is the platform only: no thread (pthread_create
+# fails without -pthread, and main then runs the program on its own stack, which is sized
+# here), the memory limit (the WebAssembly memory grows up to 2 GB; a failed allocation
+# reaches the same handler and message), and the streams (web/plataforma.js).
+set(ENTE_WEB_PILA 64MB CACHE STRING "Stack of the web build (10000 nested calls must fit)")
+
+add_executable(ente ${CMAKE_SOURCE_DIR}/driver/main.cpp ${CMAKE_SOURCE_DIR}/driver/memoria.cpp)
+target_link_libraries(ente PRIVATE ente_lib)
+set_target_properties(ente PROPERTIES SUFFIX .js)
+set(ENTE_WEB_JS previo.js plataforma.js envoltura_inicio.js envoltura_fin.js)
+list(TRANSFORM ENTE_WEB_JS PREPEND ${CMAKE_SOURCE_DIR}/web/)
+set_property(TARGET ente APPEND PROPERTY LINK_DEPENDS ${ENTE_WEB_JS})
+target_link_options(ente PRIVATE
+  -sENVIRONMENT=web,worker,node
+  -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=EnteMotor
+  -sINVOKE_RUN=0 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB -sINITIAL_MEMORY=128MB
+  -sTOTAL_STACK=${ENTE_WEB_PILA}
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/previo.js"
+  "SHELL:--post-js ${CMAKE_SOURCE_DIR}/web/plataforma.js"
+  "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/envoltura_inicio.js"
+  "SHELL:--extern-post-js ${CMAKE_SOURCE_DIR}/web/envoltura_fin.js")
+
+# Where the pages of visor/ load it from (git-ignored).
+add_custom_command(TARGET ente POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_SOURCE_DIR}/visor/motor
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:ente> ${CMAKE_SOURCE_DIR}/visor/motor/ente.js)
