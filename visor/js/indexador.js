@@ -1,19 +1,33 @@
 // The worker's code. The page turns this function's source into a Blob URL and starts a
-// worker from it, since worker script files and module workers are refused on file:// pages.
+// worker from it, since worker script files and module workers are refused on file:// pages;
+// the table of the program's fixed texts (textos.js) is handed in as its argument.
 // It never holds the trace as a string: it reads the File in slices and keeps only offsets.
 /* exported trabajoDelVisor */
-function trabajoDelVisor() {
+function trabajoDelVisor(T) {
   'use strict';
   const TROZO = 16 << 20; // bytes read per slice
   const BLOQUE = 1 << 16; // steps per block handed to the page
   const SENT = 0x80000000; // top bit of a step's interpreter number: the step is a statement line
 
   const bytesDe = (t) => Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff);
-  const NUEVO = bytesDe('************ NUEVO INTERPRETE, m\xe9todo ');
-  const FIN = bytesDe('************ FIN DEL INTERPRETE');
-  const ERROR = bytesDe('[Int\xe9rprete] ERROR: ');
-  const BANDERA = bytesDe('           ******* INTERPRETE *******');
+  const NUEVO = bytesDe(T.nuevo);
+  const FIN = bytesDe(T.finInterprete);
+  const ERROR = bytesDe(T.error);
+  const BANDERA = bytesDe(T.banner);
+  const PILA = bytesDe(T.pila);
+  const SENTENCIA = bytesDe(T.sentencia);
+  const IMPRIMIR = bytesDe(T.llamarImprimir);
+  const LISTA = bytesDe(T.lista);
   const GUIONES = 20;
+  const latin1 = (b, i, fin) => {
+    let s = '';
+    for (let k = i; k < fin; k += 8192) s += String.fromCharCode.apply(null, b.subarray(k, Math.min(fin, k + 8192)));
+    return s;
+  };
+  const reEsc = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
+  // A stack item: an optional name, the type, the number, and what follows.
+  const RX_ITEM = new RegExp('^ {12}(?:\\S+ = )?(' + T.tipos.concat([T.metodoInterno, T.tipoDesconocido]).map(reEsc).join('|') + ') (-?\\d+)(.*)$');
+  const LISTA_METODO = /^: lista\(-?\d+\)\.(\w+)$/;
 
   function empieza(b, i, fin, patron) {
     if (fin - i < patron.length) return false;
@@ -51,9 +65,133 @@ function trabajoDelVisor() {
     let banner = sinListado ? 0 : -1;
     let primerError = -1;
     let errores = 0;
-    // Lines of printed values. With standard output alone a printed value leaves only its line
-    // end, so text here means both streams were merged.
-    let impresas = 0;
+    // Where the printed values are. A call statement writes its value to standard error and a
+    // line end to standard output; in a merged file the value sits where it was written, so
+    // its bytes can look like any line of the trace. They are never read as trace lines: what
+    // will be printed is known from the trace itself (the stack dumped before the printing
+    // instruction, or the result on the stack dumped by the called method's end), and those
+    // bytes are stepped over. modo: 0 not yet known, 1 merged, 2 standard output alone.
+    let modo = 0;
+    let impresiones = []; // pairs: offset, length of each printed value with its line end
+    let espera = null; // a value due at a line start: { re, max, vacio }
+    let desconocido = null; // inside a value whose bytes are not known: { hasta: continuations }
+    let llamadaImprime = false; // the next interpreter's result is printed when it ends
+    let imprime = new Uint8Array(1024); // per open interpreter: its result is printed
+    // The last stack dump: its item lines, the last 64 of them, as (buffer, start, end).
+    const ANILLO = 64;
+    const anB = new Array(ANILLO);
+    const anI = new Int32Array(ANILLO);
+    const anF = new Int32Array(ANILLO);
+    let enPila = 0; // items of the dump being read
+    let pilaViva = false; // the lines since the dump's head are all its items
+    const cacheRe = new Map();
+
+    function item(k) {
+      // The item k places below the top of the last dump, as a string, or null.
+      if (!pilaViva || k >= enPila || k >= ANILLO) return null;
+      const j = (enPila - 1 - k) % ANILLO;
+      return latin1(anB[j], anI[j], anF[j]);
+    }
+
+    // What a value prints, from its stack item: null when the item says nothing certain.
+    function valorDe(s) {
+      if (s == null) return { re: null, max: 0, vacio: true }; // an empty stack gives boolean false
+      const m = RX_ITEM.exec(s);
+      if (!m) return null;
+      if (m[1] === 'entero') return { lit: m[2], max: m[2].length, vacio: false };
+      if (m[1] === 'texto') {
+        const esc = m[3].slice(2, -1);
+        if (esc.indexOf('\\') < 0) return { lit: esc, max: esc.length, vacio: esc === '' };
+        // \n and \xHH stand for a line end and a byte, or for themselves: a backslash is printed
+        // as it is. Either reading may be the value.
+        let re = cacheRe.get(esc);
+        if (!re) {
+          let p = '';
+          for (let k = 0; k < esc.length; k++) {
+            const c = esc[k];
+            if (c === '\\' && esc[k + 1] === 'n') {
+              p += '(?:\\n|\\\\n)';
+              k++;
+            } else if (c === '\\' && esc[k + 1] === 'x' && /^[0-9A-F]{2}$/.test(esc.substr(k + 2, 2))) {
+              p += '(?:\\x' + esc.substr(k + 2, 2) + '|\\\\x' + esc.substr(k + 2, 2) + ')';
+              k += 3;
+            } else p += reEsc(c);
+          }
+          re = new RegExp('^' + p + '\\n');
+          if (cacheRe.size > 256) cacheRe.clear();
+          cacheRe.set(esc, re);
+        }
+        return { re, max: esc.length, vacio: false };
+      }
+      return { lit: '', max: 0, vacio: true };
+    }
+
+    // The value due here, at the line start i: bytes taken (value and line end), 0 when it is
+    // not here, -1 when more of the file is needed to tell.
+    function tomarValor(b, i, fin, eof) {
+      const e = espera;
+      if (e.antes) return 0;
+      if (modo !== 2 && !e.vacio) {
+        const n = e.max + 1;
+        if (fin - i < n && !eof) return -1;
+        let largo = 0;
+        if (e.re) {
+          const m = e.re.exec(latin1(b, i, Math.min(fin, i + n)));
+          if (m) largo = m[0].length;
+        } else if (fin - i >= n && b[i + e.lit.length] === 10) {
+          let k = 0;
+          while (k < e.lit.length && b[i + k] === (e.lit.charCodeAt(k) & 0xff)) k++;
+          if (k === e.lit.length) largo = n;
+        }
+        if (largo) {
+          espera = null;
+          modo = 1;
+          return largo;
+        }
+      }
+      if (b[i] === 10) {
+        // Only the line end: the value went elsewhere (or is empty).
+        espera = null;
+        if (!e.vacio && modo === 0) modo = 2;
+        return 1;
+      }
+      return 0;
+    }
+
+    // A value too long for a slice is stepped over by its length as the trace shows it.
+    function esperar(v) {
+      if (!v) {
+        desconocido = { hasta: 'paso' };
+        return;
+      }
+      espera = v;
+    }
+
+    // The step line "[n] LLAMAR E IMPRIMIR, PARAMETROS: p": what it will print.
+    function alImprimir(b, i, fin) {
+      let k = i + 1;
+      while (k < fin && b[k] !== 93) k++;
+      if (!empieza(b, k + 2, fin, IMPRIMIR)) return;
+      const p = Math.max(0, numero(b, k + 2 + IMPRIMIR.length, fin));
+      const f = item(p);
+      if (f == null && pilaViva && p < enPila) return esperar(null); // beyond the kept items
+      const m = f && RX_ITEM.exec(f);
+      const tipo = m ? m[1] : null;
+      if (tipo === 'metodo') llamadaImprime = true;
+      else if (tipo === T.metodoInterno) {
+        const lm = LISTA_METODO.exec(m[3]);
+        const nombre = lm ? lm[1] : '';
+        if (nombre === 'anadir' && p > 0) {
+          // The list's new content is printed first, then the value added.
+          const v = valorDe(item(p - 1));
+          if (v) v.antes = true;
+          esperar(v);
+        } else if (nombre === 'anadir') esperar({ lit: '', max: 0, vacio: true });
+        else if (nombre === 'eliminar' || nombre === 'contiene') esperar({ lit: '', max: 0, vacio: true });
+        else if (nombre === 'num' || (!lm && m[3] === ': ' + T.metodoDesconocido)) desconocido = { hasta: 'paso', entero: true };
+        else desconocido = { hasta: 'paso' };
+      } else esperar(valorDe(f));
+    }
 
     function paso(o, esSent) {
       if (abierto < 0) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
@@ -82,6 +220,9 @@ function trabajoDelVisor() {
         const p = new Int32Array(padre.length * 2);
         p.set(padre);
         padre = p;
+        const q = new Uint8Array(padre.length);
+        q.set(imprime);
+        imprime = q;
       }
       padre[cuenta] = abierto;
       nuevos.push(abierto, metodo, pasos, o, supuesto ? 1 : 0);
@@ -92,6 +233,12 @@ function trabajoDelVisor() {
     function cerrar(lineaIni, lineaFin, como) {
       if (abierto < 0) return;
       cierres.push(abierto, pasos - 1, lineaIni, lineaFin, cuenta - 1, como);
+      if (imprime[abierto]) {
+        // The caller prints this method's result: the top of the stack its end dumped; after
+        // an error, whatever the stack holds, up to the caller's own error line.
+        if (como === 1) esperar(valorDe(item(0)));
+        else desconocido = { hasta: 'error' };
+      }
       abierto = padre[abierto];
     }
 
@@ -111,6 +258,26 @@ function trabajoDelVisor() {
       return vistos ? signo * n : -1;
     }
 
+    // Lines that may follow a value whose bytes were not known.
+    function sigue(b, i, fin) {
+      if (desconocido.hasta === 'error') return empieza(b, i, fin, ERROR);
+      const c = b[i];
+      if (c === 91) return (b[i + 1] >= 48 && b[i + 1] <= 57) || empieza(b, i, fin, ERROR);
+      if (c === 45) return empieza(b, i, fin, SENTENCIA);
+      return c === 32 && empieza(b, i, fin, PILA);
+    }
+
+    function anotarImpresion(o, largo) {
+      const n = impresiones.length;
+      if (n && impresiones[n - 2] + impresiones[n - 1] === o) impresiones[n - 1] += largo;
+      else impresiones.push(o, largo);
+    }
+
+    function sangria12(b, i) {
+      for (let k = 1; k < 12; k++) if (b[i + k] !== 32) return false;
+      return true;
+    }
+
     // One line [i, fin) of the buffer, at file offset o.
     function linea(b, i, fin, o) {
       const c = b[i];
@@ -118,29 +285,70 @@ function trabajoDelVisor() {
         if (c === 32 && empieza(b, i, fin, BANDERA)) banner = o;
         return;
       }
-      if (c === 32 || c === 10) return; // stack items, assignments, destructions: read when shown
+      if (desconocido) {
+        const d = desconocido;
+        if (d.primera !== false) {
+          d.primera = false;
+          if (!d.entero || /^-?\d*$/.test(latin1(b, i, Math.min(fin, i + 12)))) {
+            if (fin > i) modo = modo || 1;
+            if (d.entero) desconocido = null;
+            anotarImpresion(o, fin - i + 1);
+            return;
+          }
+          desconocido = null;
+        } else if (!sigue(b, i, fin)) {
+          anotarImpresion(o, fin - i + 1);
+          return;
+        } else desconocido = null;
+      }
+      if (c === 32) {
+        if (espera && espera.antes && empieza(b, i, fin, LISTA)) espera.antes = false;
+        if (b[i + 6] === 67 && empieza(b, i, fin, PILA)) {
+          enPila = 0;
+          pilaViva = true;
+        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && sangria12(b, i)) {
+          const j = enPila++ % ANILLO;
+          anB[j] = b;
+          anI[j] = i;
+          anF[j] = fin;
+        } else pilaViva = false;
+        return; // stack items, assignments, destructions: read when shown
+      }
+      if (c === 10 || fin === i) {
+        pilaViva = false;
+        return;
+      }
+      // Any other line is a line of the trace's frame: a value still due was not there.
+      espera = null;
       if (c === 91) {
         const d = b[i + 1];
-        if (d >= 48 && d <= 57) paso(o, false);
-        else if (empieza(b, i, fin, ERROR)) {
+        if (d >= 48 && d <= 57) {
+          paso(o, false);
+          llamadaImprime = false;
+          alImprimir(b, i, fin);
+          pilaViva = false;
+        } else if (empieza(b, i, fin, ERROR)) {
           errores++;
           if (primerError < 0) primerError = o;
+          modo = 1;
           cerrar(o, o + (fin - i) + 1, 2);
-        } else impresas++;
+        }
         return;
       }
       if (c === 45) {
         if (fin - i > GUIONES && b[i + GUIONES - 1] === 45 && b[i + GUIONES] === 32) paso(o, true);
-        else impresas++;
+        llamadaImprime = false;
+        pilaViva = false;
         return;
       }
       if (c === 42) {
-        if (empieza(b, i, fin, NUEVO)) abrir(numero(b, i + NUEVO.length, fin), o, false);
-        else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
-        else impresas++;
-        return;
+        if (empieza(b, i, fin, NUEVO)) {
+          abrir(numero(b, i + NUEVO.length, fin), o, false);
+          imprime[abierto] = llamadaImprime ? 1 : 0;
+          llamadaImprime = false;
+        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
       }
-      if (fin > i) impresas++;
+      pilaViva = false;
     }
 
     let ultimoInforme = 0;
@@ -158,15 +366,16 @@ function trabajoDelVisor() {
         sentParcial: sent.slice(0, enSent),
         nuevos: Float64Array.from(nuevos),
         cierres: Float64Array.from(cierres),
+        impresiones: Float64Array.from(impresiones),
         primerError,
         errores,
-        junto: errores > 0 || impresas > 0,
+        junto: modo === 1,
         abierto,
         grande,
       };
       Object.assign(msg, extra || {});
       const transferir = [msg.parcial[0].buffer, msg.parcial[1].buffer, msg.sentParcial.buffer];
-      transferir.push(msg.nuevos.buffer, msg.cierres.buffer);
+      transferir.push(msg.nuevos.buffer, msg.cierres.buffer, msg.impresiones.buffer);
       for (const [a, b] of bloquesListos) transferir.push(a.buffer, b.buffer);
       for (const a of sentListos) transferir.push(a.buffer);
       postMessage(msg, transferir);
@@ -174,6 +383,8 @@ function trabajoDelVisor() {
       sentListos = [];
       nuevos = [];
       cierres = [];
+      // The last printed value may still grow: it is sent again with the next report.
+      impresiones = impresiones.length && desconocido ? impresiones.slice(-2) : [];
       ultimoInforme = Date.now();
     }
 
@@ -184,6 +395,7 @@ function trabajoDelVisor() {
     let leidoHasta = Math.min(file.size, TROZO);
     let primero = true;
     let lineaLarga = false; // inside a line longer than a slice, already classified
+    let saltar = 0; // bytes of a printed value still to step over
     while (siguiente) {
       const nuevo = await siguiente;
       siguiente = leidoHasta < file.size ? leer(file, leidoHasta, Math.min(file.size, leidoHasta + TROZO)) : null;
@@ -198,10 +410,35 @@ function trabajoDelVisor() {
       let i = 0;
       const finDeFichero = !siguiente;
       for (;;) {
+        if (saltar > 0) {
+          const t = Math.min(saltar, buf.length - i);
+          i += t;
+          saltar -= t;
+          if (saltar > 0) break;
+        }
+        if (espera && !lineaLarga && i < buf.length) {
+          if (espera.max + 1 > TROZO / 2) {
+            // Too long to hold: stepped over by the length the dump shows.
+            saltar = espera.max + 1;
+            anotarImpresion(pos + i, saltar);
+            espera = null;
+            modo = modo || 1;
+            continue;
+          }
+          const r = tomarValor(buf, i, buf.length, finDeFichero);
+          if (r < 0) break;
+          if (r > 0) {
+            anotarImpresion(pos + i, r);
+            saltar = r;
+            continue;
+          }
+        }
         const nl = buf.indexOf(10, i);
         if (nl < 0) break;
-        if (lineaLarga) lineaLarga = false;
-        else linea(buf, i, nl, pos + i);
+        if (lineaLarga) {
+          lineaLarga = false;
+          if (desconocido) anotarImpresion(pos + i, nl - i + 1);
+        } else linea(buf, i, nl, pos + i);
         i = nl + 1;
       }
       if (finDeFichero) {
@@ -212,6 +449,7 @@ function trabajoDelVisor() {
         // A line longer than a slice (a huge printed value): classify it by its head and
         // drop its bytes up to its end.
         if (!lineaLarga) linea(buf, i, buf.length, pos + i);
+        else if (desconocido) anotarImpresion(pos + i, buf.length - i);
         lineaLarga = true;
         pos += buf.length;
         buf = new Uint8Array(0);

@@ -44,9 +44,11 @@ const RX = {
 // What kind of file this is, from its first lines.
 function detectarTipo(texto, tamano) {
   if (tamano === 0) return { tipo: 'vacio' };
-  const l = lineasDe(texto.slice(0, 1 << 16));
+  // Compiling can destroy many texts first: their lines are skipped over the whole head read.
+  const l = lineasDe(texto);
   let i = 0;
   while (i < l.length && RX.destruido.test(l[i])) i++;
+  if (i === l.length && tamano > texto.length) return { tipo: 'traza' };
   if (i < l.length && RX.errorCompil.test(l[i])) return { tipo: 'compilacion', linea: i };
   if (i < l.length && RX.textos.test(l[i])) return { tipo: 'traza' };
   // A trace that lost its head still has interpreter and step lines.
@@ -228,6 +230,9 @@ class Traza {
       como: new Crece(Uint8Array),
       nivel: new Crece(Int32Array),
     };
+    // Printed values: offset and length (with the line end) of each, in file order.
+    this.impOff = new Crece(Float64Array);
+    this.impLargo = new Crece(Float64Array);
     this.numNodos = 0;
     this.numPasos = 0;
     this.banner = -1;
@@ -266,6 +271,16 @@ class Traza {
       N.cierreFin.a[n] = c[k + 3];
       N.ultDesc.a[n] = c[k + 4];
       N.como.a[n] = c[k + 5];
+    }
+    const im = m.impresiones;
+    for (let k = 0; k < im.length; k += 2) {
+      // The last value of a report may come again, grown, in the next one.
+      const n = this.impOff.n;
+      if (n && this.impOff.a[n - 1] === im[k]) this.impLargo.a[n - 1] = im[k + 1];
+      else {
+        this.impOff.push(im[k]);
+        this.impLargo.push(im[k + 1]);
+      }
     }
     this.banner = m.banner;
     this.leidos = m.leidos;
@@ -313,6 +328,20 @@ class Traza {
     }
     return r;
   }
+  // The printed value that holds byte o, or -1.
+  impresionEn(o) {
+    let a = 0,
+      b = this.impOff.n - 1,
+      r = -1;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (this.impOff.a[m] <= o) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    return r >= 0 && o < this.impOff.a[r] + this.impLargo.a[r] ? r : -1;
+  }
   // First statement index whose step is at or after s.
   sentDesde(s) {
     let a = 0,
@@ -327,6 +356,7 @@ class Traza {
   memoria() {
     let t = this.off.bytes() + this.intr.bytes() + this.sent.bytes();
     for (const k in this.nodos) t += this.nodos[k].a.buffer.byteLength;
+    t += this.impOff.a.buffer.byteLength + this.impLargo.a.buffer.byteLength;
     return t;
   }
   leer(a, b) {

@@ -1,6 +1,6 @@
 // The page: opening files, the tree of interpreters, the step panels, navigation.
 /* global Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion,
-   trabajoDelVisor, MASCARA, RX */
+   trabajoDelVisor, MASCARA, RX, TEXTOS_FIJOS */
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -24,7 +24,8 @@ const V = {
 };
 
 function nuevoTrabajador() {
-  const url = URL.createObjectURL(new Blob(['(' + trabajoDelVisor.toString() + ')()'], { type: 'text/javascript' }));
+  const codigo = '(' + trabajoDelVisor.toString() + ')(' + JSON.stringify(TEXTOS_FIJOS) + ')';
+  const url = URL.createObjectURL(new Blob([codigo], { type: 'text/javascript' }));
   return new Worker(url);
 }
 
@@ -379,7 +380,7 @@ function filasDeGrupo(n, lo, hi, nivel, out) {
       const b = Math.min(hi, a + g);
       const clave = 'g' + n + ':' + a + ':' + b;
       out.push({ k: 'g', n, lo: a, hi: b, nivel, clave });
-      if (V.abiertos.has(clave)) filasDeGrupo(n, a, b, nivel + 1, out);
+      if (V.abiertos.has(clave)) out.push(['g', n, a, b, nivel + 1]);
     }
     return;
   }
@@ -388,7 +389,7 @@ function filasDeGrupo(n, lo, hi, nivel, out) {
     const clave = 's' + s;
     const kids = hijosDeSentencia(n, i);
     out.push({ k: 's', n, i, s, nivel, clave, hijos: kids.length });
-    if (kids.length && V.abiertos.has(clave)) filasDeLlamadas(s, kids, 0, kids.length, nivel + 1, out);
+    if (kids.length && V.abiertos.has(clave)) out.push(['c', s, kids, 0, kids.length, nivel + 1]);
   }
 }
 
@@ -401,11 +402,11 @@ function filasDeLlamadas(s, kids, lo, hi, nivel, out) {
       const b = Math.min(hi, a + g);
       const clave = 'c' + s + ':' + a + ':' + b;
       out.push({ k: 'c', lo: a, hi: b, nivel, clave, kids });
-      if (V.abiertos.has(clave)) filasDeLlamadas(s, kids, a, b, nivel + 1, out);
+      if (V.abiertos.has(clave)) out.push(['c', s, kids, a, b, nivel + 1]);
     }
     return;
   }
-  for (let i = lo; i < hi; i++) filasDeNodo(kids[i], nivel, out);
+  for (let i = lo; i < hi; i++) out.push(['n', kids[i], nivel]);
 }
 
 function filasDeNodo(n, nivel, out) {
@@ -413,14 +414,35 @@ function filasDeNodo(n, nivel, out) {
   out.push({ k: 'n', n, nivel, clave });
   if (!V.abiertos.has(clave)) return;
   const h = hijos(n);
-  filasDeGrupo(n, 0, h.stmts.length, nivel + 1, out);
+  out.push(['g', n, 0, h.stmts.length, nivel + 1]);
+}
+
+// The rows of the tree in order. The functions above give a row's parts (rows, and arrays
+// for the parts still to expand), worked through with a stack of our own: a run ten thousand
+// calls deep would overflow the browser's.
+function filasDe(raices) {
+  const out = [];
+  const pila = raices.map((r) => ['n', r, 0]).reverse();
+  const partes = [];
+  while (pila.length) {
+    const x = pila.pop();
+    if (!Array.isArray(x)) {
+      out.push(x);
+      continue;
+    }
+    partes.length = 0;
+    if (x[0] === 'n') filasDeNodo(x[1], x[2], partes);
+    else if (x[0] === 'g') filasDeGrupo(x[1], x[2], x[3], x[4], partes);
+    else filasDeLlamadas(x[1], x[2], x[3], x[4], x[5], partes);
+    for (let i = partes.length - 1; i >= 0; i--) pila.push(partes[i]);
+  }
+  return out;
 }
 
 function reconstruirArbol() {
   const t = V.traza;
   if (!t) return;
-  const out = [];
-  for (const r of raices()) filasDeNodo(r, 0, out);
+  const out = filasDe(raices());
   V.filas = out;
   $('arbolEspacio').style.height = out.length * FILA + 'px';
   pintarArbol();
@@ -597,10 +619,19 @@ function revelar(s) {
 // ---- one step -----------------------------------------------------------------------------
 
 function bloquesDe(lineas) {
-  // Group lines into blocks: a head line and the lines that continue it.
+  // Group lines into blocks: a head line and the lines that continue it. The lines of one
+  // printed value make one block, whatever they look like.
   const out = [];
   let cur = null;
-  for (const l of lineas) {
+  const t = V.traza;
+  for (let i = 0; i < lineas.length; i++) {
+    const l = lineas[i];
+    const imp = lineas.offs && t ? t.impresionEn(lineas.offs[i]) : -1;
+    if (imp >= 0) {
+      if (cur && cur.imp === imp) cur.lineas.push(l);
+      else out.push((cur = { k: 'salida', lineas: [l], imp }));
+      continue;
+    }
     const c = clasificar(l);
     if ((c === 'item' && cur && cur.k === 'pila') || ((c === 'item' || c === 'continua') && cur && (cur.k === 'asigna' || cur.k === 'lista'))) {
       cur.lineas.push(l);
@@ -617,11 +648,23 @@ function quitarPilaFinal(bloques) {
   return null;
 }
 
-function lineasDeBytes(b, cortarPrimera) {
+// The lines of the bytes read from offset `base`; each one's offset is kept alongside, so
+// that the lines of printed values are told apart from the trace's own.
+function lineasDeBytes(b, cortarPrimera, base) {
   let txt = latin1(b);
   if (txt.endsWith('\n')) txt = txt.slice(0, -1);
   const l = txt === '' ? [] : txt.split('\n');
-  if (cortarPrimera) l.shift();
+  const offs = [];
+  let o = base || 0;
+  for (const x of l) {
+    offs.push(o);
+    o += x.length + 1;
+  }
+  if (cortarPrimera) {
+    l.shift();
+    offs.shift();
+  }
+  l.offs = offs;
   return l;
 }
 
@@ -629,16 +672,20 @@ async function leerPaso(s) {
   const t = V.traza;
   const ini = t.offset(s);
   const previo = s > 0 ? t.offset(s - 1) : t.banner >= 0 ? t.banner : 0;
-  const sig = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  let sig = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  // The last step of a method ends with its closing line: what follows is the caller's.
+  const n = t.nodoDe(s);
+  if (t.cerrado(n) && t.nodos.fin.a[n] === s && t.nodos.cierreFin.a[n] > ini) sig = Math.min(sig, t.nodos.cierreFin.a[n]);
   const a = Math.max(previo, ini - MAX_REGION);
   const antes = await t.leer(a, ini);
   const despues = await t.leer(ini, Math.min(sig, ini + MAX_REGION));
   // Before the step line: the effects of the previous step, and this step's stack last.
-  const la = lineasDeBytes(antes, true);
+  const la = lineasDeBytes(antes, true, a);
   const ba = bloquesDe(la);
   const pila = quitarPilaFinal(ba);
-  const ld = lineasDeBytes(despues, false);
+  const ld = lineasDeBytes(despues, false, ini);
   const linea = ld.shift() || '';
+  ld.offs.shift();
   const bd = bloquesDe(ld);
   if (s + 1 < t.numPasos) quitarPilaFinal(bd);
   return { pila, linea, bloques: bd, cortado: sig - ini > MAX_REGION, ini, sig, antesTexto: pila ? pila.lineas : [] };
@@ -652,7 +699,7 @@ async function leerVuelta(k) {
   const a = N.cierreFin.a[k];
   const s = N.fin.a[k] + 1;
   const b = s < t.numPasos ? t.offset(s) : t.terminado ? t.file.size : t.leidos;
-  const l = lineasDeBytes(await t.leer(a, Math.min(b, a + MAX_REGION)), false);
+  const l = lineasDeBytes(await t.leer(a, Math.min(b, a + MAX_REGION)), false, a);
   const bl = bloquesDe(l);
   if (s < t.numPasos) quitarPilaFinal(bl);
   const corte = bl.findIndex((x) => x.k === 'fin' || x.k === 'error' || x.k === 'nuevo' || x.k === 'paso' || x.k === 'sentencia');
@@ -745,6 +792,7 @@ async function irA(s, opciones) {
     metodo +
     ')' +
     (pos != null ? ', posici\u00f3n ' + pos : '') +
+    (t.esSentencia(s) ? ' <span class="gris">(marca de sentencia)</span>' : '') +
     ' \u00b7 nivel ' +
     N.nivel.a[n];
   $('instruccion').textContent = info.linea;

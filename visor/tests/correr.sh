@@ -14,6 +14,10 @@ if [ -n "$falta" ]; then
   echo "visor: browser tests SKIPPED, missing:$falta"
   exit 77
 fi
-prueba=pruebas
-[ "$2" = taller ] && prueba=taller
-ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test "tests/$prueba.test.js"
+if [ "$2" = taller ]; then
+  pruebas=tests/taller.test.js
+else
+  pruebas=$(ls tests/*.test.js | grep -v '/taller\.test\.js$')
+fi
+# shellcheck disable=SC2086  # the file names have no blanks
+ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test $pruebas

@@ -6,14 +6,10 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
-const { chromium } = require('playwright-core');
 
-const ENTE = process.env.ENTE;
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
-const PAGINA = 'file://' + path.resolve(__dirname, '..', 'index.html');
+const C = require('./comun.js');
+const { FORMAS, ejecutar, leerTraza, abrir, cargar, paso, esperarPaso, pulsar, filas, plegarFila } = C;
 // The screenshots of a loop and of an error go to VISOR_CAPTURAS when it is set (npm run
 // capturas writes the ones in visor/capturas); otherwise to the temporary folder.
 let CAPTURAS;
@@ -83,105 +79,16 @@ main {
   },
 };
 
-let navegador, dir;
-const salidas = {}; // name -> { solo, junto, err, texto (merged, decoded) }
-
-function ejecutar(nombre, fuente) {
-  const d = path.join(dir, nombre);
-  fs.mkdirSync(d);
-  const ficheros = typeof fuente === 'string' ? { 'test.fc': fuente } : fuente;
-  for (const [f, texto] of Object.entries(ficheros)) fs.writeFileSync(path.join(d, f), texto, 'latin1');
-  const r = { solo: path.join(d, 'solo.txt'), junto: path.join(d, 'junto.txt'), err: path.join(d, 'err.txt') };
-  execFileSync('sh', ['-c', `"${ENTE}" > solo.txt 2> err.txt; "${ENTE}" > junto.txt 2>&1; true`], { cwd: d });
-  r.fuente = path.join(d, 'test.fc');
-  return r;
-}
-
-// What the trace text says, read without the page's code: steps, depth and stacks.
-function leerTraza(fichero) {
-  const l = fs.readFileSync(fichero).toString('latin1').split('\n');
-  if (l[l.length - 1] === '') l.pop();
-  const inicio = l.findIndex((x) => /^ {11}\*{7} INTERPRETE/.test(x));
-  const pasos = []; // { linea, texto, nivel }
-  let nivel = -1;
-  const errores = [];
-  for (let i = inicio + 1; i < l.length; i++) {
-    const x = l[i];
-    if (/^\*{12} NUEVO INTERPRETE/.test(x)) nivel++;
-    else if (/^\*{12} FIN DEL INTERPRETE/.test(x)) nivel--;
-    else if (/^\[Int\u00e9rprete\] ERROR: /.test(x)) {
-      errores.push({ linea: i, paso: pasos.length - 1 });
-      nivel--;
-    } else if (/^\[\d+\] /.test(x) || /^-{20} /.test(x)) pasos.push({ linea: i, texto: x, nivel });
-  }
-  const pila = (k) => {
-    let i = pasos[k].linea - 1;
-    const items = [];
-    while (/^ {12}\S/.test(l[i])) items.unshift(l[i--]);
-    return l[i] === '      Contenido de la pila:' ? [l[i]].concat(items).join('\n') : '(pila vac\u00eda)';
-  };
-  return { lineas: l, pasos, errores, pila };
-}
-
-async function abrir(fichero, opciones) {
-  const pagina = await navegador.newPage();
-  const fallos = [];
-  pagina.on('pageerror', (e) => fallos.push(e.message));
-  pagina.fallos = fallos;
-  await pagina.goto(PAGINA + ((opciones && opciones.hash) || ''));
-  if (fichero) await cargar(pagina, fichero);
-  return pagina;
-}
-
-async function cargar(pagina, fichero) {
-  await pagina.setInputFiles('#fichero', fichero);
-  await pagina.waitForSelector('body[data-estado=listo]', { timeout: 20000 });
-}
-
-async function paso(pagina) {
-  return +(await pagina.evaluate(() => document.body.dataset.paso));
-}
-
-async function esperarPaso(pagina, n) {
-  await pagina.waitForFunction((n) => document.body.dataset.paso === String(n), n, { timeout: 5000 }).catch(() => {});
-  return paso(pagina);
-}
-
-async function pulsar(pagina, tecla, esperado) {
-  await pagina.keyboard.press(tecla);
-  return esperarPaso(pagina, esperado);
-}
-
-// The rows of the tree on screen, once the texts of their statements have been read.
-async function filas(pagina) {
-  await pagina.waitForFunction(() => !document.querySelector('#arbolFilas .pendiente'), null, { timeout: 5000 });
-  return pagina.$$eval('#arbolFilas .fila', (fs) => fs.map((f) => f.textContent));
-}
-
-async function plegarFila(pagina, texto) {
-  const f = pagina.locator('#arbolFilas .fila', { hasText: texto }).first();
-  await f.locator('.plegar').click();
-}
+const salidas = {}; // name -> { solo, junto, err, fuente }
+let dir;
 
 before(async () => {
-  assert.ok(ENTE && fs.existsSync(ENTE), 'ENTE must name the built ente binary');
-  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'visor-pruebas-'));
+  dir = await C.iniciar();
   CAPTURAS = process.env.VISOR_CAPTURAS ? path.resolve(process.env.VISOR_CAPTURAS) : dir;
   for (const [n, f] of Object.entries(PROGRAMAS)) salidas[n] = ejecutar(n, f);
-  navegador = await chromium.launchPersistentContext(path.join(dir, 'perfil'), {
-    executablePath: CHROMIUM,
-    headless: true,
-    viewport: { width: 1440, height: 860 },
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
 });
 
-after(async () => {
-  if (navegador) await navegador.close();
-  if (dir) fs.rmSync(dir, { recursive: true, force: true });
-});
-
-const FORMAS = ['solo', 'junto'];
+after(() => C.terminar());
 
 test('every program, in both shapes: step count, root name, a chosen stack, no page error', async () => {
   for (const nombre of ['cadena', 'herencia', 'bucle', 'lista', 'error']) {
