@@ -25,6 +25,11 @@ function modoTaller(si) {
   const q = si ? '?taller' : '';
   if (location.search !== q) history.replaceState(null, '', location.pathname + q + location.hash);
   if (si && T.editor) T.editor.pintar();
+  if (document.body.dataset.estado === 'inicio') {
+    $t('portada').innerHTML = si
+      ? '<p class="mensaje">Escriba un programa arriba y pulse Ejecutar (Ctrl+Intro): la ejecuci\u00f3n se abre aqu\u00ed, paso a paso.</p>'
+      : T.portadaVisor;
+  }
 }
 
 // ---- files: encoding, storage, links ------------------------------------------------------
@@ -174,8 +179,8 @@ function ejecutar() {
   if (T.ejecucion) return;
   if (typeof Motor === 'undefined' || !Motor.disponible()) {
     aviso(
-      'Falta el motor de la p\u00e1gina (js/motor.js): h\u00e1galo con la compilaci\u00f3n para la web que explica el README ' +
-        '(secci\u00f3n \u00abPlayground\u00bb) y recargue la p\u00e1gina.',
+      'Falta el motor de la p\u00e1gina, motor/ente.js: h\u00e1galo con web/construir.sh (necesita emscripten; ' +
+        'v\u00e9ase la secci\u00f3n \u00abPlayground\u00bb del README) y recargue la p\u00e1gina.',
       'error',
     );
     return;
@@ -350,7 +355,18 @@ async function llenarConsola(r, traza) {
   }
   if (rep.cortado) filas.push('<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>');
   caja.innerHTML = filas.length ? filas.join('') : '<div class="gris">(no imprimi\u00f3 nada)</div>';
+  marcarPasoEnConsola();
   document.body.dataset.consola = 'lista';
+}
+
+// The rows printed by the step the viewer shows.
+function marcarPasoEnConsola() {
+  const n = document.body.dataset.paso;
+  for (const f of document.querySelectorAll('#consolaValores .c-fila.actual')) f.classList.remove('actual');
+  if (!n) return;
+  const filas = document.querySelectorAll('#consolaValores .c-fila[data-paso="' + n + '"]');
+  for (const f of filas) f.classList.add('actual');
+  if (filas.length) filas[0].scrollIntoView({ block: 'nearest' });
 }
 
 function clicConsola(e) {
@@ -449,6 +465,7 @@ function nuevoFichero() {
 
 async function iniciarTaller() {
   T.editor = new Editor($t('editor'), () => guardarPronto());
+  T.portadaVisor = $t('portada').innerHTML;
   let ficheros = null;
   let modo = null;
   try {
@@ -475,6 +492,7 @@ async function iniciarTaller() {
   $t('bBajarErrores').addEventListener('click', () => T.ultima && bajar(T.ultima.r.errores, 'errores.txt'));
   $t('bBajarFuentes').addEventListener('click', bajarFuentes);
   $t('consolaValores').addEventListener('click', clicConsola);
+  new MutationObserver(marcarPasoEnConsola).observe(document.body, { attributes: true, attributeFilter: ['data-paso'] });
   $t('limite').value = T.limiteMB;
   document.addEventListener(
     'keydown',
@@ -490,8 +508,8 @@ async function iniciarTaller() {
   // The viewer's keys must not act while typing in the editor.
   $t('taller').addEventListener('keydown', (e) => e.target.matches('textarea, input, select') && e.stopPropagation());
   modoTaller(!!modo || /[?&]taller\b/.test(location.search));
-  if (typeof Motor === 'undefined') {
-    progreso('sin motor: falta js/motor.js');
+  if (typeof Motor === 'undefined' || !Motor.disponible()) {
+    progreso('sin motor: falta motor/ente.js (web/construir.sh)');
     document.body.dataset.motor = 'falta';
   } else document.body.dataset.motor = 'listo';
   window.taller = { T, editor: T.editor, ejecutar, eventos: () => T.eventos, enlaceDe };

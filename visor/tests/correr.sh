@@ -7,8 +7,9 @@ falta=""
 command -v chromium >/dev/null 2>&1 || falta="$falta chromium"
 command -v node >/dev/null 2>&1 || falta="$falta node"
 [ -d node_modules/playwright-core ] || falta="$falta visor/node_modules (npm ci in visor/)"
-if [ "$2" = taller ] && [ ! -f js/motor.js ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; then
-  falta="$falta visor/js/motor.js (the web build of ente, see the README's Playground section)"
+if [ "$2" = taller ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; then
+  [ -f js/motor.js ] || falta="$falta visor/js/motor.js"
+  [ -f motor/ente.js ] || falta="$falta visor/motor/ente.js (the engine: web/construir.sh)"
 fi
 if [ -n "$falta" ]; then
   echo "visor: browser tests SKIPPED, missing:$falta"

@@ -17,9 +17,9 @@ const ENTE = process.env.ENTE && path.resolve(process.env.ENTE);
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const VISOR = path.resolve(__dirname, '..');
 const PAGINA = 'file://' + path.join(VISOR, 'index.html') + '?taller';
-const MOTOR = path.join(VISOR, 'js', 'motor.js');
-const NATIVO = !fs.existsSync(MOTOR) && process.env.ENTE_MOTOR_NATIVO === '1';
-const SALTAR = fs.existsSync(MOTOR) || NATIVO ? false : 'missing visor/js/motor.js (the web build of ente)';
+const HAY_MOTOR = fs.existsSync(path.join(VISOR, 'js', 'motor.js')) && fs.existsSync(path.join(VISOR, 'motor', 'ente.js'));
+const NATIVO = !HAY_MOTOR && process.env.ENTE_MOTOR_NATIVO === '1';
+const SALTAR = HAY_MOTOR || NATIVO ? false : 'missing the engine, visor/js/motor.js and visor/motor/ente.js (web/construir.sh)';
 let CAPTURAS;
 
 let navegador, dir;
@@ -239,6 +239,8 @@ test('a typed program runs: its values in order, each linked to the step that pr
   await p.click(`#consolaValores .c-fila:nth-child(3) .c-paso`);
   assert.strictEqual(await paso(p, v[2].paso), v[2].paso);
   assert.strictEqual(await p.textContent('#instruccion'), pasos[v[2].paso - 1]);
+  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-fila.actual pre', (x) => x.map((e) => e.textContent)), ['3']);
+  await p.screenshot({ path: path.join(CAPTURAS, 'taller.png') });
   // The viewer's keys step through the run once the focus leaves the editor.
   await p.click('#cabPaso');
   await p.keyboard.press('ArrowRight');
@@ -249,7 +251,6 @@ test('a typed program runs: its values in order, each linked to the step that pr
   await p.click('.ed-area:not([hidden])');
   await p.keyboard.press('ArrowRight');
   assert.strictEqual(await paso(p), 1);
-  await p.screenshot({ path: path.join(CAPTURAS, 'taller.png') });
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
