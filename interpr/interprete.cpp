@@ -6,6 +6,7 @@
 
 #include "base/globales.h"
 #include "base/modulo.h"
+#include "base/plataforma.h"
 #include "impresion/codigo.h"
 #include "impresion/pila.h"
 #include "impresion/traza.h"
@@ -81,6 +82,7 @@ FinEjecucion Interprete::Ejecutar() {
             break;
         }
 #endif
+        plataforma::contar_paso();
         paso = EjecutarAccion(metodo->elemento(accion));
         if (paso == Paso::terminar) break;
         if (paso == Paso::saltar) continue;

@@ -13,5 +13,7 @@ command -v emcmake >/dev/null || { echo "web/construir.sh: emcmake (emscripten) 
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   emcmake cmake -S "$raiz" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null
 fi
+# Run from the normal build, whose make does not hand its job server down: jobs of its own.
+unset MAKEFLAGS MFLAGS
 cmake --build "$dir" -j"${ENTE_JOBS:-6}"
 echo "built $raiz/visor/motor/ente.js"

@@ -7,7 +7,9 @@
 //   ficheros  { 'test.fc': Uint8Array, 'otro.fc': Uint8Array, ... }
 //   opciones  { descartar: true to make standard output the null device (the run for the
 //               results alone), escribir(fd, bytes): each write of fd 1 or 2; bytes is a
-//               view into the program's memory, valid only during the call }
+//               view into the program's memory, valid only during the call; alPaso(n),
+//               optional: called every 65536 instructions with the count so far }
+// Module._ente_pasos() answers the number of instructions run.
 Module['ejecutar'] = function (ficheros, opciones) {
   var carpeta = '/programa';
   FS.mkdir(carpeta);
@@ -21,6 +23,7 @@ Module['ejecutar'] = function (ficheros, opciones) {
     FS.writeFile(carpeta + '/' + nombre, ficheros[nombre]);
   });
   FS.chdir(carpeta);
+  Module['alPaso'] = opciones.alPaso;
 
   function dispositivo(nombre, fd) {
     var id = FS.makedev(64, fd);
