@@ -172,6 +172,7 @@ function nota(texto) {
 }
 
 function mb(bytes) {
+  if (bytes < 1 << 20) return Math.ceil(bytes / 1024) + ' KB';
   return (bytes / (1 << 20)).toFixed(bytes < 10 << 20 ? 1 : 0) + ' MB';
 }
 
@@ -243,6 +244,7 @@ async function terminada(r, como) {
   const notas = [];
   nota('');
   if (r.detenida) notas.push('Ejecuci\u00f3n detenida a mano.');
+  if (r.fallo) notas.push('El motor de la p\u00e1gina fall\u00f3 (' + r.fallo + '): la ejecuci\u00f3n no termin\u00f3 como la del programa nativo.');
   if (r.cortada) notas.push('La traza lleg\u00f3 al l\u00edmite de ' + mb(como.limite) + ' y se cort\u00f3 ah\u00ed: se ve hasta ese punto. Suba el l\u00edmite para verla entera.');
   nota(notas.join(' '));
   progreso(
@@ -252,7 +254,7 @@ async function terminada(r, como) {
       ' s, ' +
       (como.traza ? mb(r.combinada.size) + ' de salida' : 'sin traza'),
   );
-  document.body.dataset.ejecucion = r.detenida ? 'detenida' : r.cortada ? 'cortada' : 'terminada';
+  document.body.dataset.ejecucion = r.detenida ? 'detenida' : r.cortada ? 'cortada' : r.fallo ? 'fallo' : 'terminada';
   document.body.dataset.estadoSalida = r.estado;
   const cabeza = latin1(new Uint8Array(await r.combinada.slice(0, 1 << 16).arrayBuffer()));
   const compil = r.estado === 1 && !r.detenida ? analizarErrorCompilacion(cabeza) : null;
