@@ -5,7 +5,7 @@
 //     30 MB: the target is at most 1 s; the run's own time and the native program's time for
 //     the same program are printed beside it, and so are both for the run without the trace.
 //
-//   node bench/taller.js [--ente PATH] [--vueltas 20x1000] [--veces 5]
+//   node bench/taller.js [--ente PATH] [--vueltas 18800] [--veces 5]
 //
 // Needs the engine (js/motor.js and motor/ente.js, made by web/construir.sh).
 'use strict';
@@ -23,23 +23,20 @@ const opcion = (n, d) => {
 const VISOR = path.resolve(__dirname, '..');
 const ENTE = path.resolve(opcion('ente', process.env.ENTE || path.join(VISOR, '..', 'build', 'ente')));
 const CHROMIUM = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const [FUERA, DENTRO] = opcion('vueltas', '20x1000').split('x').map(Number);
+const VUELTAS = +opcion('vueltas', '18800');
 const VECES = +opcion('veces', '5');
 
+// Sums, printing a blank every turn and the sum every 50th: a trace with many values in it
+// for the console to place.
 const programa = `main {
-  locales j, i, s, t
-  j = 0
+  locales i, s
+  i = 0
   s = 0
-  mientras j < ${FUERA} {
-    j = j + 1
-    i = 0
-    mientras i < ${DENTRO} {
-      i = i + 1
-      s = s + i
-      t = s % 7 + i * 3000
-    }
+  mientras i < ${VUELTAS} {
+    i = i + 1
+    s = s + i % 7
+    si i % 50 = 0: s; " "
   }
-  s
 }
 `;
 
@@ -108,7 +105,7 @@ async function main() {
         const e = window.taller.eventos();
         const v = window.visor.eventos();
         const r = window.taller.T.ultima.r;
-        return { pantalla: v.primeraPantalla ? v.primeraPantalla - e.ejecutar : null, motor: r.ms, bytes: r.combinada.size, fin: document.body.dataset.ejecucion };
+        return { pantalla: v.primeraPantalla ? v.primeraPantalla - e.ejecutar : null, consola: e.consola - e.ejecutar, motor: r.ms, bytes: r.combinada.size, fin: document.body.dataset.ejecucion };
       });
     };
     const conTraza = [];
@@ -118,6 +115,7 @@ async function main() {
     const m = (xs, c) => mediana(xs.map((x) => x[c]));
     console.log(`trace of ${(conTraza[0].bytes / 1048576).toFixed(1)} MB (native: ${(natTraza.bytes / 1048576).toFixed(1)} MB), medians of ${VECES} runs:`);
     console.log(`  Run to the first screen: ${m(conTraza, 'pantalla').toFixed(0)} ms (target: at most 1000 ms)`);
+    console.log(`  Run to the console's values placed at their steps: ${m(conTraza, 'consola').toFixed(0)} ms`);
     console.log(`  traced run in the page:  ${m(conTraza, 'motor').toFixed(0)} ms, native into a file ${natTraza.ms.toFixed(0)} ms (x${(m(conTraza, 'motor') / natTraza.ms).toFixed(2)})`);
     console.log(`  values alone in the page: ${m(sinTraza, 'motor').toFixed(0)} ms, native ${natValores.ms.toFixed(0)} ms (x${(m(sinTraza, 'motor') / natValores.ms).toFixed(2)})`);
     if (conTraza.some((x) => x.fin !== 'terminada')) console.log('  (a run did not end normally: ' + conTraza.map((x) => x.fin).join(', ') + ')');

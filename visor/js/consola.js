@@ -51,12 +51,21 @@ function trabajoDeConsola() {
     }
   }
 
-  // Do the n bytes of b at its position equal those of a at its position plus desp?
+  // Do the n bytes of b at its position equal those of a at its position plus desp? The
+  // synchronous form answers null when a has not read that far yet.
+  function igualesYa(a, desp, b, n) {
+    if (a.hay() < desp + n) return null;
+    const x = a.buf;
+    const y = b.buf;
+    const i0 = a.p + desp;
+    const j0 = b.p;
+    for (let i = 0; i < n; i++) if (x[i0 + i] !== y[j0 + i]) return false;
+    return true;
+  }
+
   async function iguales(a, desp, b, n) {
     if (a.hay() < desp + n) await a.tener(desp + n);
-    if (a.hay() < desp + n) return false;
-    for (let i = 0; i < n; i++) if (a.buf[a.p + desp + i] !== b.buf[b.p + i]) return false;
-    return true;
+    return igualesYa(a, desp, b, n) === true;
   }
 
   async function prefijoComun(a, b) {
@@ -106,8 +115,12 @@ function trabajoDeConsola() {
       E.p += n;
     };
     while (!S.fin() && !C.fin()) {
-      const n = await S.linea();
-      if (await iguales(C, 0, S, n)) {
+      // Awaiting only when a slice must be read keeps the walk over the common case fast.
+      const fin = S.buf.indexOf(10, S.p);
+      const n = fin >= 0 ? fin - S.p + 1 : await S.linea();
+      let igual = igualesYa(C, 0, S, n);
+      if (igual === null) igual = await iguales(C, 0, S, n);
+      if (igual) {
         if (enEjecucion) {
           if (esPaso(S.buf, S.p, n)) paso++;
         } else if (esRotulo(S.buf, S.p, n)) enEjecucion = true;

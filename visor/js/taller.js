@@ -336,7 +336,9 @@ async function llenarConsola(r, traza) {
   }
   if (T.ultima && T.ultima.r !== r) return;
   const filas = [];
+  const MAX_FILAS = 20000;
   for (const p of rep.piezas) {
+    if (filas.length >= MAX_FILAS) break;
     const texto = p.bytes.map((b) => latin1(b)).join('');
     // The error lines end with their line end; values have no separator of their own.
     for (const trozo of texto.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/)) {
@@ -349,15 +351,18 @@ async function llenarConsola(r, traza) {
           (p.paso >= 0 ? ' data-paso="' + (p.paso + 1) + '"' : '') +
           '>' +
           (p.paso >= 0 ? '<a class="c-paso" href="#" title="Ir al paso que lo imprimi\u00f3">paso ' + (p.paso + 1) + '</a>' : '') +
-          '<pre>' +
-          esc(trozo.replace(/\n$/, '')) +
+          // The parser drops one line end just after <pre>: this one, not the value's own.
+          '<pre>\n' +
+          esc(error ? trozo.replace(/\n$/, '') : trozo) +
           '</pre></div>',
       );
     }
   }
-  if (rep.cortado) filas.push('<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>');
+  if (filas.length >= MAX_FILAS) filas.push('<div class="gris">(la consola muestra las primeras ' + MAX_FILAS + ' filas; el resto est\u00e1 en la descarga)</div>');
+  else if (rep.cortado) filas.push('<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>');
   caja.innerHTML = filas.length ? filas.join('') : '<div class="gris">(no imprimi\u00f3 nada)</div>';
   marcarPasoEnConsola();
+  if (T.eventos) T.eventos.consola = performance.now();
   document.body.dataset.consola = 'lista';
 }
 
@@ -459,7 +464,11 @@ function bajarFuentes() {
 function nuevoFichero() {
   const n = prompt('Nombre del fichero nuevo (para requiere "nombre"):', 'otro.fc');
   if (!n) return;
-  if (/[/\\]/.test(n) || n.trim() !== n) return aviso('Un nombre de fichero sin barras ni blancos al principio o al final.', 'error');
+  // The program opens the name as ISO-8859-1 bytes and the engine's files are named in UTF-8:
+  // ASCII names mean the same to both.
+  if (!/^[A-Za-z0-9_][A-Za-z0-9._-]*(\/[A-Za-z0-9_][A-Za-z0-9._-]*)*$/.test(n)) {
+    return aviso('Un nombre de fichero con letras sin acento, cifras, \u00ab.\u00bb, \u00ab_\u00bb, \u00ab-\u00bb y, para una carpeta, \u00ab/\u00bb.', 'error');
+  }
   if (T.editor.nombres().includes(n)) return aviso('Ya hay un fichero \u00ab' + n + '\u00bb.', 'error');
   T.editor.anadir(n, '');
   T.editor.enfocar();
@@ -510,6 +519,11 @@ async function iniciarTaller() {
   // The viewer's keys must not act while typing in the editor.
   $t('taller').addEventListener('keydown', (e) => e.target.matches('textarea, input, select') && e.stopPropagation());
   modoTaller(!!modo || /[?&]taller\b/.test(location.search));
+  // The step in the address belongs to a run that a reload does not bring back.
+  if (document.body.classList.contains('modo-taller') && /paso=/.test(location.hash)) {
+    history.replaceState(null, '', location.pathname + location.search);
+    aviso('');
+  }
   if (typeof Motor === 'undefined' || !Motor.disponible()) {
     progreso('sin motor: falta motor/ente.js (web/construir.sh)');
     document.body.dataset.motor = 'falta';

@@ -36,7 +36,8 @@ function nativo(ficheros) {
 }
 
 // The step lines of a trace (statements and instructions, after the banner), as the viewer
-// counts them, and the step of the first error line.
+// counts them, and the step of the first error line. Read from standard output alone, or
+// from the merged streams of a program whose values look like no trace line.
 function pasosDe(junto) {
   const l = junto.toString('latin1').split('\n');
   const inicio = l.findIndex((x) => /^ {11}\*{7} INTERPRETE/.test(x));
@@ -222,7 +223,17 @@ main {
 test('a typed program runs: its values in order, each linked to the step that printed it, and stepping', { skip: SALTAR }, async () => {
   const p = await abrir();
   await escribir(p, SUMA);
-  assert.strictEqual(await p.inputValue('.ed-area:not([hidden])'), SUMA);
+  const area = '.ed-area:not([hidden])';
+  assert.strictEqual(await p.inputValue(area), SUMA);
+  // Tab puts in two spaces, Shift+Tab takes them away, and both are undone like typing.
+  await p.keyboard.press('Control+Home');
+  await p.keyboard.press('Tab');
+  assert.strictEqual(await p.inputValue(area), '  ' + SUMA);
+  await p.keyboard.press('Control+z');
+  assert.strictEqual(await p.inputValue(area), SUMA);
+  await p.keyboard.press('Control+y');
+  await p.keyboard.press('Shift+Tab');
+  assert.strictEqual(await p.inputValue(area), SUMA);
   // The highlighting tells keywords, names, numbers, texts and comments apart.
   const clases = await p.$$eval('.ed-resaltado span', (s) => s.map((x) => x.className + ':' + x.textContent));
   for (const c of ['r-com:# suma de 1 a 4', 'r-clave:mientras', 'r-clave:locales', 'r-nombre:s', 'r-num:4', 'r-txt:"fin"', 'r-txt:" "']) assert.ok(clases.includes(c), c);
@@ -232,7 +243,7 @@ test('a typed program runs: its values in order, each linked to the step that pr
   assert.strictEqual(v.map((x) => x.texto).join(''), nat.err.toString('latin1'));
   assert.deepStrictEqual(v.map((x) => x.texto), ['1', ' ', '3', ' ', '6', ' ', '10', ' ', 'fin']);
   // Each value's step is an instruction that prints.
-  const { pasos } = pasosDe(nat.junto);
+  const { pasos } = pasosDe(nat.solo);
   assert.strictEqual(await p.textContent('#totalPasos'), String(pasos.length));
   for (const x of v) assert.match(pasos[x.paso - 1], /^\[\d+\] LLAMAR E IMPRIMIR/, x.texto);
   assert.ok(v[2].paso > v[0].paso);
@@ -251,6 +262,34 @@ test('a typed program runs: its values in order, each linked to the step that pr
   await p.click('.ed-area:not([hidden])');
   await p.keyboard.press('ArrowRight');
   assert.strictEqual(await paso(p), 1);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
+// Values that could be mistaken for the trace around them, in the merged stream.
+const ENGANOSOS = {
+  lineas: 'main {\n  "a\\nb"\n  ""\n  "\\n"\n  "c"\n}\n',
+  'like a step': 'main {\n  "\\n[3] ENTERO 1\\n"\n  "-------------------- x\\n"\n  1\n}\n',
+  'like the banner': 'main {\n  "\\n           ******* INTERPRETE *******\\n"\n  2\n}\n',
+  'after an error': 'f $x { = x / nadie }\ng { "en g "; = f(1) + 1 }\nmain {\n  "antes "\n  g\n}\n',
+};
+
+test('the console places tricky values: line ends, empty texts, text like trace lines, values after an error', { skip: SALTAR }, async () => {
+  const p = await abrir();
+  await unFichero(p);
+  for (const [nombre, fuente] of Object.entries(ENGANOSOS)) {
+    await p.evaluate((f) => window.taller.editor.poner({ 'test.fc': f }, 'test.fc'), fuente);
+    await correr(p, { boton: true });
+    const nat = nativo({ 'test.fc': fuente });
+    const v = await consola(p);
+    assert.strictEqual(v.map((x) => x.texto + (x.error ? '\n' : '')).join(''), nat.err.toString('latin1'), nombre);
+    const { pasos } = pasosDe(nat.solo);
+    assert.strictEqual(await p.textContent('#totalPasos'), String(pasos.length), nombre);
+    // Up to the first error, every value comes from an instruction that prints.
+    for (const x of v.slice(0, v.findIndex((y) => y.error) >>> 0)) {
+      if (x.texto !== '') assert.match(pasos[x.paso - 1], /^\[\d+\] LLAMAR E IMPRIMIR/, nombre + ': ' + JSON.stringify(x.texto));
+    }
+  }
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
