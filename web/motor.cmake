@@ -25,7 +25,9 @@ target_link_options(ente PRIVATE
   "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/envoltura_inicio.js"
   "SHELL:--extern-post-js ${CMAKE_SOURCE_DIR}/web/envoltura_fin.js")
 
-# Where the pages of visor/ load it from (git-ignored).
+# Where the pages of visor/ load it from (git-ignored); another place for trial builds.
+set(ENTE_WEB_DESTINO ${CMAKE_SOURCE_DIR}/visor/motor/ente.js CACHE FILEPATH "Copy of the engine")
+get_filename_component(destino_dir ${ENTE_WEB_DESTINO} DIRECTORY)
 add_custom_command(TARGET ente POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_SOURCE_DIR}/visor/motor
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:ente> ${CMAKE_SOURCE_DIR}/visor/motor/ente.js)
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${destino_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:ente> ${ENTE_WEB_DESTINO})

@@ -3,10 +3,12 @@
 // web/construir.sh) must be loaded first by its own <script> tag; it defines enteMotor(),
 // whose source text starts each worker from a Blob URL, which is what a page opened from
 // disk can do. The output is never decoded: it travels as bytes, gathered in the worker
-// into batches that become Blobs.
+// into batches that are handed to the page, where they become Blobs.
 //
 //   Motor.disponible()             true when motor/ente.js is loaded
 //   Motor.falta                    what to tell the user when it is not
+//   Motor.preparar()               starts a worker ahead of the first run (optional; each
+//                                  run starts the one for the next)
 //   Motor.ejecutar({ ficheros: { 'test.fc': Uint8Array, ... }, traza: true|false,
 //                    limite: bytes, alProgreso: ({ instrucciones, bytes }) => {} })
 //     -> { detener(), hecho: Promise<{ combinada, salida, errores: Blob, estado: number,
@@ -23,16 +25,18 @@
 var Motor = (function () {
   'use strict';
 
-  var LOTE = 4 << 20; // bytes gathered in the worker before they become a Blob
-  var INTERVALO = 100; // milliseconds between progress reports (and Blobs)
+  var LOTE = 16 << 20; // bytes gathered in the worker before they go to the page
+  var INTERVALO = 100; // milliseconds between progress reports
 
-  // Runs in the worker, after enteMotor's source.
+  // Runs in the worker, after enteMotor's source. The engine is made at once, so that a
+  // worker started ahead of time is ready when a run is asked for.
   function trabajador() {
     var CORTE = { corte: true };
-    var fabrica = enteMotor();
+    var ente = null;
+    var pendiente = null;
+    var fallido = null;
 
-    onmessage = function (ev) {
-      var orden = ev.data;
+    function correr(orden) {
       var limite = orden.limite;
       var lote = new Uint8Array(orden.lote);
       var usado = 0;
@@ -42,27 +46,20 @@ var Motor = (function () {
       var instrucciones = 0;
       var ultimoAviso = performance.now();
 
-      // The batch becomes one Blob in write order and, when both streams are in it, one
-      // for each: slices of the first while they are few, copies otherwise.
+      // The batch goes to the page as it is (its memory handed over, not copied).
       function volcar(progreso) {
         var m = { tipo: progreso ? 'progreso' : 'trozo', instrucciones: instrucciones, bytes: total };
         if (usado > 0) {
-          var todo = new Blob([lote.subarray(0, usado)]);
-          m.todo = todo;
-          var de1 = tramos.filter(function (t) { return t[0] === 1; });
-          var de2 = tramos.filter(function (t) { return t[0] === 2; });
-          var parte = function (ts) {
-            if (ts.length === tramos.length) return todo;
-            return new Blob(ts.map(function (t) {
-              return tramos.length <= 64 ? todo.slice(t[1], t[1] + t[2]) : lote.subarray(t[1], t[1] + t[2]);
-            }));
-          };
-          if (de1.length) m.salida = parte(de1);
-          if (de2.length) m.errores = parte(de2);
+          m.lote = lote.buffer;
+          m.usado = usado;
+          m.tramos = tramos;
+          postMessage(m, [m.lote]);
+          lote = new Uint8Array(orden.lote);
           usado = 0;
           tramos = [];
+        } else {
+          postMessage(m);
         }
-        postMessage(m);
         if (progreso) ultimoAviso = performance.now();
       }
 
@@ -94,27 +91,35 @@ var Motor = (function () {
         if (performance.now() - ultimoAviso >= orden.intervalo) volcar(true);
       }
 
-      fabrica({}).then(function (ente) {
-        var estado = -1;
-        var fallo = null;
-        try {
-          estado = ente.ejecutar(orden.ficheros, { descartar: !orden.traza, escribir: escribir, alPaso: alPaso });
-        } catch (e) {
-          if (e !== CORTE) fallo = String((e && e.message) || e);
-          estado = -1;
-        }
-        try {
-          instrucciones = ente._ente_pasos();
-        } catch (e) {
-          // the count stays at the last report
-        }
-        volcar(false);
-        postMessage({ tipo: 'fin', estado: estado, cortada: cortada, fallo: fallo,
-                      instrucciones: instrucciones, bytes: total });
-      }, function (e) {
-        postMessage({ tipo: 'fin', estado: -1, cortada: false, fallo: String((e && e.message) || e),
-                      instrucciones: 0, bytes: 0 });
-      });
+      var estado = -1;
+      var fallo = null;
+      try {
+        estado = ente.ejecutar(orden.ficheros, { descartar: !orden.traza, escribir: escribir, alPaso: alPaso });
+      } catch (e) {
+        if (e !== CORTE) fallo = String((e && e.message) || e);
+        estado = -1;
+      }
+      try {
+        instrucciones = ente._ente_pasos();
+      } catch (e) {
+        // the count stays at the last report
+      }
+      volcar(false);
+      postMessage({ tipo: 'fin', estado: estado, cortada: cortada, fallo: fallo,
+                    instrucciones: instrucciones, bytes: total });
+    }
+
+    enteMotor()({}).then(function (m) {
+      ente = m;
+      if (pendiente) correr(pendiente);
+    }, function (e) {
+      fallido = String((e && e.message) || e);
+      if (pendiente) postMessage({ tipo: 'fin', estado: -1, fallo: fallido, instrucciones: 0, bytes: 0 });
+    });
+    onmessage = function (ev) {
+      if (fallido) postMessage({ tipo: 'fin', estado: -1, fallo: fallido, instrucciones: 0, bytes: 0 });
+      else if (ente) correr(ev.data);
+      else pendiente = ev.data;
     };
   }
 
@@ -131,6 +136,30 @@ var Motor = (function () {
     return typeof enteMotor === 'function';
   }
 
+  // A worker whose engine is being made or is ready: one program per worker, since the
+  // program's stores cannot be reset. Each run takes it and leaves the next one.
+  var reserva = null;
+  function preparar() {
+    if (!reserva && disponible()) reserva = new Worker(urlTrabajador());
+  }
+
+  // The page's side of a batch: one Blob in write order and, when both streams are in it,
+  // one for each, as slices of the first while they are few, as copies otherwise.
+  function repartir(m, todo, salida, errores) {
+    var bytes = new Uint8Array(m.lote, 0, m.usado);
+    var blob = new Blob([bytes]);
+    todo.push(blob);
+    var de = { 1: [], 2: [] };
+    m.tramos.forEach(function (t) { de[t[0]].push(t); });
+    [[1, salida], [2, errores]].forEach(function (par) {
+      var ts = de[par[0]];
+      if (!ts.length) return;
+      if (ts.length === m.tramos.length) par[1].push(blob);
+      else if (m.tramos.length <= 64) ts.forEach(function (t) { par[1].push(blob.slice(t[1], t[1] + t[2])); });
+      else par[1].push(new Blob(ts.map(function (t) { return bytes.subarray(t[1], t[1] + t[2]); })));
+    });
+  }
+
   function ejecutar(opciones) {
     var inicio = performance.now();
     var alProgreso = opciones.alProgreso || function () {};
@@ -140,12 +169,15 @@ var Motor = (function () {
     var acabado = false;
     var resolver;
     var hecho = new Promise(function (r) { resolver = r; });
-    var w = new Worker(urlTrabajador());
+    preparar();
+    var w = reserva;
+    reserva = null;
 
     function acabar(r) {
       if (acabado) return;
       acabado = true;
       w.terminate();
+      preparar();
       resolver({
         combinada: new Blob(todo), salida: new Blob(salida), errores: new Blob(errores),
         estado: r.estado, cortada: !!r.cortada, detenida: !!r.detenida,
@@ -156,9 +188,7 @@ var Motor = (function () {
     w.onmessage = function (ev) {
       var m = ev.data;
       if (acabado) return;
-      if (m.todo) todo.push(m.todo);
-      if (m.salida) salida.push(m.salida);
-      if (m.errores) errores.push(m.errores);
+      if (m.lote) repartir(m, todo, salida, errores);
       if (m.tipo !== 'trozo') alProgreso({ instrucciones: m.instrucciones, bytes: m.bytes });
       if (m.tipo === 'fin') acabar(m);
     };
@@ -181,6 +211,7 @@ var Motor = (function () {
 
   return {
     disponible: disponible,
+    preparar: preparar,
     ejecutar: ejecutar,
     falta: 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
       '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
