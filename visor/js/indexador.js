@@ -9,25 +9,45 @@ function trabajoDelVisor(T) {
   const BLOQUE = 1 << 16; // steps per block handed to the page
   const SENT = 0x80000000; // top bit of a step's interpreter number: the step is a statement line
 
-  const bytesDe = (t) => Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff);
-  const NUEVO = bytesDe(T.nuevo);
-  const FIN = bytesDe(T.finInterprete);
-  const ERROR = bytesDe(T.error);
-  const BANDERA = bytesDe(T.banner);
-  const PILA = bytesDe(T.pila);
-  const SENTENCIA = bytesDe(T.sentencia);
-  const IMPRIMIR = bytesDe(T.llamarImprimir);
-  const LISTA = bytesDe(T.lista);
+  // The file's bytes: ISO-8859-1 as ente writes them, or UTF-8 after a conversion; line ends
+  // LF, or CR LF after a conversion. Set by the page from the file's head.
+  let utf8 = false;
+  let crlf = false;
+  const bytesDe = (t) => (utf8 ? new TextEncoder().encode(t) : Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff));
+  let NUEVO, FIN, ERROR, BANDERA, PILA, SENTENCIA, IMPRIMIR, LISTA;
+  function leerComo(m) {
+    utf8 = !!m.utf8;
+    crlf = !!m.crlf;
+    NUEVO = bytesDe(T.nuevo);
+    FIN = bytesDe(T.finInterprete);
+    ERROR = bytesDe(T.error);
+    BANDERA = bytesDe(T.banner);
+    PILA = bytesDe(T.pila);
+    SENTENCIA = bytesDe(T.sentencia);
+    IMPRIMIR = bytesDe(T.llamarImprimir);
+    LISTA = bytesDe(T.lista);
+  }
   const GUIONES = 20;
   const latin1 = (b, i, fin) => {
+    if (utf8) return new TextDecoder('utf-8').decode(b.subarray(i, fin));
     let s = '';
     for (let k = i; k < fin; k += 8192) s += String.fromCharCode.apply(null, b.subarray(k, Math.min(fin, k + 8192)));
     return s;
   };
+  // Bytes the decoded text s takes in the file.
+  const largo = (s) => {
+    if (!utf8) return s.length;
+    let n = s.length;
+    for (let k = 0; k < s.length; k++) if (s.charCodeAt(k) >= 0x80) n += s.charCodeAt(k) >= 0x800 ? 2 : 1;
+    return n;
+  };
+  // Length of the line end at k, 0 when there is none.
+  const finDeLinea = (b, k) => (b[k] === 10 ? 1 : crlf && b[k] === 13 && b[k + 1] === 10 ? 2 : 0);
   const reEsc = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
   // A stack item: an optional name, the type, the number, and what follows.
   const RX_ITEM = new RegExp('^ {12}(?:\\S+ = )?(' + T.tipos.concat([T.metodoInterno, T.tipoDesconocido]).map(reEsc).join('|') + ') (-?\\d+)(.*)$');
   const LISTA_METODO = /^: lista\(-?\d+\)\.(\w+)$/;
+  const VACIO = new Uint8Array(0);
 
   function empieza(b, i, fin, patron) {
     if (fin - i < patron.length) return false;
@@ -85,6 +105,7 @@ function trabajoDelVisor(T) {
     let enPila = 0; // items of the dump being read
     let pilaViva = false; // the lines since the dump's head are all its items
     const cacheRe = new Map();
+    const NL = crlf ? '\\r\\n' : '\\n';
 
     function item(k) {
       // The item k places below the top of the last dump, as a string, or null.
@@ -98,10 +119,10 @@ function trabajoDelVisor(T) {
       if (s == null) return { re: null, max: 0, vacio: true }; // an empty stack gives boolean false
       const m = RX_ITEM.exec(s);
       if (!m) return null;
-      if (m[1] === 'entero') return { lit: m[2], max: m[2].length, vacio: false };
+      if (m[1] === 'entero') return { lit: bytesDe(m[2]), max: m[2].length, vacio: false };
       if (m[1] === 'texto') {
         const esc = m[3].slice(2, -1);
-        if (esc.indexOf('\\') < 0) return { lit: esc, max: esc.length, vacio: esc === '' };
+        if (esc.indexOf('\\') < 0) return { lit: bytesDe(esc), max: largo(esc), vacio: esc === '' };
         // \n and \xHH stand for a line end and a byte, or for themselves: a backslash is printed
         // as it is. Either reading may be the value.
         let re = cacheRe.get(esc);
@@ -110,20 +131,20 @@ function trabajoDelVisor(T) {
           for (let k = 0; k < esc.length; k++) {
             const c = esc[k];
             if (c === '\\' && esc[k + 1] === 'n') {
-              p += '(?:\\n|\\\\n)';
+              p += '(?:' + NL + '|\\\\n)';
               k++;
             } else if (c === '\\' && esc[k + 1] === 'x' && /^[0-9A-F]{2}$/.test(esc.substr(k + 2, 2))) {
               p += '(?:\\x' + esc.substr(k + 2, 2) + '|\\\\x' + esc.substr(k + 2, 2) + ')';
               k += 3;
             } else p += reEsc(c);
           }
-          re = new RegExp('^' + p + '\\n');
+          re = new RegExp('^' + p + NL);
           if (cacheRe.size > 256) cacheRe.clear();
           cacheRe.set(esc, re);
         }
-        return { re, max: esc.length, vacio: false };
+        return { re, max: esc.length * (utf8 ? 2 : 1), vacio: false };
       }
-      return { lit: '', max: 0, vacio: true };
+      return { lit: VACIO, max: 0, vacio: true };
     }
 
     // The value due here, at the line start i: bytes taken (value and line end), 0 when it is
@@ -132,28 +153,31 @@ function trabajoDelVisor(T) {
       const e = espera;
       if (e.antes) return 0;
       if (modo !== 2 && !e.vacio) {
-        const n = e.max + 1;
+        const n = e.max + 2;
         if (fin - i < n && !eof) return -1;
-        let largo = 0;
+        let tomados = 0;
         if (e.re) {
           const m = e.re.exec(latin1(b, i, Math.min(fin, i + n)));
-          if (m) largo = m[0].length;
-        } else if (fin - i >= n && b[i + e.lit.length] === 10) {
+          if (m) tomados = largo(m[0]);
+        } else {
+          const L = e.lit.length;
           let k = 0;
-          while (k < e.lit.length && b[i + k] === (e.lit.charCodeAt(k) & 0xff)) k++;
-          if (k === e.lit.length) largo = n;
+          while (k < L && b[i + k] === e.lit[k]) k++;
+          const f = k === L ? finDeLinea(b, i + L) : 0;
+          if (f) tomados = L + f;
         }
-        if (largo) {
+        if (tomados) {
           espera = null;
           modo = 1;
-          return largo;
+          return tomados;
         }
       }
-      if (b[i] === 10) {
+      const f = finDeLinea(b, i);
+      if (f) {
         // Only the line end: the value went elsewhere (or is empty).
         espera = null;
         if (!e.vacio && modo === 0) modo = 2;
-        return 1;
+        return f;
       }
       return 0;
     }
@@ -186,8 +210,8 @@ function trabajoDelVisor(T) {
           const v = valorDe(item(p - 1));
           if (v) v.antes = true;
           esperar(v);
-        } else if (nombre === 'anadir') esperar({ lit: '', max: 0, vacio: true });
-        else if (nombre === 'eliminar' || nombre === 'contiene') esperar({ lit: '', max: 0, vacio: true });
+        } else if (nombre === 'anadir') esperar({ lit: VACIO, max: 0, vacio: true });
+        else if (nombre === 'eliminar' || nombre === 'contiene') esperar({ lit: VACIO, max: 0, vacio: true });
         else if (nombre === 'num' || (!lm && m[3] === ': ' + T.metodoDesconocido)) desconocido = { hasta: 'paso', entero: true };
         else desconocido = { hasta: 'paso' };
       } else esperar(valorDe(f));
@@ -292,12 +316,12 @@ function trabajoDelVisor(T) {
           if (!d.entero || /^-?\d*$/.test(latin1(b, i, Math.min(fin, i + 12)))) {
             if (fin > i) modo = modo || 1;
             if (d.entero) desconocido = null;
-            anotarImpresion(o, fin - i + 1);
+            anotarImpresion(o, fin - i + finDeLinea(b, fin));
             return;
           }
           desconocido = null;
         } else if (!sigue(b, i, fin)) {
-          anotarImpresion(o, fin - i + 1);
+          anotarImpresion(o, fin - i + finDeLinea(b, fin));
           return;
         } else desconocido = null;
       }
@@ -419,7 +443,7 @@ function trabajoDelVisor(T) {
         if (espera && !lineaLarga && i < buf.length) {
           if (espera.max + 1 > TROZO / 2) {
             // Too long to hold: stepped over by the length the dump shows.
-            saltar = espera.max + 1;
+            saltar = (espera.re ? espera.max : espera.lit.length) + (crlf ? 2 : 1);
             anotarImpresion(pos + i, saltar);
             espera = null;
             modo = modo || 1;
@@ -438,7 +462,7 @@ function trabajoDelVisor(T) {
         if (lineaLarga) {
           lineaLarga = false;
           if (desconocido) anotarImpresion(pos + i, nl - i + 1);
-        } else linea(buf, i, nl, pos + i);
+        } else linea(buf, i, crlf && nl > i && buf[nl - 1] === 13 ? nl - 1 : nl, pos + i);
         i = nl + 1;
       }
       if (finDeFichero) {
@@ -466,7 +490,7 @@ function trabajoDelVisor(T) {
     const cola = await leer(file, Math.max(0, file.size - 64), file.size);
     let s = '';
     for (const c of cola) s += String.fromCharCode(c);
-    const completo = /\n {6}>> Ente 1 destruido\n {4}>> Texto 1 destruido\n$/.test('\n' + s);
+    const completo = /\n {6}>> Ente 1 destruido\r?\n {4}>> Texto 1 destruido\r?\n$/.test('\n' + s);
     const cortadaLinea = file.size > 0 && cola[cola.length - 1] !== 10;
     informe('fin', file.size, { completo, cortadaLinea, ms: Date.now() - t0 });
   }
@@ -503,6 +527,11 @@ function trabajoDelVisor(T) {
   // First hit at or after `desde` (forwards) or starting before `desde` (backwards), from
   // `minimo` on; ASCII and Latin-1 letters match in either case.
   async function buscar(file, patron, desde, atras, minimo, id) {
+    // In UTF-8 a Latin-1 capital is C3 and a byte from 80 to 9E; its small letter, 20 more.
+    if (utf8) {
+      for (let c = 0xc0; c <= 0xde; c++) minus[c] = c;
+      for (let c = 0x80; c <= 0x9e; c++) if (c !== 0x97) minus[c] = c + 32;
+    }
     patron = patron.map((c) => minus[c]);
     const n = patron.length;
     if (!atras) {
@@ -529,6 +558,7 @@ function trabajoDelVisor(T) {
   self.onmessage = (e) => {
     const m = e.data;
     const fallo = (err) => postMessage({ tipo: 'fallo', id: m.id, mensaje: String((err && err.message) || err) });
+    leerComo(m);
     if (m.tipo === 'indexar') indexar(m.file, m.sinListado).catch(fallo);
     else if (m.tipo === 'buscar') {
       busquedaActual = m.id;

@@ -162,7 +162,7 @@ function llenarEjemplos() {
 // ---- running ------------------------------------------------------------------------------
 
 function progreso(texto) {
-  $t('progreso').textContent = texto;
+  $t('tallerProgreso').textContent = texto;
 }
 
 // The note on how the last run ended stays apart from the viewer's messages about the trace.

@@ -1,6 +1,7 @@
 // Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
 // the index of steps and interpreters that the worker builds. No DOM here.
-/* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion */
+/* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion, LECTURA,
+   detectarLectura, decodificar, largoBytes, indiceDeByte */
 'use strict';
 
 // The program writes ISO-8859-1. Byte n is the character U+00nn, which is what fromCharCode
@@ -13,9 +14,55 @@ function latin1(bytes) {
   return s;
 }
 
+// How the file's bytes are read. ente writes ISO-8859-1 with LF line ends; a file converted
+// to UTF-8 (iconv) or to CR LF line ends (unix2dos, a Windows editor) is read as well, as
+// what it was before the conversion.
+const LECTURA = { utf8: false, crlf: false };
+
+function detectarLectura(bytes) {
+  const nl = bytes.indexOf(10);
+  const r = { utf8: false, crlf: nl > 0 && bytes[nl - 1] === 13 };
+  let fin = bytes.length;
+  while (fin > 0 && bytes[fin - 1] !== 10) fin--;
+  const cabeza = bytes.subarray(0, fin || bytes.length);
+  if (cabeza.some((b) => b >= 0x80)) {
+    try {
+      new TextDecoder('utf-8', { fatal: true }).decode(cabeza);
+      r.utf8 = true; // ente's own output is never valid UTF-8 with letters beyond ASCII
+    } catch {
+      r.utf8 = false;
+    }
+  }
+  return r;
+}
+
+function decodificar(bytes) {
+  return LECTURA.utf8 ? new TextDecoder('utf-8').decode(bytes) : latin1(bytes);
+}
+
+// Bytes that the decoded text s takes in the file.
+function largoBytes(s) {
+  if (!LECTURA.utf8) return s.length;
+  let n = s.length;
+  for (let k = 0; k < s.length; k++) {
+    const c = s.charCodeAt(k);
+    if (c >= 0x80) n += c >= 0x800 ? 2 : 1;
+  }
+  return n;
+}
+
+// The index in s of the character at byte b of it.
+function indiceDeByte(s, b) {
+  if (!LECTURA.utf8) return b;
+  let k = 0;
+  for (let n = 0; k < s.length && n < b; k++) n += largoBytes(s[k]);
+  return k;
+}
+
 function lineasDe(texto) {
   const l = texto.split('\n');
   if (l.length && l[l.length - 1] === '') l.pop();
+  if (LECTURA.crlf) for (let i = 0; i < l.length; i++) if (l[i].endsWith('\r')) l[i] = l[i].slice(0, -1);
   return l;
 }
 

@@ -1,5 +1,5 @@
 // The page: opening files, the tree of interpreters, the step panels, navigation.
-/* global Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion,
+/* global Traza, analizarListado, LECTURA, detectarLectura, decodificar, largoBytes, indiceDeByte, clasificar, detectarTipo, analizarErrorCompilacion,
    trabajoDelVisor, MASCARA, RX, TEXTOS_FIJOS */
 'use strict';
 
@@ -64,11 +64,19 @@ async function abrirTraza(file) {
   V.filas = [];
   V.hit = -1;
   aviso('');
+  estado('');
+  $('lectura').hidden = true;
   $('nombreTraza').textContent = file.name;
   document.body.dataset.estado = 'cargando';
   const t = new Traza(file);
   const cabeza = await t.leer(0, 1 << 20);
-  const texto = latin1(cabeza);
+  Object.assign(LECTURA, detectarLectura(cabeza));
+  const texto = decodificar(cabeza);
+  const conversion = [];
+  if (LECTURA.utf8) conversion.push('est\u00e1 en UTF-8 (convertido, por ejemplo con iconv): se lee como el ISO-8859-1 original');
+  if (LECTURA.crlf) conversion.push('sus l\u00edneas terminan en CR LF: se leen como LF');
+  $('lectura').textContent = conversion.length ? 'El fichero ' + conversion.join('; ') + '.' : '';
+  $('lectura').hidden = !conversion.length;
   const tipo = detectarTipo(texto, file.size);
   document.body.dataset.tipo = tipo.tipo;
   if (tipo.tipo === 'vacio') {
@@ -94,12 +102,12 @@ async function abrirTraza(file) {
   portada('');
   V.traza = t;
   V.trabajador = nuevoTrabajador();
-  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, texto);
+  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, cabeza);
   V.trabajador.onerror = (e) => {
     aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
     e.preventDefault();
   };
-  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza' });
+  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza', utf8: LECTURA.utf8, crlf: LECTURA.crlf });
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
     aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
@@ -107,9 +115,11 @@ async function abrirTraza(file) {
   estado('indexando\u2026');
 }
 
+// Loading is over. The state line keeps what it says: for a trace, its totals and the time
+// its index took.
 function listo() {
   document.body.dataset.estado = 'listo';
-  estado('');
+  $('progreso').hidden = true;
 }
 
 function mostrarErrorCompilacion(file, texto) {
@@ -143,7 +153,7 @@ function mostrarErrorCompilacion(file, texto) {
 }
 
 let ultimoRedibujo = 0;
-async function recibirIndice(t, m, cabeza) {
+async function recibirIndice(t, m, cabezaBytes) {
   if (V.traza !== t) return;
   if (m.tipo === 'fallo') {
     aviso('No se pudo leer el fichero: ' + m.mensaje, 'error');
@@ -151,12 +161,12 @@ async function recibirIndice(t, m, cabeza) {
   }
   t.recibir(m);
   if (!V.programa && t.banner >= 0) {
-    let txt = cabeza;
-    if (t.banner > cabeza.length) {
+    let txt;
+    if (t.banner > cabezaBytes.length) {
       const LIMITE = 8 << 20;
-      txt = latin1(await t.leer(0, Math.min(t.banner, LIMITE)));
+      txt = decodificar(await t.leer(0, Math.min(t.banner, LIMITE)));
       if (t.banner > LIMITE) V.listadoCortado = true;
-    } else txt = cabeza.slice(0, t.banner);
+    } else txt = decodificar(cabezaBytes.subarray(0, t.banner));
     V.programa = analizarListado(txt);
     mostrarPrograma();
   }
@@ -169,6 +179,11 @@ async function recibirIndice(t, m, cabeza) {
       ' int\u00e9rpretes' +
       (t.terminado ? ' (indexado en ' + (t.msIndice / 1000).toFixed(1) + ' s)' : ''),
   );
+  $('progreso').hidden = t.terminado;
+  $('progreso').value = pct;
+  // Every total on the page follows the index as it grows.
+  $('totalPasos').textContent = miles(t.numPasos);
+  for (const x of document.querySelectorAll('#cabPaso .total')) x.textContent = miles(t.numPasos);
   if (V.actual < 0 && V.programa && t.numPasos > 0) {
     const p = V.pedido != null && V.pedido < t.numPasos ? V.pedido : V.pedido == null ? 0 : -1;
     if (p >= 0) {
@@ -241,7 +256,18 @@ function mostrarFinal() {
     );
     document.body.dataset.final = 'error';
   } else document.body.dataset.final = 'completa';
-  if (partes.length) aviso(partes.join(' '), t.completo ? 'error' : 'aviso');
+  // Steps outside any interpreter in a file with its listing: its frame lines were not read.
+  let supuestos = 0;
+  for (let n = 0; n < t.numNodos; n++) if (t.nodos.metodo.a[n] === -1) supuestos++;
+  if (supuestos && document.body.dataset.tipo !== 'sinCabeza') {
+    partes.unshift(
+      'Este fichero no se puede leer bien: tiene pasos fuera de todo int\u00e9rprete, porque sus l\u00edneas ' +
+        '\u00abNUEVO INTERPRETE\u00bb no son como las escribe ente (\u00bfotra codificaci\u00f3n, o l\u00edneas cambiadas?). ' +
+        'El \u00e1rbol no es fiel.',
+    );
+    document.body.dataset.ilegible = '1';
+  }
+  if (partes.length) aviso(partes.join(' '), t.completo || supuestos ? 'error' : 'aviso');
 }
 
 // ---- the address keeps the step ----------------------------------------------------------
@@ -478,9 +504,10 @@ function textoDePaso(s) {
   const t = V.traza;
   const a = t.offset(s);
   t.leer(a, a + 200).then((b) => {
-    let txt = latin1(b);
+    let txt = decodificar(b);
     const i = txt.indexOf('\n');
     if (i >= 0) txt = txt.slice(0, i);
+    if (txt.endsWith('\r')) txt = txt.slice(0, -1);
     cacheLineas.set(s, txt);
     clearTimeout(V.repintar);
     V.repintar = setTimeout(pintarArbol, 30);
@@ -628,16 +655,19 @@ function bloquesDe(lineas) {
     const l = lineas[i];
     const imp = lineas.offs && t ? t.impresionEn(lineas.offs[i]) : -1;
     if (imp >= 0) {
-      if (cur && cur.imp === imp) cur.lineas.push(l);
-      else out.push((cur = { k: 'salida', lineas: [l], imp }));
+      if (cur && cur.imp === imp) {
+        cur.lineas.push(l);
+        cur.offs.push(lineas.offs[i]);
+      } else out.push((cur = { k: 'salida', lineas: [l], offs: [lineas.offs[i]], imp }));
       continue;
     }
     const c = clasificar(l);
     if ((c === 'item' && cur && cur.k === 'pila') || ((c === 'item' || c === 'continua') && cur && (cur.k === 'asigna' || cur.k === 'lista'))) {
       cur.lineas.push(l);
+      cur.offs.push(lineas.offs ? lineas.offs[i] : -1);
       continue;
     }
-    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l] };
+    cur = { k: c === 'item' || c === 'continua' ? 'salida' : c, lineas: [l], offs: [lineas.offs ? lineas.offs[i] : -1] };
     out.push(cur);
   }
   return out;
@@ -651,14 +681,15 @@ function quitarPilaFinal(bloques) {
 // The lines of the bytes read from offset `base`; each one's offset is kept alongside, so
 // that the lines of printed values are told apart from the trace's own.
 function lineasDeBytes(b, cortarPrimera, base) {
-  let txt = latin1(b);
+  let txt = decodificar(b);
   if (txt.endsWith('\n')) txt = txt.slice(0, -1);
   const l = txt === '' ? [] : txt.split('\n');
   const offs = [];
   let o = base || 0;
-  for (const x of l) {
+  for (let i = 0; i < l.length; i++) {
     offs.push(o);
-    o += x.length + 1;
+    o += largoBytes(l[i]) + 1;
+    if (LECTURA.crlf && l[i].endsWith('\r')) l[i] = l[i].slice(0, -1);
   }
   if (cortarPrimera) {
     l.shift();
@@ -718,7 +749,7 @@ async function posicionDeSentencia(s, info) {
   const n = t.nodoDe(s);
   if (s + 1 < t.numPasos && t.nodoDe(s + 1) === n) {
     const b = await t.leer(t.offset(s + 1), t.offset(s + 1) + 24);
-    const m = /^\[(-?\d+)\]/.exec(latin1(b));
+    const m = /^\[(-?\d+)\]/.exec(decodificar(b));
     if (m) return +m[1] - 1;
   }
   const met = V.programa && V.programa.metodos.get(t.nodos.metodo.a[n]);
@@ -728,6 +759,20 @@ async function posicionDeSentencia(s, info) {
     if (c) return c.pos;
   }
   return null;
+}
+
+// Lines as HTML, the search hit marked where it stands (offs: each line's file offset).
+function conMarca(lineas, offs) {
+  const h = V.hit;
+  const n = V.patron ? V.patron.length : 0;
+  return lineas
+    .map((l, i) => {
+      const o = offs ? offs[i] : -1;
+      if (!n || h < 0 || o < 0 || h < o || h >= o + largoBytes(l) + 1) return esc(l);
+      const j = indiceDeByte(l, h - o);
+      return esc(l.slice(0, j)) + '<mark>' + esc(l.slice(j, j + n)) + '</mark>' + esc(l.slice(j + n));
+    })
+    .join('\n');
 }
 
 function pintarBloques(bloques, dest) {
@@ -743,7 +788,7 @@ function pintarBloques(bloques, dest) {
   };
   let html = '';
   for (const b of bloques) {
-    let cuerpo = esc(b.lineas.join('\n'));
+    let cuerpo = conMarca(b.lineas, b.offs);
     if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
       cuerpo = V.traza.junto
         ? '<i>(l\u00ednea vac\u00eda)</i>'
@@ -784,9 +829,9 @@ async function irA(s, opciones) {
   $('cabPaso').innerHTML =
     'Paso <b>' +
     miles(s + 1) +
-    '</b> de ' +
+    '</b> de <span class="total">' +
     miles(t.numPasos) +
-    ' \u00b7 <span class="nombre">' +
+    '</span> \u00b7 <span class="nombre">' +
     esc(nombreMetodo(metodo)) +
     '</span> (m\u00e9todo ' +
     metodo +
@@ -795,9 +840,9 @@ async function irA(s, opciones) {
     (t.esSentencia(s) ? ' <span class="gris">(marca de sentencia)</span>' : '') +
     ' \u00b7 nivel ' +
     N.nivel.a[n];
-  $('instruccion').textContent = info.linea;
+  $('instruccion').innerHTML = conMarca([info.linea], [info.ini]);
   // Stack.
-  $('pila').textContent = info.pila ? info.pila.lineas.join('\n') : '(pila vac\u00eda)';
+  $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '(pila vac\u00eda)';
   // Effects.
   pintarBloques(info.bloques, $('efectos'));
   const ultimo = s === t.numPasos - 1;
@@ -814,33 +859,60 @@ async function irA(s, opciones) {
     pintarBloques(vuelta, $('vuelta'));
   } else $('vueltaCaja').hidden = true;
   // Statement and method code.
-  pintarCodigo(metodo, pos, info);
+  pintarCodigo(metodo, pos, info, await sentenciaEnCurso(s));
+  if (tok !== V.token) return;
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
+  const marca = document.querySelector('#derecha pre mark, #instruccion mark');
+  if (marca) marca.scrollIntoView({ block: 'nearest' });
   if (!(opciones && opciones.sinArbol)) revelar(s);
   else pintarArbol();
   document.body.dataset.paso = s + 1;
 }
 
-function pintarCodigo(metodo, pos, info) {
+// The statement that step s runs in, as the tree shows it: the last statement marker this
+// interpreter executed up to s, with its text and code position.
+async function sentenciaEnCurso(s) {
+  const t = V.traza;
+  const n = t.nodoDe(s);
+  const i = sentenciaDe(n, s);
+  if (i < 0) return null;
+  const m = hijos(n).stmts[i];
+  if (!t.esSentencia(m)) return null;
+  const a = t.offset(m);
+  const l = lineasDeBytes(await t.leer(a, a + 4096), false, a)[0] || '';
+  const ms = RX.sentencia.exec(l);
+  return { paso: m, texto: ms ? ms[1] : l, pos: await posicionDeSentencia(m, { linea: l }) };
+}
+
+function pintarCodigo(metodo, pos, info, enCurso) {
   const met = V.programa && V.programa.metodos.get(metodo);
   const caja = $('codigo');
+  $('sentencia').textContent = enCurso ? enCurso.texto : '';
+  $('notaSentencia').hidden = true;
   if (!met) {
     caja.innerHTML = '<div class="gris">(el listado no muestra el c\u00f3digo de este m\u00e9todo)</div>';
-    const ms = RX.sentencia.exec(info.linea);
-    $('sentencia').textContent = ms ? ms[1] : '';
     return;
   }
   let sent = -1;
   let idx = -1;
+  let delCodigo = -1; // the statement whose code holds the instruction
   for (let i = 0; i < met.codigo.length; i++) {
     const c = met.codigo[i];
-    if (c.pos > pos) break;
-    if (c.sentencia) sent = i;
+    if (c.sentencia && enCurso && c.pos === enCurso.pos) sent = i;
+    if (c.pos > pos) continue;
+    if (c.sentencia) delCodigo = i;
     if (c.pos === pos) idx = i;
   }
-  $('sentencia').textContent = sent >= 0 ? met.codigo[sent].texto : '';
+  if (sent < 0 && !enCurso) sent = delCodigo;
+  if (!enCurso && sent >= 0) $('sentencia').textContent = met.codigo[sent].texto;
+  // Code run again after a jump back (the test of a loop) belongs to another statement in
+  // the listing than the one running: said, so that both panes read the same statement.
+  if (delCodigo >= 0 && sent >= 0 && delCodigo !== sent) {
+    $('notaSentencia').textContent = 'La instrucci\u00f3n es del c\u00f3digo de \u00ab' + met.codigo[delCodigo].texto + '\u00bb, al que se vuelve desde esta sentencia.';
+    $('notaSentencia').hidden = false;
+  }
   let desde = 0,
     hasta = met.codigo.length;
   if (hasta > 3000) {
@@ -868,19 +940,12 @@ function pintarCodigo(metodo, pos, info) {
 
 function pintarCrudo(info) {
   const l = info.antesTexto.concat([info.linea], info.bloques.flatMap((b) => b.lineas));
+  const offs = (info.pila ? info.pila.offs : []).concat([info.ini], info.bloques.flatMap((b) => b.offs));
   const MAX = 400;
   const primera = info.antesTexto.length;
   let html = '';
-  let o = info.ini - info.antesTexto.reduce((t, x) => t + x.length + 1, 0);
   for (let i = 0; i < Math.min(l.length, MAX); i++) {
-    let x = esc(l[i]);
-    if (V.hit >= o && V.hit < o + l[i].length + 1 && V.patron) {
-      const j = V.hit - o;
-      const k = j + V.patron.length;
-      x = esc(l[i].slice(0, j)) + '<mark>' + esc(l[i].slice(j, k)) + '</mark>' + esc(l[i].slice(k));
-    }
-    o += l[i].length + 1;
-    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (x || ' ') + '</div>';
+    html += '<div' + (i === primera ? ' class="actual"' : '') + '>' + (conMarca([l[i]], [offs[i]]) || ' ') + '</div>';
   }
   if (l.length > MAX || info.cortado) html += '<div class="nota">(\u2026 recortado)</div>';
   $('crudo').innerHTML = html;
@@ -995,11 +1060,11 @@ function buscar(atras) {
     document.body.dataset.busqueda = 'nada';
     return;
   }
-  const patron = Array.from(q, (c) => c.charCodeAt(0));
+  const patron = LECTURA.utf8 ? Array.from(new TextEncoder().encode(q)) : Array.from(q, (c) => c.charCodeAt(0));
   V.patron = q;
   const actualOff = V.actual >= 0 ? t.offset(V.actual) : 0;
   // Go on from the shown hit when it belongs to this step; otherwise from the step itself.
-  const enPaso = V.hit >= 0 && t.pasoEn(V.hit) === V.actual;
+  const enPaso = V.hit >= 0 && V.pasoHit === V.actual;
   const desde = atras ? (enPaso ? V.hit : actualOff) : enPaso ? V.hit + 1 : actualOff;
   const minimo = t.banner >= 0 ? t.banner : 0;
   const id = ++idBusqueda;
@@ -1009,10 +1074,10 @@ function buscar(atras) {
   if (V.buscador) V.buscador.terminate();
   V.buscador = nuevoTrabajador();
   V.buscador.onmessage = (e) => recibirBusqueda(e.data);
-  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id });
+  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id, utf8: LECTURA.utf8, crlf: LECTURA.crlf });
 }
 
-function recibirBusqueda(m) {
+async function recibirBusqueda(m) {
   if (m.id !== idBusqueda) return;
   if (m.tipo !== 'buscando' && V.buscador) {
     V.buscador.terminate();
@@ -1033,11 +1098,25 @@ function recibirBusqueda(m) {
   }
   const t = V.traza;
   V.hit = m.offset;
-  let s = t.pasoEn(m.offset);
-  if (s < 0) s = 0;
+  const s = await pasoDeHallazgo(m.offset);
+  if (m.id !== idBusqueda) return;
+  V.pasoHit = s;
   $('resBusqueda').textContent = 'en el paso ' + miles(s + 1);
   document.body.dataset.busqueda = s + 1;
   irA(s);
+}
+
+// The step whose text holds byte o: the stack dumped before a step's line is that step's.
+async function pasoDeHallazgo(o) {
+  const t = V.traza;
+  const s = Math.max(0, t.pasoEn(o));
+  if (s + 1 >= t.numPasos || o < t.offset(s)) return s;
+  const fin = t.offset(s + 1);
+  const a = Math.max(t.offset(s), fin - MAX_REGION);
+  const l = lineasDeBytes(await t.leer(a, fin), a > t.offset(s), a);
+  const b = bloquesDe(l);
+  const pila = b.length && b[b.length - 1].k === 'pila' ? b[b.length - 1] : null;
+  return pila && o >= pila.offs[0] ? s + 1 : s;
 }
 
 // ---- standard error apart ------------------------------------------------------------------
@@ -1045,7 +1124,7 @@ function recibirBusqueda(m) {
 async function abrirErrores(file) {
   const LIMITE = 4 << 20;
   const b = new Uint8Array(await file.slice(0, Math.min(file.size, LIMITE)).arrayBuffer());
-  V.errores = latin1(b);
+  V.errores = decodificar(b).replace(/\r\n/g, '\n');
   $('nombreErrores').textContent = file.name;
   const caja = $('errores');
   // The values have no separators of their own; the error lines end with a line end.

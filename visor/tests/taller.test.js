@@ -356,7 +356,7 @@ test('an endless loop: stopped at once without the trace, cut at the size cap wi
   await escribir(p, 'main {\n  mientras cierto {\n  }\n}\n');
   await p.uncheck('#conTraza');
   await p.click('#bEjecutar');
-  await p.waitForFunction(() => /instrucciones/.test(document.getElementById('progreso').textContent), null, { timeout: 10000 });
+  await p.waitForFunction(() => /instrucciones/.test(document.getElementById('tallerProgreso').textContent), null, { timeout: 10000 });
   assert.strictEqual(await p.isEnabled('#bDetener'), true);
   await p.click('#bDetener');
   await p.waitForFunction(() => document.body.dataset.ejecucion === 'detenida', null, { timeout: 3000 });
