@@ -105,7 +105,7 @@ async function main() {
         const e = window.taller.eventos();
         const v = window.visor.eventos();
         const r = window.taller.T.ultima.r;
-        return { pantalla: v.primeraPantalla ? v.primeraPantalla - e.ejecutar : null, consola: e.consola - e.ejecutar, motor: r.ms, bytes: r.combinada.size, fin: document.body.dataset.ejecucion };
+        return { pantalla: v.primeraPantalla ? v.primeraPantalla - e.ejecutar : null, consola: e.consola - e.ejecutar, hecho: e.hecho - e.ejecutar, abrir: v.abrir - e.ejecutar, motor: r.ms, bytes: r.combinada.size, fin: document.body.dataset.ejecucion };
       });
     };
     const conTraza = [];
@@ -115,6 +115,7 @@ async function main() {
     const m = (xs, c) => mediana(xs.map((x) => x[c]));
     console.log(`trace of ${(conTraza[0].bytes / 1048576).toFixed(1)} MB (native: ${(natTraza.bytes / 1048576).toFixed(1)} MB), medians of ${VECES} runs:`);
     console.log(`  Run to the first screen: ${m(conTraza, 'pantalla').toFixed(0)} ms (target: at most 1000 ms)`);
+    console.log(`    of which: the run's result in hand ${m(conTraza, 'hecho').toFixed(0)} ms, the viewer starts reading at ${m(conTraza, 'abrir').toFixed(0)} ms`);
     console.log(`  Run to the console's values placed at their steps: ${m(conTraza, 'consola').toFixed(0)} ms`);
     console.log(`  traced run in the page:  ${m(conTraza, 'motor').toFixed(0)} ms, native into a file ${natTraza.ms.toFixed(0)} ms (x${(m(conTraza, 'motor') / natTraza.ms).toFixed(2)})`);
     console.log(`  values alone in the page: ${m(sinTraza, 'motor').toFixed(0)} ms, native ${natValores.ms.toFixed(0)} ms (x${(m(sinTraza, 'motor') / natValores.ms).toFixed(2)})`);

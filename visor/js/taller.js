@@ -21,6 +21,8 @@ function modoTaller(si) {
   document.body.classList.toggle('modo-taller', si);
   $t('taller').hidden = !si;
   $t('bModo').textContent = si ? 'Abrir una traza guardada' : 'Escribir y ejecutar un programa';
+  document.querySelector('header h1').textContent = si ? 'taller' : 'visor';
+  document.title = si ? 'taller de ente' : 'visor de trazas de ente';
   // The address keeps the mode, so that a reload or a shared link comes back to it.
   const q = si ? '?taller' : '';
   if (location.search !== q) history.replaceState(null, '', location.pathname + q + location.hash);
@@ -527,7 +529,11 @@ async function iniciarTaller() {
   if (typeof Motor === 'undefined' || !Motor.disponible()) {
     progreso('sin motor: falta motor/ente.js (web/construir.sh)');
     document.body.dataset.motor = 'falta';
-  } else document.body.dataset.motor = 'listo';
+  } else {
+    document.body.dataset.motor = 'listo';
+    // The engine's worker is made now, so that the first Run does not wait for it.
+    if (document.body.classList.contains('modo-taller') && Motor.preparar) Motor.preparar();
+  }
   window.taller = { T, editor: T.editor, ejecutar, eventos: () => T.eventos, enlaceDe };
 }
 
