@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawn } = require('node:child_process');
+const http = require('node:http');
 const { chromium } = require('playwright-core');
 
 const ENTE = process.env.ENTE && path.resolve(process.env.ENTE);
@@ -474,4 +475,29 @@ test('the downloads: run.txt as ente > run.txt 2>&1 writes it, each stream apart
   }
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
+});
+
+test('served by a static web server, taller.html opens the playground and runs', { skip: SALTAR }, async () => {
+  const tipos = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const servidor = http.createServer((pet, res) => {
+    const f = path.join(VISOR, decodeURIComponent(new URL(pet.url, 'http://x').pathname));
+    if (!f.startsWith(VISOR + path.sep) || !fs.existsSync(f) || !fs.statSync(f).isFile()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    res.writeHead(200, { 'Content-Type': tipos[path.extname(f)] || 'application/octet-stream' });
+    fs.createReadStream(f).pipe(res);
+  });
+  await new Promise((hecho) => servidor.listen(0, '127.0.0.1', hecho));
+  try {
+    const p = await abrir('http://127.0.0.1:' + servidor.address().port + '/taller.html');
+    assert.match(p.url(), /\/index\.html\?taller$/);
+    await escribir(p, SUMA);
+    assert.strictEqual(await correr(p), 'terminada');
+    assert.strictEqual((await consola(p)).map((x) => x.texto).join(''), '1 3 6 10 fin');
+    assert.deepStrictEqual(p.fallos, []);
+    await p.close();
+  } finally {
+    servidor.close();
+  }
 });
