@@ -6,7 +6,17 @@
 # fails without -pthread, and main then runs the program on its own stack, which is sized
 # here), the memory limit (the WebAssembly memory grows up to 2 GB; a failed allocation
 # reaches the same handler and message), and the streams (web/plataforma.js).
-set(ENTE_WEB_PILA 64MB CACHE STRING "Stack of the web build (10000 nested calls must fit)")
+#
+# The stack: 10000 nested calls and 1000 nested constructs fit in 2 MB today; the margin is
+# wide because an overflow of this stack is not caught: it would overwrite the static data.
+# (The JavaScript engine's own stack is another matter: see tests/CMakeLists.txt.)
+if(NOT ENTE_WEB_PILA)
+  set(ENTE_WEB_PILA 16MB)
+endif()
+
+# Bulk memory (every current browser and node have it) turns memcpy and memset into single
+# instructions: the trace is made of copies into the output buffer.
+target_compile_options(ente_lib PUBLIC -mbulk-memory)
 
 add_executable(ente ${CMAKE_SOURCE_DIR}/driver/main.cpp ${CMAKE_SOURCE_DIR}/driver/memoria.cpp)
 target_link_libraries(ente PRIVATE ente_lib)
@@ -14,11 +24,11 @@ set_target_properties(ente PROPERTIES SUFFIX .js)
 set(ENTE_WEB_JS previo.js plataforma.js envoltura_inicio.js envoltura_fin.js)
 list(TRANSFORM ENTE_WEB_JS PREPEND ${CMAKE_SOURCE_DIR}/web/)
 set_property(TARGET ente APPEND PROPERTY LINK_DEPENDS ${ENTE_WEB_JS})
-target_link_options(ente PRIVATE
+target_link_options(ente PRIVATE -mbulk-memory
   -sENVIRONMENT=web,worker,node
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=EnteMotor
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
-  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB -sINITIAL_MEMORY=128MB
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB -sINITIAL_MEMORY=64MB
   -sTOTAL_STACK=${ENTE_WEB_PILA}
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/previo.js"
   "SHELL:--post-js ${CMAKE_SOURCE_DIR}/web/plataforma.js"

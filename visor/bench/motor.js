@@ -2,9 +2,11 @@
 //   - the size of what the page loads for it (motor/ente.js, js/motor.js) and of the whole
 //     of visor/ that a page loads (html, css, js): at most 1 MB;
 //   - a traced run in the page (Motor.ejecutar, from the call to the Blobs of the result)
-//     against the native program piped to wc -c, the same bytes: at most 2 times;
+//     against the native program piped to wc -c, the same bytes: at most 2 times; also
+//     shown against `ente > run.txt 2>&1`, the file the page's result stands for;
 //   - a run for the results alone (traza: false) against `ente > /dev/null`: at most 3 times.
-// Each figure is the median of the rounds; native and page runs alternate.
+// Each figure is the median of the rounds; native and page runs alternate. The page keeps
+// a worker ready for the next run (Motor.preparar), as the playground does.
 // Usage: node visor/bench/motor.js [-r ROUNDS] [PROGRAM.fc ...]
 //   (default: bench/bucle.fc bench/entes.fc bench/recursion.fc; ENTE names the native
 //   program, default build/ente; CHROMIUM the browser, default /usr/bin/chromium)
@@ -66,6 +68,7 @@ function nativo(carpeta, orden) {
   const pagina = await navegador.newPage();
   await pagina.goto('file://' + path.join(VISOR, 'tests', 'motor.html'));
   if (!(await pagina.evaluate(() => Motor.disponible()))) throw new Error('visor/motor/ente.js is missing: web/construir.sh');
+  await pagina.evaluate(() => Motor.preparar());
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'motor-bench-'));
   try {
     for (const programa of programas) {
@@ -73,24 +76,28 @@ function nativo(carpeta, orden) {
       fs.mkdirSync(carpeta);
       fs.copyFileSync(programa, path.join(carpeta, 'test.fc'));
       const fuente = Array.from(fs.readFileSync(programa));
-      const t = { nt: [], pt: [], nr: [], pr: [] };
+      const t = { nt: [], nf: [], pt: [], nr: [], pr: [] };
       let bytesN = 0;
       let bytesP = 0;
+      const enPagina = (traza) => pagina.evaluate(async ({ fuente, traza }) => {
+        const r = await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza }).hecho;
+        return { ms: r.ms, bytes: r.combinada.size, fallo: r.fallo };
+      }, { fuente, traza });
+      // The results-only rounds first: right after a traced run the browser is still freeing
+      // the Blobs of its trace, which is no part of the next run's cost.
+      for (let i = 0; i < rondas; i++) {
+        t.nr.push(nativo(carpeta, `"${ENTE}" > /dev/null 2>&1; echo 0`).ms);
+        t.pr.push((await enPagina(false)).ms);
+      }
       for (let i = 0; i < rondas; i++) {
         const n = nativo(carpeta, `"${ENTE}" 2>&1 | wc -c`);
         t.nt.push(n.ms);
         bytesN = n.bytes;
-        const p = await pagina.evaluate(async ({ fuente, traza }) => {
-          const r = await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza }).hecho;
-          return { ms: r.ms, bytes: r.combinada.size, fallo: r.fallo };
-        }, { fuente, traza: true });
+        t.nf.push(nativo(carpeta, `"${ENTE}" > run.txt 2>&1; rm -f run.txt; echo 0`).ms);
+        const p = await enPagina(true);
         if (p.fallo) throw new Error(programa + ': ' + p.fallo);
         t.pt.push(p.ms);
         bytesP = p.bytes;
-        t.nr.push(nativo(carpeta, `"${ENTE}" > /dev/null 2>&1; echo 0`).ms);
-        t.pr.push((await pagina.evaluate(async (fuente) => {
-          return (await Motor.ejecutar({ ficheros: { 'test.fc': new Uint8Array(fuente) }, traza: false }).hecho).ms;
-        }, fuente)));
       }
       const [nt, pt, nr, pr] = [mediana(t.nt), mediana(t.pt), mediana(t.nr), mediana(t.pr)];
       const traza = pt / nt;
@@ -99,6 +106,7 @@ function nativo(carpeta, orden) {
       bien = bien && traza <= 2 && valores <= 3 && mismo;
       console.log(`${path.basename(programa)}: ${(bytesN / 1e6).toFixed(0)} MB of trace${mismo ? '' : ` (page: ${bytesP} bytes, native ${bytesN}: DIFFERENT)`}`);
       console.log(`  traced:       native ${nt.toFixed(0)} ms, page ${pt.toFixed(0)} ms, ${traza.toFixed(2)}x   target <= 2x: ${traza <= 2 ? 'met' : 'NOT MET'}`);
+      console.log(`                (native into a file: ${mediana(t.nf).toFixed(0)} ms, page ${(pt / mediana(t.nf)).toFixed(2)}x of it)`);
       console.log(`  results only: native ${nr.toFixed(0)} ms, page ${pr.toFixed(0)} ms, ${valores.toFixed(2)}x   target <= 3x: ${valores <= 3 ? 'met' : 'NOT MET'}`);
     }
   } finally {
