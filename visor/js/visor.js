@@ -4,7 +4,13 @@
 'use strict';
 
 const $ = (id) => document.getElementById(id);
-const esc = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+// Bytes 0x80 to 0x9F are control characters in Latin-1 and show as nothing, or as an empty
+// box: they are drawn as \x85 and so on (the text itself keeps the character).
+const ENTIDADES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+const esc = (s) =>
+  s.replace(/[&<>"\u0080-\u009f]/g, (c) =>
+    ENTIDADES[c] || '<span class="ctl" data-c="' + c.charCodeAt(0).toString(16).toUpperCase() + '">' + c + '</span>',
+  );
 const miles = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
 const FILA = 20; // px per tree row
 const MAX_REGION = 1 << 20; // bytes of trace read around a step
@@ -54,7 +60,8 @@ async function abrirTraza(file) {
   if (V.buscador) V.buscador.terminate();
   V.trabajador = V.buscador = null;
   V.eventos = { abrir: performance.now() };
-  const pedidoAntes = V.actual >= 0 ? V.actual : pasoDeDireccion();
+  // Another trace starts at its own first step; the address's step is for the first one opened.
+  const pedidoAntes = V.traza ? null : pasoDeDireccion();
   V.traza = null;
   V.programa = null;
   V.actual = -1;
@@ -194,6 +201,8 @@ async function recibirIndice(t, m, cabezaBytes) {
   } else if (V.pedido != null && V.pedido < t.numPasos) {
     const p = V.pedido;
     V.pedido = null;
+    if (V.avisoPedido) aviso('');
+    V.avisoPedido = false;
     await irA(p);
   }
   const ahora = performance.now();
@@ -251,7 +260,7 @@ function mostrarFinal() {
   } else if (t.errores > 0 || abiertos) {
     partes.push(
       'La ejecuci\u00f3n se detuvo por un error' +
-        (t.errores ? '' : ' (el mensaje fue a la salida de error: \u00e1bralo como segundo fichero)') +
+        (t.errores ? '' : V.errores ? mensajeDeErrores() : ' (el mensaje fue a la salida de error: \u00e1bralo como segundo fichero)') +
         '. Tecla e: ir al error.',
     );
     document.body.dataset.final = 'error';
@@ -268,6 +277,11 @@ function mostrarFinal() {
     document.body.dataset.ilegible = '1';
   }
   if (partes.length) aviso(partes.join(' '), t.completo || supuestos ? 'error' : 'aviso');
+}
+
+function mensajeDeErrores() {
+  const e = /\[Int\u00e9rprete\] ERROR: ([^\n]*)/.exec(V.errores);
+  return e ? ': \u00ab' + e[1] + '\u00bb (de la salida de error)' : '';
 }
 
 // ---- the address keeps the step ----------------------------------------------------------
@@ -588,6 +602,7 @@ function clicArbol(e) {
     reconstruirArbol();
     return;
   }
+  cancelarPedido();
   if (f.k === 'n') irA(Math.min(V.traza.nodos.ini.a[f.n], V.traza.numPasos - 1));
   else irA(f.s);
 }
@@ -854,7 +869,7 @@ async function irA(s, opciones) {
   } else if (ultimo && t.terminado && !t.completo) extra = 'La traza se corta aqu\u00ed.';
   $('notaPaso').textContent = extra;
   $('notaPaso').hidden = !extra;
-  if (vuelta) {
+  if (vuelta && vuelta.length) {
     $('vueltaCaja').hidden = false;
     pintarBloques(vuelta, $('vuelta'));
   } else $('vueltaCaja').hidden = true;
@@ -889,7 +904,7 @@ async function sentenciaEnCurso(s) {
 function pintarCodigo(metodo, pos, info, enCurso) {
   const met = V.programa && V.programa.metodos.get(metodo);
   const caja = $('codigo');
-  $('sentencia').textContent = enCurso ? enCurso.texto : '';
+  $('sentencia').innerHTML = enCurso ? esc(enCurso.texto) : '';
   $('notaSentencia').hidden = true;
   if (!met) {
     caja.innerHTML = '<div class="gris">(el listado no muestra el c\u00f3digo de este m\u00e9todo)</div>';
@@ -906,7 +921,7 @@ function pintarCodigo(metodo, pos, info, enCurso) {
     if (c.pos === pos) idx = i;
   }
   if (sent < 0 && !enCurso) sent = delCodigo;
-  if (!enCurso && sent >= 0) $('sentencia').textContent = met.codigo[sent].texto;
+  if (!enCurso && sent >= 0) $('sentencia').innerHTML = esc(met.codigo[sent].texto);
   // Code run again after a jump back (the test of a loop) belongs to another statement in
   // the listing than the one running: said, so that both panes read the same statement.
   if (delCodigo >= 0 && sent >= 0 && delCodigo !== sent) {
@@ -1009,9 +1024,39 @@ function primerError() {
   return null;
 }
 
+// A step number typed in the field: digits only, within the trace (or still to be indexed).
+function irAlNumero(x) {
+  const t = V.traza;
+  if (!t) return;
+  const total = miles(t.numPasos) + (t.terminado ? '' : ' por ahora');
+  const v = /^\d+$/.test(x) ? +x : NaN;
+  if (!(v >= 1) || (t.terminado && v > t.numPasos)) {
+    aviso(
+      (/^\d+$/.test(x) ? 'No hay paso ' + x + ': ' : '\u00ab' + x + '\u00bb no es un n\u00famero de paso: ') +
+        'los pasos van de 1 a ' + total + '.',
+      'aviso',
+    );
+    V.avisoNumero = true;
+  } else if (v > t.numPasos) {
+    V.pedido = v - 1;
+    aviso('El paso ' + miles(v) + ' a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.', 'info');
+    V.avisoPedido = true;
+  } else irA(v - 1);
+  // The field shows the step on screen, never what was typed.
+  $('numPaso').value = V.actual >= 0 ? V.actual + 1 : '';
+}
+
+// The user moved: a step asked for while indexing no longer holds, nor its notice.
+function cancelarPedido() {
+  if (V.avisoPedido || V.avisoNumero) aviso('');
+  if (V.avisoPedido) V.pedido = null;
+  V.avisoPedido = V.avisoNumero = false;
+}
+
 function accion(nombre) {
   const t = V.traza;
   if (!t || t.numPasos === 0 || V.actual < 0) return;
+  cancelarPedido();
   const s = V.actual;
   let d = null;
   switch (nombre) {
@@ -1136,6 +1181,7 @@ async function abrirErrores(file) {
     partes.map((x) => '<pre class="' + (RX.error.test(x.replace(/\n$/, '')) ? 'err' : 'val') + '">' + esc(x) + '</pre>').join('') +
     (file.size > LIMITE ? '<div class="nota">(recortado)</div>' : '');
   caja.hidden = false;
+  if (V.traza && V.traza.terminado) mostrarFinal();
   if (V.actual >= 0) irA(V.actual, { sinArbol: true });
 }
 
@@ -1181,6 +1227,7 @@ function teclado(e) {
   } else if (k === 'n') buscar(false);
   else if (k === 'N') buscar(true);
   else if (k === '?') $('ayuda').hidden = !$('ayuda').hidden;
+  else if (k === 'Escape') $('ayuda').hidden = true;
 }
 
 function iniciar() {
@@ -1191,13 +1238,7 @@ function iniciar() {
   $('arbol').addEventListener('click', clicArbol);
   $('numPaso').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') {
-      const v = parseInt(e.target.value, 10);
-      if (V.traza && v >= 1) {
-        if (v > V.traza.numPasos && !V.traza.terminado) {
-          V.pedido = v - 1;
-          aviso('El paso ' + miles(v) + ' a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.', 'info');
-        } else irA(v - 1);
-      }
+      irAlNumero(e.target.value.trim());
       e.target.blur();
     }
   });
