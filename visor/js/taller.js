@@ -182,8 +182,8 @@ function ejecutar() {
   if (T.ejecucion) return;
   if (typeof Motor === 'undefined' || !Motor.disponible()) {
     aviso(
-      'Falta el motor de la p\u00e1gina, motor/ente.js: h\u00e1galo con web/construir.sh (necesita emscripten; ' +
-        'v\u00e9ase la secci\u00f3n \u00abPlayground\u00bb del README) y recargue la p\u00e1gina.',
+      'Falta el motor de la p\u00e1gina, motor/ente.js: lo hace la compilaci\u00f3n normal cuando emscripten est\u00e1 instalado, ' +
+        'o web/construir.sh (v\u00e9ase \u00abWeb build\u00bb en el README); luego recargue la p\u00e1gina.',
       'error',
     );
     return;
