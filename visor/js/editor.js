@@ -261,7 +261,18 @@ class Editor {
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
       e.preventDefault();
       const a = e.target;
-      if (e.shiftKey) {
+      const sel = a.value.slice(a.selectionStart, a.selectionEnd);
+      if (sel.includes('\n')) {
+        // Over several lines: each line whole moves by two spaces, in one undoable edit.
+        const ini = a.value.lastIndexOf('\n', a.selectionStart - 1) + 1;
+        let fin = a.selectionEnd;
+        if (a.value[fin - 1] === '\n') fin--;
+        const lineas = a.value.slice(ini, fin).split('\n');
+        const nuevas = lineas.map((l) => (e.shiftKey ? l.replace(/^(\t| {1,2})/, '') : l === '' ? l : '  ' + l));
+        a.setSelectionRange(ini, fin);
+        document.execCommand('insertText', false, nuevas.join('\n'));
+        a.setSelectionRange(ini, ini + nuevas.join('\n').length);
+      } else if (e.shiftKey) {
         // Shift+Tab takes one tab or two spaces off the start of the line.
         const ini = a.value.lastIndexOf('\n', a.selectionStart - 1) + 1;
         const quitar = a.value.startsWith('\t', ini) ? 1 : a.value.startsWith('  ', ini) ? 2 : 0;

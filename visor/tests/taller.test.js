@@ -235,6 +235,12 @@ test('a typed program runs: its values in order, each linked to the step that pr
   await p.keyboard.press('Control+y');
   await p.keyboard.press('Shift+Tab');
   assert.strictEqual(await p.inputValue(area), SUMA);
+  // Over a selection of lines, each line moves.
+  await p.$eval(area, (a) => a.setSelectionRange(a.value.indexOf('    i = i'), a.value.indexOf('    s; ')));
+  await p.keyboard.press('Tab');
+  assert.strictEqual(await p.inputValue(area), SUMA.replace('    i = i + 1\n    s = s + i\n', '      i = i + 1\n      s = s + i\n'));
+  await p.keyboard.press('Shift+Tab');
+  assert.strictEqual(await p.inputValue(area), SUMA);
   // The highlighting tells keywords, names, numbers, texts and comments apart.
   const clases = await p.$$eval('.ed-resaltado span', (s) => s.map((x) => x.className + ':' + x.textContent));
   for (const c of ['r-com:# suma de 1 a 4', 'r-clave:mientras', 'r-clave:locales', 'r-nombre:s', 'r-num:4', 'r-txt:"fin"', 'r-txt:" "']) assert.ok(clases.includes(c), c);
@@ -363,7 +369,9 @@ test('an endless loop: stopped at once without the trace, cut at the size cap wi
   await p.waitForFunction(() => document.body.dataset.ejecucion === 'detenida', null, { timeout: 3000 });
   assert.match(await p.textContent('#tallerNota'), /detenida/);
   assert.strictEqual(await p.isEnabled('#bEjecutar'), true);
-  // With the trace and a cap of 1 MB the run stops there and says so.
+  // With the trace and a cap of 1 MB the run stops there and says so; the console still has
+  // every value written before the cut.
+  await escribir(p, 'main {\n  locales i\n  i = 0\n  mientras cierto {\n    i = i + 1\n    i; " "\n  }\n}\n');
   await p.check('#conTraza');
   await p.fill('#limite', '1');
   assert.strictEqual(await correr(p, { boton: true }), 'cortada');
@@ -371,6 +379,10 @@ test('an endless loop: stopped at once without the trace, cut at the size cap wi
   const tam = await p.evaluate(() => window.taller.T.ultima.r.combinada.size);
   assert.ok(tam <= 1 << 20 && tam > 1 << 19, String(tam));
   assert.ok(+(await p.textContent('#totalPasos')).replace(/\D/g, '') > 1000);
+  const errores = await p.evaluate(() => window.taller.T.ultima.r.errores.text());
+  const v = await consola(p);
+  assert.strictEqual(v.map((x) => x.texto).join(''), errores);
+  assert.ok(v.length > 100 && v[0].texto === '1' && v[2].texto === '2', JSON.stringify(v.slice(0, 3)));
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
