@@ -108,7 +108,9 @@ async function motorNativo(_, m) {
   return r;
 }
 
-const MOTOR_NATIVO = `window.Motor = {
+// Fixed on window before the page's scripts run, so that js/motor.js (with no engine file to
+// use) cannot replace it.
+const MOTOR_NATIVO = `Object.defineProperty(window, 'Motor', { writable: false, configurable: false, value: {
   disponible: () => true,
   ejecutar({ ficheros, traza, limite, alProgreso }) {
     const id = Math.random();
@@ -129,7 +131,7 @@ const MOTOR_NATIVO = `window.Motor = {
     });
     return { detener: () => window.__motorNativo({ accion: 'detener', id }), hecho };
   },
-};`;
+} });`;
 
 // ---- driving the page ---------------------------------------------------------------------
 
