@@ -5,7 +5,7 @@
 # stores, the module, main's interpreter). Usage: bench/memoria.sh
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null
+cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF -DENTE_WEB=OFF >/dev/null
 cmake --build "$raiz/build-bench" -j >/dev/null
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

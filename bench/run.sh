@@ -57,7 +57,7 @@ for pedido in "${pedidos[@]}"; do
   exit 2
 done
 
-cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null || exit 2
+cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF -DENTE_WEB=OFF >/dev/null || exit 2
 cmake --build "$raiz/build-bench" -j8 >/dev/null || exit 2
 ente=$raiz/build-bench/ente
 # Trace files take up to about 2 GB at a time: in memory when /dev/shm has room for them.

@@ -14,18 +14,21 @@
 //     -> { detener(), hecho: Promise<{ combinada, salida, errores: Blob, estado: number,
 //                                      cortada, detenida: bool, ms: number, fallo }> }
 //
+// ficheros are the program's folder (a name may hold '/': a subfolder); test.fc runs.
 // combinada is what `ente > run.txt 2>&1` writes, salida and errores the two streams apart.
 // traza: false is the run for the results alone (standard output is the null device, so
-// the program formats no trace). limite bounds combinada: a run that would write more is
-// cut there, with cortada. detener() ends the run at once (the worker is terminated); what
+// the program formats no trace). limite bounds combinada (absent or 0: no bound): a run
+// that would write more is cut at exactly that many bytes, with cortada. detener() ends the run at once (the worker is terminated); what
 // was gathered until then is kept. estado is the exit status (0, 1 after a compile error,
 // 2 after a run-time error), -1 when the run did not end by itself. fallo is null, or the
 // message of an engine that broke down (such as the JavaScript stack running out).
-// alProgreso is called about every tenth of a second, and once at the end.
+// alProgreso is called about every tenth of a second, and once at the end; bytes counts
+// combinada so far, instrucciones the instructions run. (lote, for measurements only, is
+// the size of the worker's batches.)
 var Motor = (function () {
   'use strict';
 
-  var LOTE = 16 << 20; // bytes gathered in the worker before they go to the page
+  var LOTE = 64 << 20; // bytes gathered in the worker before they go to the page
   var INTERVALO = 100; // milliseconds between progress reports
 
   // Runs in the worker, after enteMotor's source. The engine is made at once, so that a
