@@ -14,6 +14,8 @@ const esc = (s) =>
 const miles = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
 const FILA = 20; // px per tree row
 const MAX_REGION = 1 << 20; // bytes of trace read around a step
+// Tree rows indent one step per level up to this many; deeper rows show their depth instead.
+const SANGRIA_MAX = 12;
 
 const V = {
   traza: null,
@@ -496,17 +498,80 @@ function etiquetaNodo(n) {
   if (!t.cerrado(n)) fin = t.terminado ? (t.completo ? ' \u2716 detenido por un error' : ' \u2026 cortado') : ' \u2026';
   else if (como === 2) fin = ' \u2716 error';
   const pasos = t.finPaso(n) - N.ini.a[n] + 1;
+  const args = argumentosDe(n);
   return (
+    (N.nivel.a[n] > SANGRIA_MAX ? '<span class="prof" title="profundidad">' + miles(N.nivel.a[n]) + '</span> ' : '') +
     '<span class="nombre">' +
     esc(nombreMetodo(N.metodo.a[n])) +
     '</span> <span class="gris">m\u00e9todo ' +
     N.metodo.a[n] +
-    ', ' +
+    '</span>' +
+    (args == null ? '' : ', <span class="args">llamado con (' + esc(args.map(valorCorto).join(', ')) + ')</span>') +
+    '<span class="gris">, ' +
     miles(pasos) +
     ' pasos</span><span class="fin">' +
     fin +
     '</span>'
   );
+}
+
+// A stack item as a short value: 5, "hola", cierto, lista 3.
+function valorCorto(item) {
+  const m = RX.dato.exec(item);
+  if (!m) return item.trim();
+  if (m[3] === 'entero') return m[4];
+  if (m[3] === 'booleano') return +m[4] ? 'cierto' : 'falso';
+  if (m[3] === 'texto') return m[5].trim();
+  return m[3] + ' ' + m[4];
+}
+
+// The stack dumped before step s (its items), and s's own line: read once, kept for the rows.
+const cachePilas = new Map();
+function pilaYLinea(s, listo) {
+  if (cachePilas.has(s)) return cachePilas.get(s);
+  cachePilas.set(s, null);
+  if (cachePilas.size > 2000) cachePilas.delete(cachePilas.keys().next().value);
+  const t = V.traza;
+  const ini = t.offset(s);
+  const a = Math.max(s > 0 ? t.offset(s - 1) : 0, ini - (256 << 10));
+  t.leer(a, ini + 512).then((b) => {
+    const l = lineasDeBytes(b, a > 0, a);
+    let k = l.offs.findIndex((o) => o >= ini);
+    if (k < 0) k = l.length;
+    const items = [];
+    let j = k - 1;
+    while (j >= 0 && RX.itemPila.test(l[j]) && t.impresionEn(l.offs[j]) < 0) items.unshift(l[j--]);
+    const r = { items: j >= 0 && RX.pila.test(l[j]) ? items : [], linea: l[k] || '' };
+    cachePilas.set(s, r);
+    if (listo) listo(r);
+  });
+  return null;
+}
+
+function pilaYLineaLista(s) {
+  const r = pilaYLinea(s);
+  if (r) return Promise.resolve(r);
+  return new Promise((ok) => {
+    const mirar = () => (cachePilas.get(s) ? ok(cachePilas.get(s)) : setTimeout(mirar, 10));
+    mirar();
+  });
+}
+
+// The values a call was made with: the top items of the stack before the calling step, as
+// many as its argument count; none for a call without one (a method value read). null while
+// unknown.
+function argumentosDe(n) {
+  const t = V.traza;
+  const c = t.nodos.ini.a[n] - 1;
+  if (c < 0 || t.nodos.padre.a[n] < 0 || t.nodoDe(c) !== t.nodos.padre.a[n]) return null;
+  const r = pilaYLinea(c, () => {
+    clearTimeout(V.repintar);
+    V.repintar = setTimeout(pintarArbol, 30);
+  });
+  if (!r) return null;
+  const m = /PARAMETROS: (\d+)$/.exec(r.linea);
+  const k = m ? Math.min(+m[1], r.items.length) : 0;
+  return r.items.slice(r.items.length - k);
 }
 
 const cacheLineas = new Map();
@@ -580,7 +645,7 @@ function pintarArbol() {
       '" style="top:' +
       i * FILA +
       'px;padding-left:' +
-      (4 + f.nivel * 14) +
+      (4 + Math.min(f.nivel, SANGRIA_MAX) * 14) +
       'px"><span class="plegar">' +
       (plegable ? (abierta ? '\u25be' : '\u25b8') : '\u00b7') +
       '</span>' +
@@ -656,6 +721,178 @@ function revelar(s) {
     if (y < caja.scrollTop || y > caja.scrollTop + caja.clientHeight - FILA) caja.scrollTop = Math.max(0, y - caja.clientHeight / 3);
     pintarArbol();
   }
+}
+
+// ---- where the step is: callers, parameters and locals --------------------------------------
+
+// The chain of interpreters down to step s, each caller a link to the step where it called.
+function pintarMigas(s) {
+  const t = V.traza;
+  const cadena = [];
+  for (let n = t.nodoDe(s); n >= 0; n = t.nodos.padre.a[n]) cadena.push(n);
+  cadena.reverse();
+  const parte = (n, k) => {
+    const sig = cadena[k + 1];
+    const destino = sig != null ? t.nodos.ini.a[sig] - 1 : Math.min(t.nodos.ini.a[n], t.numPasos - 1);
+    return '<a data-paso="' + destino + '" title="paso ' + miles(destino + 1) + '">' + esc(nombreMetodo(t.nodos.metodo.a[n])) + '</a>';
+  };
+  const SEP = '<span class="sep">\u203a</span>';
+  let html;
+  if (cadena.length <= 12) html = cadena.map(parte).join(SEP);
+  else {
+    const ultimos = cadena.length - 8;
+    html =
+      cadena.slice(0, 3).map(parte).join(SEP) +
+      SEP +
+      '<span class="gris">\u2026 ' + miles(ultimos - 3) + ' llamadas m\u00e1s \u2026</span>' +
+      SEP +
+      cadena.slice(ultimos).map((n, i) => parte(n, ultimos + i)).join(SEP);
+  }
+  $('migas').innerHTML = '<span class="gris">profundidad ' + miles(cadena.length - 1) + ':</span> ' + html;
+}
+
+const PALABRAS = new Set(['si', 'sino', 'mientras', 'cada', 'en', 'devolver', 'locales', 'local', 'cierto', 'falso', 'y', 'o', 'no', 'es', 'este', 'num', 'elemento', 'anadir', 'eliminar', 'contiene', 'random']);
+
+// Names of a method's parameters and locals, where its listing shows them: the name a
+// statement assigns (x = ..., cada x en ...), a list looped over, or the one name left in a
+// statement that reads a single unnamed slot.
+function nombresDe(met) {
+  if (met.nombres) return met.nombres;
+  const nombres = { local: new Map([[0, 'resultado']]), param: new Map() };
+  const sentencias = [];
+  for (const c of met.codigo) {
+    if (c.sentencia) sentencias.push({ texto: c.texto, cod: [] });
+    else if (sentencias.length) sentencias[sentencias.length - 1].cod.push(c.texto);
+  }
+  const hueco = (x) => {
+    const m = /^(ASIGNAR A )?(LOCAL|PARAMETRO) (\d+)$/.exec(x.trim());
+    return m ? { tabla: m[2] === 'LOCAL' ? 'local' : 'param', k: +m[3], asigna: !!m[1] } : null;
+  };
+  const poner = (h, nombre) => {
+    if (h && nombre && !nombres[h.tabla].has(h.k)) nombres[h.tabla].set(h.k, nombre);
+  };
+  for (let vuelta = 0; vuelta < 2; vuelta++) {
+    for (const st of sentencias) {
+      const huecos = st.cod.map(hueco).filter(Boolean);
+      const asignados = huecos.filter((h) => h.asigna);
+      const a = /^\s*([A-Za-z_\u00c0-\u00ff][\w\u00c0-\u00ff]*)\s*=(?!=)/.exec(st.texto);
+      const cada = /^\s*cada\s+(\w+)\s+en\s+(\w+)/.exec(st.texto);
+      if (cada) {
+        poner(asignados[asignados.length - 1], cada[1]);
+        const primero = huecos[0];
+        if (primero && !primero.asigna) poner(primero, cada[2]);
+      } else if (a) poner(asignados[asignados.length - 1], a[1]);
+      // One name left and one unnamed slot read: they are the same.
+      const conocidos = new Set(st.cod.map((x) => (/^(?:IDENTIFICADOR|DATO|ASIGNAR A|ASIGNAR A DATO) (\S+)$/.exec(x.trim()) || [])[1]));
+      for (const t of nombres.local.values()) conocidos.add(t);
+      for (const t of nombres.param.values()) conocidos.add(t);
+      const texto = st.texto.replace(/"[^"]*"|'[^']*'/g, ' ');
+      // Names left and unnamed slots read, as many of one as of the other: the code reads its
+      // operands in the order the source writes them.
+      const libres = [...new Set((texto.match(/[A-Za-z_\u00c0-\u00ff][\w\u00c0-\u00ff]*/g) || []).filter((w) => !PALABRAS.has(w) && !conocidos.has(w)))];
+      const sinNombre = new Map();
+      for (const h of huecos) if (!nombres[h.tabla].has(h.k)) sinNombre.set(h.tabla + h.k, h);
+      if (libres.length && libres.length === sinNombre.size) [...sinNombre.values()].forEach((h, i) => poner(h, libres[i]));
+    }
+  }
+  met.nombres = nombres;
+  return nombres;
+}
+
+// The own step of interpreter n that printed byte o (lines after a call's return are the
+// calling step's).
+function pasoPropio(n, o) {
+  const t = V.traza;
+  const s = Math.max(0, t.pasoEn(o));
+  let m = t.nodoDe(s);
+  if (m === n) return s;
+  while (m >= 0 && t.nodos.padre.a[m] !== n) m = t.nodos.padre.a[m];
+  return m >= 0 ? t.nodos.ini.a[m] - 1 : s;
+}
+
+// The value of each parameter and local of the interpreter of step s after that step: the
+// last "Local k contiene" or "Param k contiene" line of that interpreter itself, read back
+// from the step (the lines of the methods it called are skipped).
+async function variablesDe(s) {
+  const t = V.traza;
+  const N = t.nodos;
+  const n = t.nodoDe(s);
+  const met = V.programa && V.programa.metodos.get(N.metodo.a[n]);
+  const cab = met && /recibe (-?\d+) parametros, usa (-?\d+) locales/.exec(met.cabecera);
+  const np = cab ? +cab[1] : 0;
+  const nl = cab ? +cab[2] : 0;
+  const hallado = { local: new Map(), param: new Map() };
+  let fin = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  if (t.cerrado(n) && N.cierre.a[n] >= 0) fin = Math.min(fin, N.cierre.a[n]);
+  const inicio = N.iniOff.a[n];
+  const PRESUPUESTO = 16 << 20;
+  let prof = 0;
+  let resto = ''; // a line cut at the start of the slice read last
+  let z = fin;
+  let leidos = 0;
+  let completo = false;
+  while (z > inicio && leidos < PRESUPUESTO && !completo) {
+    const a = Math.max(inicio, z - MAX_REGION);
+    const b = await t.leer(a, z);
+    leidos += z - a;
+    const l = lineasDeBytes(b, false, a);
+    if (resto && b.length && b[b.length - 1] === 10) {
+      l.push(resto);
+      l.offs.push(z);
+    } else if (resto && l.length) l[l.length - 1] += resto;
+    resto = a > inicio && l.length ? l[0] : '';
+    for (let i = l.length - 1; i >= (a > inicio ? 1 : 0); i--) {
+      const x = l[i];
+      if (t.impresionEn(l.offs[i]) >= 0) continue;
+      if (RX.finInterp.test(x) || RX.error.test(x)) prof++;
+      else if (RX.nuevo.test(x)) prof--;
+      else if (prof === 0) {
+        const m = /^ {6}(Local|Param) (-?\d+) contiene (.*)$/.exec(x);
+        const tabla = m && (m[1] === 'Local' ? 'local' : 'param');
+        if (m && !hallado[tabla].has(+m[2])) hallado[tabla].set(+m[2], { valor: m[3].trim(), paso: pasoPropio(n, l.offs[i]) });
+      }
+    }
+    completo = cab && hallado.local.size >= nl && hallado.param.size >= np;
+    z = a;
+  }
+  const llegoAlInicio = z <= inicio;
+  const args = N.padre.a[n] >= 0 && N.ini.a[n] > 0 ? await argumentosListos(n) : [];
+  const nombres = met ? nombresDe(met) : { local: new Map([[0, 'resultado']]), param: new Map() };
+  const filas = [];
+  const fila = (tabla, k) => {
+    const h = hallado[tabla].get(k);
+    let valor, paso;
+    if (h) [valor, paso] = [h.valor, h.paso];
+    else if (!llegoAlInicio) [valor, paso] = ['(sin cambios en los \u00faltimos ' + miles(Math.round(leidos / 1048576)) + ' MB)', -1];
+    else if (tabla === 'param' && args && k < args.length) [valor, paso] = [args[k].trim(), N.ini.a[n] - 1];
+    else [valor, paso] = ['booleano 0 (falso), el valor inicial', -1];
+    const nombre = nombres[tabla].get(k) || (tabla === 'param' ? 'par\u00e1metro ' + k : 'local ' + k);
+    filas.push({ tabla, k, nombre, valor, paso });
+  };
+  const cuantos = (tabla, n0) => Math.max(n0, ...[...hallado[tabla].keys()].map((k) => k + 1));
+  for (let k = 0; k < cuantos('param', np); k++) fila('param', k);
+  for (let k = 0; k < cuantos('local', nl); k++) fila('local', k);
+  return filas;
+}
+
+function argumentosListos(n) {
+  const t = V.traza;
+  const c = t.nodos.ini.a[n] - 1;
+  if (t.nodoDe(c) !== t.nodos.padre.a[n]) return Promise.resolve([]);
+  return pilaYLineaLista(c).then(() => argumentosDe(n) || []);
+}
+
+async function pintarVariables(s, tok) {
+  const filas = await variablesDe(s);
+  if (tok !== V.token) return;
+  let html = '<table>';
+  for (const f of filas) {
+    html +=
+      '<tr data-tabla="' + f.tabla + '" data-k="' + f.k + '"><td class="nombre">' + esc(f.nombre) +
+      '</td><td class="valor" title="' + esc(f.valor) + '">' + esc(f.paso >= 0 || !/^booleano 0/.test(f.valor) ? valorCorto(f.valor) : f.valor) + '</td><td>' +
+      (f.paso >= 0 ? '<a data-paso="' + f.paso + '">paso ' + miles(f.paso + 1) + '</a>' : '') + '</td></tr>';
+  }
+  $('variables').innerHTML = filas.length ? html + '</table>' : '<div class="gris">(sin par\u00e1metros ni locales)</div>';
 }
 
 // ---- one step -----------------------------------------------------------------------------
@@ -874,6 +1111,8 @@ async function irA(s, opciones) {
     pintarBloques(vuelta, $('vuelta'));
   } else $('vueltaCaja').hidden = true;
   // Statement and method code.
+  pintarMigas(s);
+  pintarVariables(s, tok);
   pintarCodigo(metodo, pos, info, await sentenciaEnCurso(s));
   if (tok !== V.token) return;
   // Raw trace text around the step.
@@ -1251,6 +1490,16 @@ function iniciar() {
   for (const b of document.querySelectorAll('[data-accion]')) b.addEventListener('click', () => accion(b.dataset.accion));
   $('bBuscar').addEventListener('click', () => buscar(false));
   $('bBuscarAtras').addEventListener('click', () => buscar(true));
+  // Links to steps: the callers above the step, the steps that set a local.
+  for (const id of ['migas', 'variables']) {
+    $(id).addEventListener('click', (e) => {
+      const a = e.target.closest('a[data-paso]');
+      if (a) {
+        cancelarPedido();
+        irA(+a.dataset.paso);
+      }
+    });
+  }
   $('bAyuda').addEventListener('click', () => ($('ayuda').hidden = !$('ayuda').hidden));
   for (const t of document.querySelectorAll('.pestana')) {
     t.addEventListener('click', () => {

@@ -85,6 +85,7 @@ test('every case and example: the merged file has the steps and stacks of standa
   assert.ok(carpetas.length > 50 || process.env.SOLO_CASO);
   const p = await abrir(null);
   let vistos = 0;
+  const hechos = []; // deleted at the end: the page may still be reading the last one
   for (const origen of carpetas) {
     const nombre = path.basename(path.dirname(origen)) + '-' + path.basename(origen);
     const r = C.ejecutarCarpeta(origen, nombre);
@@ -107,11 +108,12 @@ test('every case and example: the merged file has the steps and stacks of standa
         assert.strictEqual(await p.textContent('#pila'), tr.pila(k), que + ' stack of step ' + (k + 1));
       }
     }
-    fs.rmSync(path.dirname(r.solo), { recursive: true, force: true });
+    hechos.push(path.dirname(r.solo));
   }
   assert.ok(vistos > 40 || process.env.SOLO_CASO, vistos + ' programs with steps');
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
+  for (const d of hechos) fs.rmSync(d, { recursive: true, force: true });
 });
 
 test('values shaped like trace lines: same steps, no made-up rows, each value whole at its step', async () => {
