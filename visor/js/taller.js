@@ -1,7 +1,7 @@
 // The playground: write a program, run it in the page's engine (js/motor.js), and open the run
 // in the viewer at once. The files live in the editor, in localStorage across reloads, and in
 // a link that carries them all in its fragment.
-/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, trabajoDeConsola */
+/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, trabajoDeConsola, aviso, esc, portada */
 'use strict';
 
 const T = {
@@ -243,6 +243,8 @@ async function terminada(r, como) {
   $t('bEjecutar').disabled = false;
   $t('bDetener').disabled = true;
   $t('descargas').hidden = false;
+  // Without the trace there is no standard output to give: only the values.
+  $t('bBajarTraza').hidden = $t('bBajarSalida').hidden = !como.traza;
   const notas = [];
   nota('');
   if (r.detenida) notas.push('Ejecuci\u00f3n detenida a mano.');
@@ -262,6 +264,9 @@ async function terminada(r, como) {
   const compil = r.estado === 1 && !r.detenida ? analizarErrorCompilacion(cabeza) : null;
   if (como.traza || compil) {
     await abrirEnVisor(r, compil);
+  } else {
+    $t('compilacion').hidden = true;
+    portada('<p class="mensaje">Ejecuci\u00f3n sin traza: sus valores est\u00e1n en la consola. Marque \u00abtraza\u00bb para recorrerla paso a paso.</p>');
   }
   if (compil) {
     T.editor.marcar(compil.fichero, compil.linea, compil.columna + 1, compil.mensaje.join(' ').trim());

@@ -369,6 +369,8 @@ test('an endless loop: stopped at once without the trace, cut at the size cap wi
   assert.strictEqual(await p.isEnabled('#bDetener'), true);
   await p.click('#bDetener');
   await p.waitForFunction(() => document.body.dataset.ejecucion === 'detenida', null, { timeout: 3000 });
+  assert.match(await p.textContent('#portada'), /sin traza/);
+  assert.deepStrictEqual(await p.$$eval('#descargas button', (b) => b.filter((x) => !x.hidden).map((x) => x.id)), ['bBajarErrores']);
   assert.match(await p.textContent('#tallerNota'), /detenida/);
   assert.strictEqual(await p.isEnabled('#bEjecutar'), true);
   // With the trace and a cap of 1 MB the run stops there and says so; the console still has
