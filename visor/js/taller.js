@@ -269,23 +269,24 @@ async function terminada(r, como) {
     portada('<p class="mensaje">Ejecuci\u00f3n sin traza: sus valores est\u00e1n en la consola. Marque \u00abtraza\u00bb para recorrerla paso a paso.</p>');
   }
   if (compil) {
-    T.editor.marcar(compil.fichero, compil.linea, compil.columna + 1, compil.mensaje.join(' ').trim());
+    T.editor.marcar(compil.fichero, compil.linea, Math.max(1, compil.columna + 1), compil.mensaje.join(' ').trim());
     limpiarConsola('');
   } else await llenarConsola(r, como.traza);
 }
 
 async function abrirEnVisor(r, compil) {
-  // A new run starts at its first step, not at the step the last one was shown at.
-  if (window.visor && window.visor.V) window.visor.V.actual = -1;
+  // A new run starts at its first step, not at a step the address kept from an earlier one.
   if (/paso=/.test(location.hash)) history.replaceState(null, '', location.pathname + location.search);
   $t('compilacion').hidden = true;
   const fichero = new File([r.combinada], 'run.txt', { type: 'text/plain' });
   await abrirTraza(fichero, { nombre: 'run.txt' });
   $t('nombreTraza').textContent = compil ? 'error de compilaci\u00f3n' : 'ejecuci\u00f3n de ' + new Date().toLocaleTimeString();
   if (r.estado === 2 && !compil) {
-    // A run-time error: once the index is there, the viewer goes to the first one.
-    await esperarIndice();
-    if (window.visor) window.visor.accion('error');
+    // A run-time error: once the index is there, the viewer goes to the first one, unless
+    // another run has come meanwhile.
+    esperarIndice().then(() => {
+      if (T.ultima && T.ultima.r === r && window.visor) window.visor.accion('error');
+    });
   }
   T.eventos.visor = performance.now();
 }
