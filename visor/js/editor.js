@@ -258,6 +258,8 @@ class Editor {
   }
 
   tecla(e) {
+    // Tab stays in the text; Escape lets the keyboard leave it.
+    if (e.key === 'Escape') e.target.blur();
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
       e.preventDefault();
       const a = e.target;

@@ -155,8 +155,20 @@ function llenarEjemplos() {
     const e = lista[+sel.value];
     sel.value = '';
     if (!e) return;
+    // An example replaces every file; what was there can be had back once.
+    const antes = T.editor.textos();
     T.editor.poner(e.ficheros, 'test.fc');
     guardar();
+    nota('Cargado el ejemplo \u00ab' + e.nombre + '\u00bb en lugar de ' + Object.keys(antes).join(', ') + '.');
+    const b = document.createElement('button');
+    b.id = 'bRecuperar';
+    b.textContent = 'Recuperar lo anterior';
+    b.addEventListener('click', () => {
+      T.editor.poner(antes, 'test.fc');
+      guardar();
+      nota('');
+    });
+    $t('tallerNota').append(' ', b);
     T.editor.enfocar();
   });
 }

@@ -418,6 +418,11 @@ test('an example from the menu loads all its files and runs as natively', { skip
   const grupos = await p.$$eval('#ejemplos optgroup', (g) => g.map((x) => x.label + ':' + x.children.length));
   assert.ok(grupos.some((g) => g.startsWith('examples/:')), grupos.join());
   for (const guia of ['lenguaje.md', 'mensajes.md', 'traza.md']) assert.ok(grupos.some((g) => g.startsWith('docs/' + guia)), guia);
+  const antes = await p.evaluate(() => window.taller.editor.textos());
+  await p.selectOption('#ejemplos', { label: 'factorial' });
+  // What the example replaced can be had back.
+  await p.click('#bRecuperar');
+  assert.deepStrictEqual(await p.evaluate(() => window.taller.editor.textos()), antes);
   await p.selectOption('#ejemplos', { label: 'factorial' });
   const fuente = fs.readFileSync(path.join(VISOR, '..', 'examples', 'factorial', 'test.fc'), 'latin1');
   assert.strictEqual(await p.inputValue('.ed-area:not([hidden])'), fuente);
