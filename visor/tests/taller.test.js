@@ -303,6 +303,31 @@ test('the console places tricky values: line ends, empty texts, text like trace 
   await p.close();
 });
 
+// Source -> the highlighted pieces, as class:text, blanks and punctuation left out.
+const RESALTADO = [
+  ['si sI Si siX', ['r-clave:si', 'r-clave:sI', 'r-nombre:Si', 'r-nombre:siX']],
+  ['requiere_x requiere2 requiere"a.fc"', ['r-nombre:requiere_x', 'r-nombre:requiere2', 'r-clave:requiere', 'r-txt:"a.fc"']],
+  ['\u00f1u \u00d1u ca\u00f1a', ['r-nombre:\u00f1u', 'r-nombre:\u00d1u', 'r-nombre:ca\u00f1a']],
+  ['x = 9abc', ['r-nombre:x', 'r-num:9', 'r-nombre:abc']],
+  ["'it''s' 'a\\'b' \"#no\" # s\u00ed 'x'", ["r-txt:'it''s'", "r-txt:'a\\'b'", 'r-txt:"#no"', "r-com:# s\u00ed 'x'"]],
+  ['"dos\n  l\u00edneas" y', ['r-txt:"dos\n  l\u00edneas"', 'r-clave:y']],
+  ['"sin fin\nmain', ['r-txt:"sin fin\nmain']],
+  ['a#b\nc', ['r-nombre:a', 'r-com:#b', 'r-nombre:c']],
+];
+
+test('highlighting follows the lexical rules: keyword case, word characters, texts, comments', { skip: SALTAR }, async () => {
+  const p = await abrir();
+  for (const [fuente, esperado] of RESALTADO) {
+    const piezas = await p.evaluate((f) => {
+      const d = document.createElement('div');
+      d.innerHTML = resaltar(f);
+      return [...d.querySelectorAll('span')].map((x) => x.className + ':' + x.textContent);
+    }, fuente);
+    assert.deepStrictEqual(piezas, esperado, fuente);
+  }
+  await p.close();
+});
+
 test('compile errors are marked in the editor at their line and column, in the file they are in', { skip: SALTAR }, async () => {
   const p = await abrir();
   await escribir(p, 'main {\n  locales x\n  x = 3 +* 2\n}\n');
