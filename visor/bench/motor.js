@@ -9,7 +9,8 @@
 // a worker ready for the next run (Motor.preparar), as the playground does.
 // Usage: node visor/bench/motor.js [-r ROUNDS] [PROGRAM.fc ...]
 //   (default: bench/bucle.fc bench/entes.fc bench/recursion.fc; ENTE names the native
-//   program, default build/ente; CHROMIUM the browser, default /usr/bin/chromium)
+//   program, default build/ente; CHROMIUM the browser, default /usr/bin/chromium;
+//   MOTOR_PAGINA another page that loads an engine and a motor.js, to measure a trial build)
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -66,9 +67,9 @@ function nativo(carpeta, orden) {
   let bien = tamanos();
   const navegador = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ['--disable-gpu', '--no-first-run'] });
   const pagina = await navegador.newPage();
-  await pagina.goto('file://' + path.join(VISOR, 'tests', 'motor.html'));
+  await pagina.goto('file://' + path.resolve(process.env.MOTOR_PAGINA || path.join(VISOR, 'tests', 'motor.html')));
   if (!(await pagina.evaluate(() => Motor.disponible()))) throw new Error('visor/motor/ente.js is missing: web/construir.sh');
-  await pagina.evaluate(() => Motor.preparar());
+  await pagina.evaluate(() => Motor.preparar && Motor.preparar());
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'motor-bench-'));
   try {
     for (const programa of programas) {

@@ -6,9 +6,10 @@
 // into batches that are handed to the page, where they become Blobs.
 //
 //   Motor.disponible()             true when motor/ente.js is loaded
-//   Motor.falta                    what to tell the user when it is not
+//   Motor.falta                    what to tell the user when it is not (ejecutar throws
+//                                  an Error with this message then)
 //   Motor.preparar()               starts a worker ahead of the first run (optional; each
-//                                  run starts the one for the next)
+//                                  run starts the one for the next as it begins)
 //   Motor.ejecutar({ ficheros: { 'test.fc': Uint8Array, ... }, traza: true|false,
 //                    limite: bytes, alProgreso: ({ instrucciones, bytes }) => {} })
 //     -> { detener(), hecho: Promise<{ combinada, salida, errores: Blob, estado: number,
@@ -23,13 +24,16 @@
 // 2 after a run-time error), -1 when the run did not end by itself. fallo is null, or the
 // message of an engine that broke down (such as the JavaScript stack running out).
 // alProgreso is called about every tenth of a second, and once at the end; bytes counts
-// combinada so far, instrucciones the instructions run. (lote, for measurements only, is
-// the size of the worker's batches.)
+// combinada so far, instrucciones the instructions run. (For measurements only: lote is
+// the size of the worker's batches, intervalo the milliseconds between reports.)
 var Motor = (function () {
   'use strict';
 
   var LOTE = 64 << 20; // bytes gathered in the worker before they go to the page
   var INTERVALO = 100; // milliseconds between progress reports
+  var FALTA = 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
+    '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
+    'build, which makes it whenever emcc is installed.';
 
   // Runs in the worker, after enteMotor's source. The engine is made at once, so that a
   // worker started ahead of time is ready when a run is asked for.
@@ -140,7 +144,7 @@ var Motor = (function () {
   }
 
   // A worker whose engine is being made or is ready: one program per worker, since the
-  // program's stores cannot be reset. Each run takes it and leaves the next one.
+  // program's stores cannot be reset. Each run takes it and starts the next one.
   var reserva = null;
   function preparar() {
     if (!reserva && disponible()) reserva = new Worker(urlTrabajador());
@@ -164,6 +168,7 @@ var Motor = (function () {
   }
 
   function ejecutar(opciones) {
+    if (!disponible()) throw new Error(FALTA);
     var inicio = performance.now();
     var alProgreso = opciones.alProgreso || function () {};
     var todo = [];
@@ -175,12 +180,12 @@ var Motor = (function () {
     preparar();
     var w = reserva;
     reserva = null;
+    preparar(); // the next run's, made while this one runs
 
     function acabar(r) {
       if (acabado) return;
       acabado = true;
       w.terminate();
-      preparar();
       resolver({
         combinada: new Blob(todo), salida: new Blob(salida), errores: new Blob(errores),
         estado: r.estado, cortada: !!r.cortada, detenida: !!r.detenida,
@@ -204,7 +209,7 @@ var Motor = (function () {
       traza: opciones.traza !== false,
       limite: opciones.limite > 0 ? opciones.limite : Infinity,
       lote: opciones.lote || LOTE,
-      intervalo: INTERVALO,
+      intervalo: opciones.intervalo || INTERVALO,
     });
     return {
       detener: function () { acabar({ estado: -1, detenida: true }); },
@@ -216,8 +221,6 @@ var Motor = (function () {
     disponible: disponible,
     preparar: preparar,
     ejecutar: ejecutar,
-    falta: 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
-      '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
-      'build, which makes it whenever emcc is installed.',
+    falta: FALTA,
   };
 })();

@@ -199,3 +199,19 @@ test('the deepest programs run in the browser as natively', {
     igual(r.combinada, n.junto, caso);
   }
 });
+
+test('without the engine file the page can say what to do', async () => {
+  const p = await navegador.newPage();
+  await p.setContent('<!DOCTYPE html><title>sin motor</title>');
+  await p.addScriptTag({ path: path.resolve(__dirname, '..', 'js', 'motor.js') });
+  const r = await p.evaluate(() => {
+    try {
+      Motor.ejecutar({ ficheros: {} });
+      return 'ran';
+    } catch (e) {
+      return [Motor.disponible(), e.message === Motor.falta, /web\/construir\.sh/.test(Motor.falta)];
+    }
+  });
+  assert.deepStrictEqual(r, [false, true, true]);
+  await p.close();
+});
