@@ -2,10 +2,15 @@
 // first screen, time to the full index, the longest blocking of the page while stepping and
 // scrolling, and the memory the page holds beyond the file.
 //
-//   node bench/medir.js [--ente PATH] [--traza FILE] [--vueltas 20x20000] [--dir DIR]
+//   node bench/medir.js [--ente PATH] [--traza FILE] [--vueltas 20x20000] [--dir DIR] [--pagina HTML]
 //
 // Without --traza it writes a counting loop (outer x inner turns), runs ente on it in a
-// temporary folder (DIR, default the system's), measures, and deletes the trace.
+// temporary folder (DIR, default the system's), measures, and deletes the trace. 20x20000
+// writes about 600 MB, 70x20000 about 2.1 GB, 135x20000 about 4 GB. --pagina measures another
+// copy of the page (an older one, to compare).
+//
+// Goals: a 2 GB trace indexed in 6 s and searched through in 4 s; page memory beyond the file
+// at most 0.15 times its size; no key takes more than 100 ms, while indexing or after.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -20,7 +25,7 @@ const opcion = (n, d) => {
 };
 const ENTE = opcion('ente', process.env.ENTE || path.resolve(__dirname, '../../build/ente'));
 const CHROMIUM = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const PAGINA = 'file://' + path.resolve(__dirname, '..', 'index.html');
+const PAGINA = 'file://' + path.resolve(opcion('pagina', path.resolve(__dirname, '..', 'index.html')));
 const [FUERA, DENTRO] = opcion('vueltas', '20x20000').split('x').map(Number);
 
 const programa = `main {
@@ -106,6 +111,18 @@ async function main() {
 
     await p.setInputFiles('#fichero', traza);
     await p.waitForFunction(() => window.visor.eventos().primeraPantalla, null, { timeout: 60000, polling: 20 });
+    // Keys while indexing: each timed from the key to the step shown.
+    const esperasIndice = [];
+    for (let i = 0; i < 200 && !(await p.evaluate(() => window.visor.eventos().indexado)); i++) {
+      const antes = await p.evaluate(() => document.body.dataset.paso);
+      const t0 = Date.now();
+      await p.keyboard.press(i % 4 === 3 ? 'k' : 'j');
+      const ok = await p
+        .waitForFunction((a) => document.body.dataset.paso !== a, antes, { timeout: 10000, polling: 'raf' })
+        .then(() => true, () => false);
+      if (ok) esperasIndice.push(Date.now() - t0);
+      await p.waitForTimeout(50);
+    }
     await p.waitForFunction(() => window.visor.eventos().indexado, null, { timeout: 300000, polling: 50 });
     const ev = await p.evaluate(() => window.visor.eventos());
     const info = await p.evaluate(() => ({ pasos: window.visor.V.traza.numPasos, nodos: window.visor.V.traza.numNodos }));
@@ -176,13 +193,15 @@ async function main() {
 
     const maxLarga = (l) => (l.length ? Math.max(...l.map((x) => x.dura)) : 0);
     console.log(`trace: ${MB(tam)}, ${info.pasos.toLocaleString('en')} steps (instructions and statement lines), ${info.nodos} interpreters`);
+    const gb = tam / 2 ** 31;
     console.log(`first screen:          ${ms(ev.primeraPantalla - ev.abrir)}   (goal 2000 ms)`);
-    console.log(`full index:            ${ms(ev.indexado - ev.abrir)}   (goal 10000 ms)`);
+    console.log(`full index:            ${ms(ev.indexado - ev.abrir)}   (goal ${ms(6000 * gb)}: 6 s per 2 GB)`);
+    if (esperasIndice.length) console.log(`keys while indexing:   longest ${ms(Math.max(...esperasIndice))}, median ${ms(esperasIndice.sort((a, b) => a - b)[esperasIndice.length >> 1])} (${esperasIndice.length} keys; goal 100 ms)`);
     console.log(`longest task, stepping and scrolling: ${ms(maxLarga(largas))} (${largas.length} tasks over 50 ms; goal 100 ms)`);
     console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
-    console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado})`);
+    console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado}; goal ${ms(4000 * gb)}: 4 s per 2 GB)`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
-    console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam / 4)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
+    console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam * 0.15)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
   } finally {
     if (navegador) await navegador.close();
     fs.rmSync(dir, { recursive: true, force: true });

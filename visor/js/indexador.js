@@ -297,11 +297,6 @@ function trabajoDelVisor(T) {
       else impresiones.push(o, largo);
     }
 
-    function sangria12(b, i) {
-      for (let k = 1; k < 12; k++) if (b[i + k] !== 32) return false;
-      return true;
-    }
-
     // One line [i, fin) of the buffer, at file offset o.
     function linea(b, i, fin, o) {
       const c = b[i];
@@ -330,7 +325,9 @@ function trabajoDelVisor(T) {
         if (b[i + 6] === 67 && empieza(b, i, fin, PILA)) {
           enPila = 0;
           pilaViva = true;
-        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && sangria12(b, i)) {
+        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && b[i + 11] === 32 && b[i + 8] === 32 && b[i + 6] === 32 && b[i + 1] === 32) {
+          // An item (twelve blanks): the lines that may follow a dump's head differ from
+          // one at these places.
           const j = enPila++ % ANILLO;
           anB[j] = b;
           anI[j] = i;
@@ -355,7 +352,7 @@ function trabajoDelVisor(T) {
           errores++;
           if (primerError < 0) primerError = o;
           modo = 1;
-          cerrar(o, o + (fin - i) + 1, 2);
+          cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 2);
         }
         return;
       }
@@ -370,7 +367,7 @@ function trabajoDelVisor(T) {
           abrir(numero(b, i + NUEVO.length, fin), o, false);
           imprime[abierto] = llamadaImprime ? 1 : 0;
           llamadaImprime = false;
-        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + 1, 1);
+        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 1);
       }
       pilaViva = false;
     }
@@ -503,9 +500,38 @@ function trabajoDelVisor(T) {
   for (let c = 65; c <= 90; c++) minus[c] = c + 32;
   for (let c = 0xc0; c <= 0xde; c++) if (c !== 0xd7) minus[c] = c + 32;
 
+  // The other case of a small letter's byte, or -1.
+  function mayus(c) {
+    if (c >= 97 && c <= 122) return c - 32;
+    if (!utf8 && c >= 0xe0 && c <= 0xfe && c !== 0xf7) return c - 32;
+    return -1;
+  }
+
   function hallarEn(b, patron, desde, hasta, atras) {
     const n = patron.length;
     const p0 = patron[0];
+    if (!atras && !(utf8 && p0 >= 0x80)) {
+      // Candidates by the first byte in either case, found by the native search; the next
+      // place of each case is kept, so that a rare one is not searched for again and again.
+      const otro = mayus(p0);
+      let a = b.indexOf(p0, desde);
+      let z = otro >= 0 ? b.indexOf(otro, desde) : -1;
+      for (;;) {
+        let i;
+        if (a < 0 && z < 0) return -1;
+        if (z < 0 || (a >= 0 && a < z)) {
+          i = a;
+          a = b.indexOf(p0, i + 1);
+        } else {
+          i = z;
+          z = b.indexOf(otro, i + 1);
+        }
+        if (i + n > hasta) return -1;
+        let k = 1;
+        while (k < n && minus[b[i + k]] === patron[k]) k++;
+        if (k === n) return i;
+      }
+    }
     if (!atras) {
       for (let i = desde; i + n <= hasta; i++) {
         if (minus[b[i]] !== p0) continue;
@@ -526,7 +552,9 @@ function trabajoDelVisor(T) {
 
   // First hit at or after `desde` (forwards) or starting before `desde` (backwards), from
   // `minimo` on; ASCII and Latin-1 letters match in either case.
-  async function buscar(file, patron, desde, atras, minimo, id) {
+  // Hits that start in [desde, hasta) forwards, or in [minimo, desde) backwards: the page
+  // splits a search among several workers, one range each.
+  async function buscar(file, patron, desde, atras, minimo, id, hasta, parte) {
     // In UTF-8 a Latin-1 capital is C3 and a byte from 80 to 9E; its small letter, 20 more.
     if (utf8) {
       for (let c = 0xc0; c <= 0xde; c++) minus[c] = c;
@@ -535,12 +563,12 @@ function trabajoDelVisor(T) {
     patron = patron.map((c) => minus[c]);
     const n = patron.length;
     if (!atras) {
-      for (let a = desde; a < file.size; a += TROZO) {
+      for (let a = desde; a < hasta; a += TROZO) {
         if (id !== busquedaActual) return;
-        const b = await leer(file, a, Math.min(file.size, a + TROZO + n - 1));
+        const b = await leer(file, a, Math.min(file.size, Math.min(hasta, a + TROZO) + n - 1));
         const i = hallarEn(b, patron, 0, b.length, false);
-        if (i >= 0) return postMessage({ tipo: 'hallado', id, offset: a + i });
-        postMessage({ tipo: 'buscando', id, hecho: (a - desde) / Math.max(1, file.size - desde) });
+        if (i >= 0 && a + i < hasta) return postMessage({ tipo: 'hallado', id, parte, offset: a + i });
+        postMessage({ tipo: 'buscando', id, parte, hecho: (a + TROZO - desde) / Math.max(1, hasta - desde) });
       }
     } else {
       for (let z = desde; z > minimo; z -= TROZO) {
@@ -548,11 +576,11 @@ function trabajoDelVisor(T) {
         const a = Math.max(minimo, z - TROZO);
         const b = await leer(file, a, Math.min(file.size, z + n - 1));
         const i = hallarEn(b, patron, 0, Math.min(b.length, z - a + n - 1), true);
-        if (i >= 0 && a + i < desde) return postMessage({ tipo: 'hallado', id, offset: a + i });
-        postMessage({ tipo: 'buscando', id, hecho: (desde - z) / Math.max(1, desde - minimo) });
+        if (i >= 0 && a + i < desde) return postMessage({ tipo: 'hallado', id, parte, offset: a + i });
+        postMessage({ tipo: 'buscando', id, parte, hecho: (desde - a) / Math.max(1, desde - minimo) });
       }
     }
-    postMessage({ tipo: 'hallado', id, offset: -1 });
+    postMessage({ tipo: 'hallado', id, parte, offset: -1 });
   }
 
   self.onmessage = (e) => {
@@ -562,7 +590,7 @@ function trabajoDelVisor(T) {
     if (m.tipo === 'indexar') indexar(m.file, m.sinListado).catch(fallo);
     else if (m.tipo === 'buscar') {
       busquedaActual = m.id;
-      buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id).catch(fallo);
+      buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id, m.hasta == null ? m.file.size : m.hasta, m.parte || 0).catch(fallo);
     }
   };
 }

@@ -59,8 +59,8 @@ function portada(html) {
 
 async function abrirTraza(file) {
   if (V.trabajador) V.trabajador.terminate();
-  if (V.buscador) V.buscador.terminate();
-  V.trabajador = V.buscador = null;
+  terminarBuscadores();
+  V.trabajador = null;
   V.eventos = { abrir: performance.now() };
   // Another trace starts at its own first step; the address's step is for the first one opened.
   const pedidoAntes = V.traza ? null : pasoDeDireccion();
@@ -825,37 +825,50 @@ async function variablesDe(s) {
   let fin = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
   if (t.cerrado(n) && N.cierre.a[n] >= 0) fin = Math.min(fin, N.cierre.a[n]);
   const inicio = N.iniOff.a[n];
-  const PRESUPUESTO = 16 << 20;
-  let prof = 0;
-  let resto = ''; // a line cut at the start of the slice read last
-  let z = fin;
+  const PRESUPUESTO = 4 << 20; // read back at most this much for one step
+  // Only the interpreter's own stretches are read: the calls it made are stepped over, by
+  // the byte ranges the index keeps for them.
+  const kids = hijos(n).kids;
+  let j = cotaInf(kids, fin, (k) => N.iniOff.a[k]) - 1;
+  let hasta = fin;
   let leidos = 0;
   let completo = false;
-  while (z > inicio && leidos < PRESUPUESTO && !completo) {
-    const a = Math.max(inicio, z - MAX_REGION);
-    const b = await t.leer(a, z);
-    leidos += z - a;
-    const l = lineasDeBytes(b, false, a);
-    if (resto && b.length && b[b.length - 1] === 10) {
-      l.push(resto);
-      l.offs.push(z);
-    } else if (resto && l.length) l[l.length - 1] += resto;
-    resto = a > inicio && l.length ? l[0] : '';
-    for (let i = l.length - 1; i >= (a > inicio ? 1 : 0); i--) {
-      const x = l[i];
-      if (t.impresionEn(l.offs[i]) >= 0) continue;
-      if (RX.finInterp.test(x) || RX.error.test(x)) prof++;
-      else if (RX.nuevo.test(x)) prof--;
-      else if (prof === 0) {
+  let z = fin;
+  while (!completo && leidos < PRESUPUESTO && hasta > inicio) {
+    let desde = inicio;
+    let salto = -1;
+    if (j >= 0) {
+      const k = kids[j--];
+      desde = t.cerrado(k) && N.cierreFin.a[k] >= 0 ? Math.min(hasta, N.cierreFin.a[k]) : hasta;
+      salto = N.iniOff.a[k];
+    }
+    let resto = ''; // a line cut at the start of the slice read last
+    z = hasta;
+    while (z > desde && leidos < PRESUPUESTO && !completo) {
+      const a = Math.max(desde, z - MAX_REGION);
+      const b = await t.leer(a, z);
+      leidos += z - a;
+      const l = lineasDeBytes(b, false, a);
+      if (resto && b.length && b[b.length - 1] === 10) {
+        l.push(resto);
+        l.offs.push(z);
+      } else if (resto && l.length) l[l.length - 1] += resto;
+      resto = a > desde && l.length ? l[0] : '';
+      for (let i = l.length - 1; i >= (a > desde ? 1 : 0); i--) {
+        const x = l[i];
+        if (t.impresionEn(l.offs[i]) >= 0) continue;
         const m = /^ {6}(Local|Param) (-?\d+) contiene (.*)$/.exec(x);
         const tabla = m && (m[1] === 'Local' ? 'local' : 'param');
         if (m && !hallado[tabla].has(+m[2])) hallado[tabla].set(+m[2], { valor: m[3].trim(), paso: pasoPropio(n, l.offs[i]) });
       }
+      // The result slot is set only at the end: it is not waited for.
+      completo = cab && hallado.local.size + (hallado.local.has(0) ? 0 : 1) >= nl && hallado.param.size >= np;
+      z = a;
     }
-    completo = cab && hallado.local.size >= nl && hallado.param.size >= np;
-    z = a;
+    if (z > desde) break;
+    hasta = salto >= 0 ? salto : inicio;
   }
-  const llegoAlInicio = z <= inicio;
+  const llegoAlInicio = hasta <= inicio || (z <= inicio && !completo);
   const args = N.padre.a[n] >= 0 && N.ini.a[n] > 0 ? await argumentosListos(n) : [];
   const nombres = met ? nombresDe(met) : { local: new Map([[0, 'resultado']]), param: new Map() };
   const filas = [];
@@ -883,6 +896,9 @@ function argumentosListos(n) {
 }
 
 async function pintarVariables(s, tok) {
+  // Read once the user stops on a step, not for every step a held key passes.
+  await new Promise((ok) => setTimeout(ok, 60));
+  if (tok !== V.token) return;
   const filas = await variablesDe(s);
   if (tok !== V.token) return;
   let html = '<table>';
@@ -1353,28 +1369,59 @@ function buscar(atras) {
   const minimo = t.banner >= 0 ? t.banner : 0;
   const id = ++idBusqueda;
   $('resBusqueda').textContent = 'buscando\u2026';
-  // One worker per search, ended with it: a search reads the whole file in slices, and a
-  // worker that stays keeps the memory of those slices long after.
-  if (V.buscador) V.buscador.terminate();
-  V.buscador = nuevoTrabajador();
-  V.buscador.onmessage = (e) => recibirBusqueda(e.data);
-  V.buscador.postMessage({ tipo: 'buscar', file: t.file, patron, desde, atras, minimo, id, utf8: LECTURA.utf8, crlf: LECTURA.crlf });
+  // Workers for each search, ended with it: a search reads the whole file in slices, and a
+  // worker that stays keeps the memory of those slices long after. A long stretch is split
+  // among several, each searching its own range; the first range with a hit answers once
+  // those before it found none.
+  terminarBuscadores();
+  const lo = atras ? minimo : desde;
+  const hi = atras ? desde : t.file.size;
+  const MIN_PARTE = 64 << 20;
+  const k = Math.max(1, Math.min(BUSCADORES, Math.floor((hi - lo) / MIN_PARTE)));
+  V.busqueda = { id, atras, res: new Array(k).fill(undefined), hecho: new Array(k).fill(0) };
+  V.buscadores = [];
+  for (let j = 0; j < k; j++) {
+    // Range j counts from where the search starts: forwards from lo, backwards from hi.
+    const a = atras ? hi - Math.round(((j + 1) * (hi - lo)) / k) : lo + Math.round((j * (hi - lo)) / k);
+    const b = atras ? hi - Math.round((j * (hi - lo)) / k) : lo + Math.round(((j + 1) * (hi - lo)) / k);
+    const w = nuevoTrabajador();
+    w.onmessage = (e) => recibirBusqueda(e.data);
+    const m = { tipo: 'buscar', file: t.file, patron, atras, id, parte: j, utf8: LECTURA.utf8, crlf: LECTURA.crlf };
+    if (atras) Object.assign(m, { desde: b, minimo: a });
+    else Object.assign(m, { desde: a, hasta: b, minimo });
+    w.postMessage(m);
+    V.buscadores.push(w);
+  }
+}
+
+const BUSCADORES = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) >> 1));
+
+function terminarBuscadores() {
+  for (const w of V.buscadores || []) w.terminate();
+  V.buscadores = [];
 }
 
 async function recibirBusqueda(m) {
-  if (m.id !== idBusqueda) return;
-  if (m.tipo !== 'buscando' && V.buscador) {
-    V.buscador.terminate();
-    V.buscador = null;
-  }
+  if (m.id !== idBusqueda || !V.busqueda) return;
+  const B = V.busqueda;
   if (m.tipo === 'buscando') {
-    $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round(m.hecho * 100) + ' %';
+    B.hecho[m.parte] = Math.min(1, m.hecho);
+    $('resBusqueda').textContent = 'buscando\u2026 ' + Math.round((100 * B.hecho.reduce((x, y) => x + y, 0)) / B.hecho.length) + ' %';
     return;
   }
   if (m.tipo === 'fallo') {
+    terminarBuscadores();
     $('resBusqueda').textContent = 'error: ' + m.mensaje;
     return;
   }
+  B.res[m.parte] = m.offset;
+  B.hecho[m.parte] = 1;
+  // The answer is the first range's hit once every range before it has none.
+  let j = 0;
+  while (j < B.res.length && B.res[j] === -1) j++;
+  if (j < B.res.length && B.res[j] === undefined) return;
+  terminarBuscadores();
+  m = { id: m.id, offset: j < B.res.length ? B.res[j] : -1 };
   if (m.offset < 0) {
     $('resBusqueda').textContent = 'sin m\u00e1s resultados';
     document.body.dataset.busqueda = 'nada';
