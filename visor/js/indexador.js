@@ -7,7 +7,6 @@ function trabajoDelVisor(T) {
   'use strict';
   const TROZO = 16 << 20; // bytes read per slice
   const BLOQUE = 1 << 16; // steps per block handed to the page
-  const SENT = 0x80000000; // top bit of a step's interpreter number: the step is a statement line
 
   // The file's bytes: ISO-8859-1 as ente writes them, or UTF-8 after a conversion; line ends
   // LF, or CR LF after a conversion. Set by the page from the file's head.
@@ -62,10 +61,11 @@ function trabajoDelVisor(T) {
   // ---- indexing -------------------------------------------------------------------------
 
   async function indexar(file, sinListado) {
-    const grande = file.size >= 0x100000000;
-    const NuevoOff = grande ? Float64Array : Uint32Array;
-    let off = new NuevoOff(BLOQUE);
-    let intr = new Uint32Array(BLOQUE);
+    // Offsets of the step lines, per block of steps: the block's first offset, and each
+    // step's distance from it in 32 bits (a block spans less than 4 GB). The interpreter of a
+    // step is not kept per step: the page finds it from the interpreters' first and last steps.
+    let off = new Uint32Array(BLOQUE);
+    let base = -1;
     let enBloque = 0;
     let pasos = 0;
     let sent = new Uint32Array(BLOQUE); // step numbers of the statement lines
@@ -219,8 +219,8 @@ function trabajoDelVisor(T) {
 
     function paso(o, esSent) {
       if (abierto < 0) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
-      off[enBloque] = o;
-      intr[enBloque] = abierto | (esSent ? SENT : 0);
+      if (enBloque === 0) base = o;
+      off[enBloque] = o - base;
       if (esSent) {
         sent[enSent++] = pasos;
         sentencias++;
@@ -232,9 +232,8 @@ function trabajoDelVisor(T) {
       }
       pasos++;
       if (++enBloque === BLOQUE) {
-        bloquesListos.push([off, intr]);
-        off = new NuevoOff(BLOQUE);
-        intr = new Uint32Array(BLOQUE);
+        bloquesListos.push([off, base]);
+        off = new Uint32Array(BLOQUE);
         enBloque = 0;
       }
     }
@@ -382,7 +381,7 @@ function trabajoDelVisor(T) {
         pasos,
         sentencias,
         bloques: bloquesListos,
-        parcial: [off.slice(0, enBloque), intr.slice(0, enBloque)],
+        parcial: [off.slice(0, enBloque), enBloque ? base : 0],
         sentBloques: sentListos,
         sentParcial: sent.slice(0, enSent),
         nuevos: Float64Array.from(nuevos),
@@ -392,12 +391,11 @@ function trabajoDelVisor(T) {
         errores,
         junto: modo === 1,
         abierto,
-        grande,
       };
       Object.assign(msg, extra || {});
-      const transferir = [msg.parcial[0].buffer, msg.parcial[1].buffer, msg.sentParcial.buffer];
+      const transferir = [msg.parcial[0].buffer, msg.sentParcial.buffer];
       transferir.push(msg.nuevos.buffer, msg.cierres.buffer, msg.impresiones.buffer);
-      for (const [a, b] of bloquesListos) transferir.push(a.buffer, b.buffer);
+      for (const [a] of bloquesListos) transferir.push(a.buffer);
       for (const a of sentListos) transferir.push(a.buffer);
       postMessage(msg, transferir);
       bloquesListos = [];

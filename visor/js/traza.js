@@ -211,23 +211,35 @@ class Columna {
     this.n = 0;
     this.lleno = 0; // elements in the full blocks
   }
-  anadirBloques(lista, tam) {
+  // bases: a number added to every element of each block (the offsets of a block of steps
+  // are kept as distances from its first).
+  anadirBloques(lista, tam, bases) {
     // The last block may be a partial copy: the worker's full block replaces it.
     if (this.parcial) {
       this.bloques.pop();
+      if (this.bases) this.bases.pop();
       this.parcial = false;
     }
     for (const b of lista) this.bloques.push(b);
+    if (bases) {
+      this.bases = this.bases || [];
+      for (const x of bases) this.bases.push(x);
+    }
     this.lleno += lista.length * tam;
   }
-  ponerParcial(b) {
-    if (this.parcial) this.bloques.pop();
+  ponerParcial(b, base) {
+    if (this.parcial) {
+      this.bloques.pop();
+      if (this.bases) this.bases.pop();
+    }
     this.bloques.push(b);
+    if (base != null) (this.bases = this.bases || []).push(base);
     this.parcial = true;
     this.n = this.lleno + b.length;
   }
   get(i) {
-    return this.bloques[i >>> 16][i & 0xffff];
+    const k = i >>> 16;
+    return this.bloques[k][i & 0xffff] + (this.bases ? this.bases[k] : 0);
   }
   bytes() {
     let t = 0;
@@ -255,15 +267,12 @@ class Crece {
   }
 }
 
-const MASCARA = 0x7fffffff;
-
 // The index of a trace: steps (offset of their line, interpreter, statement flag) and
 // interpreters (parent, method, first step, last step of their subtree, closing line).
 class Traza {
   constructor(file) {
     this.file = file;
     this.off = new Columna();
-    this.intr = new Columna();
     this.sent = new Columna();
     this.nodos = {
       padre: new Crece(Int32Array),
@@ -287,10 +296,8 @@ class Traza {
     this.leidos = 0;
   }
   recibir(m) {
-    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16);
-    this.intr.anadirBloques(m.bloques.map((b) => b[1]), 1 << 16);
-    this.off.ponerParcial(m.parcial[0]);
-    this.intr.ponerParcial(m.parcial[1]);
+    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16, m.bloques.map((b) => b[1]));
+    this.off.ponerParcial(m.parcial[0], m.parcial[1]);
     this.sent.anadirBloques(m.sentBloques, 1 << 16);
     this.sent.ponerParcial(m.sentParcial);
     this.numPasos = m.pasos;
@@ -345,11 +352,26 @@ class Traza {
   offset(s) {
     return this.off.get(s);
   }
+  // The interpreter that ran step s: the last one started at or before s, or the nearest of
+  // its callers whose steps reach s (interpreters are numbered in the order they started).
   nodoDe(s) {
-    return this.intr.get(s) & MASCARA;
+    const N = this.nodos;
+    let a = 0,
+      b = this.numNodos - 1,
+      r = 0;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (N.ini.a[m] <= s) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    while (r > 0 && this.cerrado(r) && N.fin.a[r] < s && N.padre.a[r] >= 0) r = N.padre.a[r];
+    return r;
   }
   esSentencia(s) {
-    return this.intr.get(s) >>> 31 === 1;
+    const i = this.sentDesde(s);
+    return i < this.sent.n && this.sent.get(i) === s;
   }
   cerrado(n) {
     return this.nodos.ultDesc.a[n] >= 0;
@@ -401,7 +423,7 @@ class Traza {
     return a;
   }
   memoria() {
-    let t = this.off.bytes() + this.intr.bytes() + this.sent.bytes();
+    let t = this.off.bytes() + this.sent.bytes();
     for (const k in this.nodos) t += this.nodos[k].a.buffer.byteLength;
     t += this.impOff.a.buffer.byteLength + this.impLargo.a.buffer.byteLength;
     return t;

@@ -1,6 +1,6 @@
 // The page: opening files, the tree of interpreters, the step panels, navigation.
 /* global Traza, analizarListado, LECTURA, detectarLectura, decodificar, largoBytes, indiceDeByte, clasificar, detectarTipo, analizarErrorCompilacion,
-   trabajoDelVisor, MASCARA, RX, TEXTOS_FIJOS */
+   trabajoDelVisor, RX, TEXTOS_FIJOS */
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -1082,6 +1082,8 @@ async function irA(s, opciones) {
   const tok = ++V.token;
   $('numPaso').value = s + 1;
   $('totalPasos').textContent = miles(t.numPasos);
+  // The reads of a step go out together; each answer is awaited where it is needed.
+  const enCursoP = sentenciaEnCurso(s);
   const info = await leerPaso(s);
   if (tok !== V.token) return;
   const n = t.nodoDe(s);
@@ -1129,7 +1131,7 @@ async function irA(s, opciones) {
   // Statement and method code.
   pintarMigas(s);
   pintarVariables(s, tok);
-  pintarCodigo(metodo, pos, info, await sentenciaEnCurso(s));
+  pintarCodigo(metodo, pos, info, await enCursoP);
   if (tok !== V.token) return;
   // Raw trace text around the step.
   pintarCrudo(info);
