@@ -6,7 +6,6 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
 using generador::Ubicacion;
@@ -52,18 +51,16 @@ bool es_terminador_llamada(char ch) {
 bool llamada(Compilador& c, int id, bool primero) {
     acceso(c, id, primero);
     int n_p = 0;
-    bool parentesis = *c.fuente == '(';
-    if (parentesis) ++c.fuente;
+    bool parentesis = c.fuente.tomar('(');
     while (!es_terminador_llamada(*c.fuente)) {
         c.c_espacio();
         if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
         ++n_p;
         c.c_espacio();
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
     }
     if (parentesis) {
-        if (*c.fuente != ')') return fallar(c, "Par\xE9ntesis no acabados");
-        ++c.fuente;
+        if (!c.fuente.tomar(')')) return fallar(c, "Par\xE9ntesis no acabados");
         c.c_espacio();
         char ch = *c.fuente;
         if (ch != ':' && ch != ';' && ch != '\n' && ch != '#')
@@ -78,8 +75,7 @@ bool nombrada(Compilador& c, int id) {
     c.c_espacio();
     bool primero = true;
     int n_subas = 0;
-    while (*c.fuente == '.') {
-        ++c.fuente;
+    while (c.fuente.tomar('.')) {
         int siguiente = c.c_nuevo_identificador();
         if (siguiente == Compilador::kSinIdentificador)
             return fallar(c, "Identificador inv\xE1lido");
@@ -89,8 +85,7 @@ bool nombrada(Compilador& c, int id) {
         primero = false;
         id = siguiente;
     }
-    if (*c.fuente != '=') return llamada(c, id, primero);
-    ++c.fuente;
+    if (!c.fuente.tomar('=')) return llamada(c, id, primero);
     c.c_espacios();
     if (!c.m_expresion()) return fallar_si_no_hay(c, "Error en asignaci\xF3n");
     asignar(c, id, primero, n_subas);
@@ -99,24 +94,22 @@ bool nombrada(Compilador& c, int id) {
 
 // Whether the statement takes the named form: after the words and dots at its start and
 // the blanks after them stands "=", a double quote or a word character.
-bool forma_nombrada(const char* f) {
-    while (es_palabra_en(f) || *f == '.') ++f;
-    while (*f == ' ' || *f == '\t') ++f;
-    return *f == '=' || *f == '"' || es_palabra_en(f);
+bool forma_nombrada(Cursor f) {
+    while (f.en_palabra() || *f == '.') f.avanzar();
+    while (*f == ' ' || *f == '\t') f.avanzar();
+    return *f == '=' || *f == '"' || f.en_palabra();
 }
 
 }  // namespace
 
 bool generador::sentencia_padre(Compilador& c) {
-    while (*c.fuente == '.') ++c.fuente;
+    c.fuente.pasar_todos('.');
     emitir(c, ACC_LLAMAR_PADRE);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     return true;
 }
 
-bool generador::sentencia_resultado(Compilador& c) {
-    bool fin = *c.fuente != '=';
-    c.fuente += fin ? 8 : 1;
+bool generador::sentencia_resultado(Compilador& c, bool fin) {
     c.c_espacios();
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error al devolver");
     emitir(c, ACC_ASIGNAR_LOCAL, 0);

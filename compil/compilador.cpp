@@ -66,23 +66,23 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     return resultado;
 }
 
-// One inclusion item, at the word "requiere".
+// One inclusion item, after the word "requiere".
 void requiere(Compilador& c) {
-    c.fuente += 8;
     c.c_espacio();
-    if (*c.fuente != '"') {
+    if (!c.fuente.tomar('"')) {
         c.error("Nombre de fichero incorrecto");
         return;
     }
-    ++c.fuente;
     std::string nombre;
-    while (nombre.size() < kMaxNombreFichero && *c.fuente && *c.fuente != '"' && *c.fuente != '\n')
-        nombre += *c.fuente++;
-    if (*c.fuente != '"') {
+    while (nombre.size() < kMaxNombreFichero && !c.fuente.al_final() && *c.fuente != '"' &&
+           *c.fuente != '\n') {
+        nombre += *c.fuente;
+        c.fuente.avanzar();
+    }
+    if (!c.fuente.tomar('"')) {
         c.error("Nombre de fichero incorrecto");
         return;
     }
-    ++c.fuente;
     c.compilar_fichero(nombre.c_str());
 }
 
@@ -115,8 +115,7 @@ Compilador::Compilador(Modulo& m) : modulo(m) {
 }
 
 void Compilador::compilar_fichero(const char* nombre) {
-    const char* fuente_previa = fuente;
-    const int linea_previa = linea;
+    const Cursor::Marca al_incluir = fuente.marca();
     if (ficheros == kMaxFicheros) return;
     std::string fichero_previo = fichero;
     fichero = nombre;
@@ -128,31 +127,28 @@ void Compilador::compilar_fichero(const char* nombre) {
         // Reported by the includer, at the inclusion that asked for one file too many.
         error(kCapacidadAgotada);
     } else if (carga == Carga::kDemasiadoGrande) {
-        fuente = texto.c_str();
-        linea = 1;
+        fuente.empezar(texto.c_str());
         error("Fichero demasiado grande.");
         informar(texto.c_str());
         error(kMarcaInforme);
     } else if (carga == Carga::kLeido) {
-        fuente = texto.c_str();
-        linea = 1;
+        fuente.empezar(texto.c_str());
         if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
     }
     --ficheros;
     fichero = fichero_previo;
-    fuente = fuente_previa;
-    linea = linea_previa;
+    fuente.volver(al_incluir);
 }
 
 bool Compilador::compilar(const char* f) {
-    fuente = f;
+    fuente.empezar(f);
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
     identificadores.crear("este");
     while (!hay_error()) {
         c_separador();
-        if (!*fuente) break;
-        if (c_es_palabra("requiere", 8)) {
+        if (fuente.al_final()) break;
+        if (fuente.tomar_palabra("requiere")) {
             requiere(*this);
             continue;
         }
@@ -202,12 +198,12 @@ void Compilador::informar(const char* origen) {
             "do en \"");
         salida::txt(fichero.c_str());
         salida::txt("\", linea ");
-        salida::num(linea);
+        salida::num(fuente.linea());
         salida::txt(")\n");
         return;
     }
     const char* fin_texto = origen + strlen(origen);
-    const char* p = fuente;
+    const char* p = fuente.posicion();
     if (p < origen || p > fin_texto) p = fin_texto;
     const char* inicio = p;
     while (inicio > origen && inicio[-1] != '\n') --inicio;
@@ -217,7 +213,7 @@ void Compilador::informar(const char* origen) {
     salida::txt("Error en \"");
     salida::txt(fichero.c_str());
     salida::txt("\", linea ");
-    salida::num(linea);
+    salida::num(fuente.linea());
     salida::txt(":\n");
     salida::txt(inicio, static_cast<size_t>(fin - inicio));
     salida::car('\n');

@@ -9,6 +9,7 @@
 #include "base/ente.h"
 #include "base/metodo.h"
 #include "base/modulo.h"
+#include "compil/cursor.h"
 #include "compil/metodo_en_curso.h"
 
 class Compilador {
@@ -43,11 +44,11 @@ class Compilador {
     bool entrar_nivel();
     void salir_nivel() { --anidamiento; }
 
-    // Scanning (compil/escaner.cpp).
-    void c_espacio();
-    void c_espacios();
-    bool c_separador();  // whether a separator was passed or a "{" follows
-    bool c_es_palabra(const char* txt, int len);
+    // Scanning (compil/cursor.h, compil/escaner.cpp).
+    void c_espacio() { fuente.saltar(Blancos::kLinea); }
+    void c_espacios() { fuente.saltar(Blancos::kTodos); }
+    // Whether a separator was passed or a "{" follows.
+    bool c_separador() { return fuente.saltar(Blancos::kSeparadores); }
     int c_identificador();        // a name already known, or kSinIdentificador
     int c_nuevo_identificador();  // a name, entered when new, or kSinIdentificador
     int c_texto();                // a string literal's new text, or kSinTexto
@@ -80,8 +81,7 @@ class Compilador {
 
     // Scanning state, shared by every scanner and code generator.
     std::string fichero;
-    const char* fuente = nullptr;
-    int linea = 0;
+    Cursor fuente;  // the scanning position in the current file, and its line
     int ficheros = 0;
     int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
     Ente* ente = nullptr;     // the entity whose body is being compiled
@@ -128,17 +128,3 @@ class Nivel {
     Compilador& comp;
     bool dentro;
 };
-
-// Character classes of the source language.
-inline bool es_letra(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-inline bool es_digito(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-inline bool es_caracter_palabra(unsigned char c) {
-    return es_letra(c) || es_digito(c) || c == '_' || c == 0xF1 || c == 0xD1;
-}
-inline bool es_blanco_total(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}

@@ -23,15 +23,6 @@ inline bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
     return false;
 }
 
-inline bool es_palabra_en(const char* f) {
-    return es_caracter_palabra(static_cast<unsigned char>(*f));
-}
-
-// Two letters in either case, not followed by a word character ("es", "en", "no").
-inline bool dos_letras(const char* f, char a, char b) {
-    return (f[0] == a || f[0] == a - 32) && (f[1] == b || f[1] == b - 32) && !es_palabra_en(f + 2);
-}
-
 // Where a name stands among the method's own data: a local or a parameter, and its position.
 struct Ubicacion {
     enum Tabla { kNinguna, kLocal, kParametro } tabla;
@@ -60,8 +51,9 @@ inline Ubicacion ubicar(const Compilador& c, int id, Orden orden) {
 int numero_identificador(const char* nombre);
 
 // Statement branches entered after the statement's ACC_DEBUG.
-bool sentencia_padre(Compilador& c);      // "..."
-bool sentencia_resultado(Compilador& c);  // "=" and "devolver"
-bool sentencia_simple(Compilador& c);     // assignments, calls and expression statements
+bool sentencia_padre(Compilador& c);  // "..."
+// After "=" (fin false) or "devolver" (fin true, which ends the method).
+bool sentencia_resultado(Compilador& c, bool fin);
+bool sentencia_simple(Compilador& c);  // assignments, calls and expression statements
 
 }  // namespace generador

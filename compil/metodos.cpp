@@ -4,31 +4,25 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::es_palabra_en;
 
 namespace {
 
+// Passes the introducer of a parameter group, if one stands there.
 bool abre_parametros(Compilador& c) {
-    return *c.fuente == '$' || c.c_es_palabra("parametro", 9) || c.c_es_palabra("parametros", 10) ||
-           c.c_es_palabra("con", 3);
-}
-
-void saltar_palabra(Compilador& c) {
-    while (es_palabra_en(c.fuente)) ++c.fuente;
-}
-
-// One parameter group, from its introducer to the separators after it.
-bool grupo_parametros(Compilador& c) {
-    if (*c.fuente == '$') {
-        ++c.fuente;
+    if (c.fuente.tomar('$')) {
         c.c_espacio();
-    } else {
-        saltar_palabra(c);
+        return true;
     }
+    return c.fuente.tomar_palabra("parametro") || c.fuente.tomar_palabra("parametros") ||
+           c.fuente.tomar_palabra("con");
+}
+
+// One parameter group, from after its introducer to the separators after it.
+bool grupo_parametros(Compilador& c) {
     do {
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
         c.c_espacio();
-        if (*c.fuente == '$') ++c.fuente;
+        c.fuente.tomar('$');
         int id = c.c_nuevo_identificador();
         if (id == Compilador::kSinIdentificador) {
             c.error("Nombre de par\xE1metro incorrecto.");
@@ -50,10 +44,9 @@ bool grupo_parametros(Compilador& c) {
 
 // The "local"/"locales" line, when there is one.
 bool declaracion_locales(Compilador& c) {
-    if (!c.c_es_palabra("locales", 7) && !c.c_es_palabra("local", 5)) return true;
-    saltar_palabra(c);
+    if (!c.fuente.tomar_palabra("locales") && !c.fuente.tomar_palabra("local")) return true;
     do {
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
         c.c_espacio();
         int id = c.c_nuevo_identificador();
         if (id == Compilador::kSinIdentificador) {
@@ -77,7 +70,7 @@ bool declaracion_locales(Compilador& c) {
 }
 
 bool cuerpo(Compilador& c) {
-    while (*c.fuente && *c.fuente != '}') {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
         if (!c.m_sentencia()) {
             if (!c.hay_error()) c.error("Error de sintaxis");
             return false;
@@ -87,7 +80,7 @@ bool cuerpo(Compilador& c) {
             return false;
         }
     }
-    if (!*c.fuente) {
+    if (!c.fuente.tomar('}')) {
         c.error("M\xE9todo no terminado");
         return false;
     }
@@ -95,22 +88,19 @@ bool cuerpo(Compilador& c) {
 }
 
 bool compilar_metodo(Compilador& c) {
-    bool con_llave = *c.fuente == '{';
-    if (con_llave) ++c.fuente;
+    bool con_llave = c.fuente.tomar('{');
     c.c_espacios();
     while (abre_parametros(c))
         if (!grupo_parametros(c)) return false;
     if (!con_llave) {
-        if (*c.fuente != '{') {
+        if (!c.fuente.tomar('{')) {
             c.error("Se esperaba {");
             return false;
         }
-        ++c.fuente;
         c.c_espacios();
     }
     c.metodo->nuevo_local(-1);  // local 0: the result
     if (!declaracion_locales(c) || !cuerpo(c)) return false;
-    ++c.fuente;
     emitir(c, ACC_FIN);
     c.en_curso->eliminarEtiquetas();
     return !c.hay_error();
@@ -121,7 +111,7 @@ bool compilar_metodo(Compilador& c) {
 Metodo* Compilador::m_metodo() {
     Nivel nivel(*this);
     if (!nivel) return nullptr;
-    if (*fuente != '{' && *fuente != '$' && !c_es_palabra("con", 3)) {
+    if (*fuente != '{' && *fuente != '$' && !fuente.hay_palabra("con")) {
         error("Metodo que no empieza con { ni $");
         return nullptr;
     }

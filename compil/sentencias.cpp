@@ -3,9 +3,7 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
-using generador::dos_letras;
 using generador::emitir;
-using generador::es_palabra_en;
 using generador::fallar;
 using generador::fallar_si_no_hay;
 
@@ -21,22 +19,18 @@ namespace {
 bool grupo(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    ++c.fuente;
+    c.fuente.avanzar();  // the "{"
     c.c_espacios();
-    while (*c.fuente && *c.fuente != '}') {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
         if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en grupo de sentencias");
         if (!c.c_separador() && *c.fuente != '}') return fallar(c, "Falta separador");
     }
-    if (*c.fuente != '}') return fallar(c, "Grupo de sentencias acabado de forma incorrecta");
-    ++c.fuente;
+    if (!c.fuente.tomar('}')) return fallar(c, "Grupo de sentencias acabado de forma incorrecta");
     return true;
 }
 
 bool si(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 2;
     c.c_espacio();
     int etiq = m.crear_etiqueta();
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en IF");
@@ -44,19 +38,16 @@ bool si(Compilador& c) {
     if (!c.c_separador()) return fallar(c, "Falta separador");
     if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"si\" inacabada.");
     // Look for "sino" past any separators; without one, give the lines back.
-    const char* ofuente = c.fuente;
-    int olinea = c.linea;
+    const Cursor::Marca sin_sino = c.fuente.marca();
     c.c_separador();
-    if (!c.c_es_palabra("sino", 4)) {
-        c.fuente = ofuente;
-        c.linea = olinea;
+    if (!c.fuente.tomar_palabra("sino")) {
+        c.fuente.volver(sin_sino);
         m.asignar_etiqueta(etiq);
         return true;
     }
     int etiq3 = m.crear_etiqueta();  // past the "sino" branch
     emitir(c, ACC_SALTAR, etiq3);
     m.asignar_etiqueta(etiq);
-    c.fuente += 4;
     c.c_separador();
     if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en else");
     m.asignar_etiqueta(etiq3);
@@ -68,10 +59,10 @@ bool caso(Compilador& c, int etiqfin) {
     MetodoEnCurso& m = *c.en_curso;
     if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
     int etiqsig = m.crear_etiqueta();
-    if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+    if (c.fuente.hay("..")) {
         emitir(c, ACC_MAYOR_IGUAL_SIN_DESCARTAR);
         emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
-        while (*c.fuente == '.') ++c.fuente;
+        c.fuente.pasar_todos('.');
         if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
         emitir(c, ACC_MENOR_IGUAL_SIN_DESCARTAR);
     } else {
@@ -90,14 +81,12 @@ bool caso(Compilador& c, int etiqfin) {
 bool segun_casos(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.c_espacios();
-    if (*c.fuente != '{') return fallar(c, "Se esperaba signo {");
-    ++c.fuente;
+    if (!c.fuente.tomar('{')) return fallar(c, "Se esperaba signo {");
     c.c_espacios();
     int etiqfin = m.crear_etiqueta();
-    while (*c.fuente && *c.fuente != '}') {
-        if (c.c_es_palabra("otro", 4)) {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
+        if (c.fuente.tomar_palabra("otro")) {
             // The default runs where it stands and then falls into the later cases.
-            c.fuente += 4;
             c.c_separador();
             if (!c.m_sentencia()) return fallar_si_no_hay(c, "Se esperaba sentencia");
             c.c_separador();
@@ -107,15 +96,11 @@ bool segun_casos(Compilador& c) {
     }
     m.asignar_etiqueta(etiqfin);
     emitir(c, ACC_DESCARTAR);
-    if (*c.fuente != '}') return fallar(c, "Se esperaba }");
-    ++c.fuente;
+    if (!c.fuente.tomar('}')) return fallar(c, "Se esperaba }");
     return true;
 }
 
 bool segun(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    c.fuente += 5;
     c.c_espacios();
     if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en segun");
     // The selector stays on the run-time stack until the closing ACC_DESCARTAR; leaving
@@ -127,10 +112,7 @@ bool segun(Compilador& c) {
 }
 
 bool mientras(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 8;
     c.c_espacio();
     int etiq = m.crear_etiqueta();   // the test, where each turn starts
     int etiq2 = m.crear_etiqueta();  // past the loop
@@ -146,17 +128,13 @@ bool mientras(Compilador& c) {
 }
 
 bool cada(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     Metodo& metodo = *c.metodo;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 4;
     c.c_espacio();
     int id = c.c_nuevo_identificador();
     c.c_espacio();
-    if (id == Compilador::kSinIdentificador || !dos_letras(c.fuente, 'e', 'n'))
+    if (id == Compilador::kSinIdentificador || !c.fuente.tomar_palabra("en", Caso::kCualquiera))
         return fallar(c, "Se esperaba \"en\".");
-    c.fuente += 2;
     if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
 
     int local_lista = metodo.nuevo_local(-1);
@@ -194,8 +172,7 @@ bool cada(Compilador& c) {
     m.nuevo_bucle(etiq, etiq2);
 
     c.c_espacio();
-    if (c.c_es_palabra("donde", 5)) {
-        c.fuente += 5;
+    if (c.fuente.tomar_palabra("donde")) {
         if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en cl\xE1usula \"donde\"");
         emitir(c, ACC_SI_FALSO_SALTAR, etiq);
     }
@@ -207,19 +184,14 @@ bool cada(Compilador& c) {
     return true;
 }
 
-// "seguir" and "salir", with an optional count of loops to leave.
-bool salto_bucle(Compilador& c) {
+// After "seguir" and "salir": an optional count of loops to leave.
+bool salto_bucle(Compilador& c, bool seguir) {
     const MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 5;
-    bool seguir = es_palabra_en(c.fuente);
-    if (seguir) ++c.fuente;
     int v = 1;
     c.c_espacio();
-    if (es_digito(static_cast<unsigned char>(*c.fuente))) {
+    if (c.fuente.en_digito()) {
         int16_t n = 0;
-        while (es_digito(static_cast<unsigned char>(*c.fuente)))
-            n = static_cast<int16_t>(static_cast<uint16_t>(n) * 10u + (*c.fuente++ - '0'));
-        if (es_palabra_en(c.fuente)) return fallar(c, "S\xF3lo se admite un n\xFAmero");
+        if (!c.fuente.numero(n, false)) return fallar(c, "S\xF3lo se admite un n\xFAmero");
         v = n;
     }
     if (v < 1 || v > m.num_bucles()) return fallar(c, "Sentencia demasiado exterior.");
@@ -229,18 +201,32 @@ bool salto_bucle(Compilador& c) {
     return true;
 }
 
+// The statements that open a construct, and what follows their keyword.
+struct Control {
+    Palabra palabra;
+    bool (*resto)(Compilador& c);
+};
+const Control kControles[] = {{"si", si}, {"segun", segun}, {"mientras", mientras}, {"cada", cada}};
+
 bool sentencia(Compilador& c) {
     if (*c.fuente == '{') return grupo(c);
-    emitir(c, ACC_DEBUG, c.nueva_linea(c.fuente));
+    emitir(c, ACC_DEBUG, c.nueva_linea(c.fuente.posicion()));
     if (c.hay_error()) return false;  // the line table or the code is full
-    const char* f = c.fuente;
-    if (f[0] == '.' && f[1] == '.' && f[2] == '.') return generador::sentencia_padre(c);
-    if (f[0] == '=' || c.c_es_palabra("devolver", 8)) return generador::sentencia_resultado(c);
-    if (c.c_es_palabra("si", 2)) return si(c);
-    if (c.c_es_palabra("segun", 5)) return segun(c);
-    if (c.c_es_palabra("mientras", 8)) return mientras(c);
-    if (c.c_es_palabra("cada", 4)) return cada(c);
-    if (c.c_es_palabra("seguir", 6) || c.c_es_palabra("salir", 5)) return salto_bucle(c);
+    Cursor& f = c.fuente;
+    if (f.hay("...")) return generador::sentencia_padre(c);
+    if (f.tomar('=')) return generador::sentencia_resultado(c, false);
+    if (f.tomar_palabra("devolver")) return generador::sentencia_resultado(c, true);
+    for (const Control& k : kControles) {
+        if (!f.hay_palabra(k.palabra)) continue;
+        // The construct counts as open before its keyword is passed: past the limit, the
+        // report points at the keyword.
+        Nivel nivel(c);
+        if (!nivel) return false;
+        f.tomar_palabra(k.palabra);
+        return k.resto(c);
+    }
+    if (f.tomar_palabra("seguir")) return salto_bucle(c, true);
+    if (f.tomar_palabra("salir")) return salto_bucle(c, false);
     return generador::sentencia_simple(c);
 }
 
