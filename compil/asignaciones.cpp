@@ -6,8 +6,6 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::fallar;
-using generador::fallar_si_no_hay;
 using generador::Ubicacion;
 
 namespace {
@@ -54,17 +52,17 @@ bool llamada(Compilador& c, int id, bool primero) {
     bool parentesis = c.fuente.tomar('(');
     while (!es_terminador_llamada(*c.fuente)) {
         c.c_espacio();
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
+        if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
         ++n_p;
         c.c_espacio();
         c.fuente.tomar(',');
     }
     if (parentesis) {
-        if (!c.fuente.tomar(')')) return fallar(c, "Par\xE9ntesis no acabados");
+        if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
         c.c_espacio();
         char ch = *c.fuente;
         if (ch != ':' && ch != ';' && ch != '\n' && ch != '#')
-            return fallar(c, "Texto extra tras llamada a un m\xE9todo");
+            return c.fallar("Texto extra tras llamada a un m\xE9todo");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, n_p);
     return true;
@@ -78,7 +76,7 @@ bool nombrada(Compilador& c, int id) {
     while (c.fuente.tomar('.')) {
         int siguiente = c.c_nuevo_identificador();
         if (siguiente == Compilador::kSinIdentificador)
-            return fallar(c, "Identificador inv\xE1lido");
+            return c.fallar("Identificador inv\xE1lido");
         acceso(c, id, primero);
         ++n_subas;
         c.c_espacio();
@@ -87,7 +85,7 @@ bool nombrada(Compilador& c, int id) {
     }
     if (!c.fuente.tomar('=')) return llamada(c, id, primero);
     c.c_espacios();
-    if (!c.m_expresion()) return fallar_si_no_hay(c, "Error en asignaci\xF3n");
+    if (!c.m_expresion()) return c.fallar("Error en asignaci\xF3n", Peso::kExplicacion);
     asignar(c, id, primero, n_subas);
     return true;
 }
@@ -111,7 +109,7 @@ bool generador::sentencia_padre(Compilador& c) {
 
 bool generador::sentencia_resultado(Compilador& c, bool fin) {
     c.c_espacios();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error al devolver");
+    if (!c.m_condicion()) return c.fallar("Error al devolver", Peso::kExplicacion);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     if (fin) {
         // The selectors of the open "segun" statements would stay behind for the caller.
@@ -128,7 +126,7 @@ bool generador::sentencia_simple(Compilador& c) {
     }
     if (!c.m_expresion()) {
         // Replaces whatever the expression left.
-        return fallar(c, *c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
+        return c.fallar(*c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
     return true;

@@ -12,10 +12,6 @@
 
 namespace {
 
-const char kCapacidadAgotada[] = "Capacidad agotada.";
-const char kAnidamientoExcesivo[] = "Anidamiento excesivo.";
-const char kMarcaInforme[] = "()";  // a file failed and its report is printed
-
 constexpr int kLetrasLinea = 58;
 constexpr size_t kMaxNombreFichero = 255;
 
@@ -70,7 +66,7 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
 void requiere(Compilador& c) {
     c.c_espacio();
     if (!c.fuente.tomar('"')) {
-        c.error("Nombre de fichero incorrecto");
+        c.fallar("Nombre de fichero incorrecto");
         return;
     }
     std::string nombre;
@@ -80,7 +76,7 @@ void requiere(Compilador& c) {
         c.fuente.avanzar();
     }
     if (!c.fuente.tomar('"')) {
-        c.error("Nombre de fichero incorrecto");
+        c.fallar("Nombre de fichero incorrecto");
         return;
     }
     c.compilar_fichero(nombre.c_str());
@@ -110,9 +106,7 @@ void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
 
 }  // namespace
 
-Compilador::Compilador(Modulo& m) : modulo(m) {
-    error("");
-}
+Compilador::Compilador(Modulo& m) : modulo(m) {}
 
 void Compilador::compilar_fichero(const char* nombre) {
     const Cursor::Marca al_incluir = fuente.marca();
@@ -125,15 +119,15 @@ void Compilador::compilar_fichero(const char* nombre) {
     Carga carga = cargar(nombre, texto, leidos);
     if (carga != Carga::kNoAbierto && ++ficheros_leidos > kMaxFicherosLeidos) {
         // Reported by the includer, at the inclusion that asked for one file too many.
-        error(kCapacidadAgotada);
+        Capacidad::agotar();
     } else if (carga == Carga::kDemasiadoGrande) {
         fuente.empezar(texto.c_str());
-        error("Fichero demasiado grande.");
+        fallar("Fichero demasiado grande.");
         informar(texto.c_str());
-        error(kMarcaInforme);
+        error.informado();
     } else if (carga == Carga::kLeido) {
         fuente.empezar(texto.c_str());
-        if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
+        if (leidos > 0 && !compilar(texto.c_str())) error.informado();
     }
     --ficheros;
     fichero = fichero_previo;
@@ -155,7 +149,7 @@ bool Compilador::compilar(const char* f) {
         bool ente_creado = false;
         Dato* d = c_dato(&ente_creado);
         if (!d) {
-            if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
+            fallar("Se esperaba la declaraci\xF3n de un dato.", Peso::kExplicacion);
             break;
         }
         entrar_dato(*this, d, ente_creado);
@@ -165,34 +159,14 @@ bool Compilador::compilar(const char* f) {
     return !hay_error();
 }
 
-void Compilador::tomar_capacidad() {
-    if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
-}
-
-void Compilador::error(const char* str) {
-    tomar_capacidad();
-    if (error_buffer == kMarcaInforme) return;
-    bool definitivo = error_buffer == kCapacidadAgotada || error_buffer == kAnidamientoExcesivo;
-    if (definitivo && strcmp(str, kMarcaInforme) != 0) return;
-    error_buffer = str;
-}
-
-bool Compilador::hay_error() const {
-    return !error_buffer.empty() || Capacidad::agotada;
-}
-
 bool Compilador::entrar_nivel() {
-    if (anidamiento >= kMaxAnidamiento) {
-        error(kAnidamientoExcesivo);
-        return false;
-    }
+    if (anidamiento >= kMaxAnidamiento) return fallar("Anidamiento excesivo.", Peso::kDefinitivo);
     ++anidamiento;
     return true;
 }
 
 void Compilador::informar(const char* origen) {
-    tomar_capacidad();
-    if (error_buffer == kMarcaInforme) {
+    if (error.estado() == ErrorCompilacion::Estado::kInformado) {
         salida::txt(
             "(en fichero inclu\xED"
             "do en \"");
@@ -219,7 +193,7 @@ void Compilador::informar(const char* origen) {
     salida::car('\n');
     for (const char* q = inicio; q < p; ++q) salida::car(*q == '\t' ? '\t' : ' ');
     salida::txt("^\n");
-    salida::txt(error_buffer.c_str());
+    salida::txt(error.mensaje().c_str());
     salida::car('\n');
 }
 
@@ -229,7 +203,7 @@ int Compilador::nueva_linea(const char* txt) {
     while (n < static_cast<size_t>(kLetrasLinea) && txt[n] && !strchr("\n#:;", txt[n])) ++n;
     int numero = modulo.meter_linea(txt, n);
     if (numero < 0) {
-        error(kCapacidadAgotada);
+        Capacidad::agotar();
         return 0;
     }
     return numero;

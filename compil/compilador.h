@@ -10,6 +10,7 @@
 #include "base/metodo.h"
 #include "base/modulo.h"
 #include "compil/cursor.h"
+#include "compil/error_compilacion.h"
 #include "compil/metodo_en_curso.h"
 
 class Compilador {
@@ -32,12 +33,13 @@ class Compilador {
     // The outcome is in hay_error(); a missing file compiles nothing and sets no message.
     void compilar_fichero(const char* nombre);
     bool compilar(const char* f);  // true when no error is set at the end
-    // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
-    // give way only to the report marker "()".
-    void error(const char* str);
-    // A refusal recorded in Capacidad counts as an error; the report turns it into the
-    // message "Capacidad agotada.".
-    bool hay_error() const;
+    // Sets the message as its weight allows (compil/error_compilacion.h); false, for
+    // "return c.fallar(...)".
+    bool fallar(const char* mensaje, Peso peso = Peso::kPropio) {
+        error.fallar(mensaje, peso);
+        return false;
+    }
+    bool hay_error() { return error.hay(); }
     int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
@@ -93,9 +95,8 @@ class Compilador {
 
   private:
     void informar(const char* origen);  // prints the error report
-    void tomar_capacidad();             // a recorded refusal becomes the message
 
-    std::string error_buffer;
+    ErrorCompilacion error;
 };
 
 // Gives a field a value for as long as it lives, then puts back what the field held.

@@ -33,10 +33,8 @@ bool c_lista(Compilador& c, Dato& d) {
         if (!lista->meter(elemento)) return false;  // a full list: Capacidad has the refusal
         c.c_espacios();
         if (c.fuente.hay("..")) {
-            if (elemento->tipo() != TIPO_ENTERO) {
-                c.error("S\xF3lo se permiten rangos con enteros.\n");
-                return false;
-            }
+            if (elemento->tipo() != TIPO_ENTERO)
+                return c.fallar("S\xF3lo se permiten rangos con enteros.\n");
             c.fuente.pasar_todos('.');
             c.c_espacios();
             Dato* limite = new Dato(0);
@@ -45,7 +43,7 @@ bool c_lista(Compilador& c, Dato& d) {
                 return false;
             }
             if (limite->tipo() != TIPO_ENTERO) {
-                c.error("S\xF3lo se permiten rangos con enteros.\n");
+                c.fallar("S\xF3lo se permiten rangos con enteros.\n");
                 abandonar(limite);
                 return false;
             }
@@ -61,15 +59,10 @@ bool c_lista(Compilador& c, Dato& d) {
         }
         if (c.fuente.tomar(',') || c.fuente.tomar(':')) {
             c.c_espacios();
-        } else if (*c.fuente != '>') {
-            c.error("Falta separador en la lista.\n");
-            return false;
-        }
+        } else if (*c.fuente != '>')
+            return c.fallar("Falta separador en la lista.\n");
     }
-    if (!c.fuente.tomar('>')) {
-        c.error("Lista no acabada correctamente.");
-        return false;
-    }
+    if (!c.fuente.tomar('>')) return c.fallar("Lista no acabada correctamente.");
     return true;
 }
 
@@ -91,21 +84,12 @@ bool c_referencia(Compilador& c, Dato& d) {
     for (;;) {
         c.c_espacios();
         if (*c.fuente != '.' || c.fuente.hay("..")) break;
-        if (dato->tipo() != TIPO_ENTE) {
-            c.error("El operador . requiere un ente.\n");
-            return false;
-        }
+        if (dato->tipo() != TIPO_ENTE) return c.fallar("El operador . requiere un ente.\n");
         c.fuente.avanzar();  // the "."
         int miembro = c.c_identificador();
-        if (miembro == Compilador::kSinIdentificador) {
-            c.error("M\xE9todo desconocido.\n");
-            return false;
-        }
+        if (miembro == Compilador::kSinIdentificador) return c.fallar("M\xE9todo desconocido.\n");
         Dato& siguiente = entes[dato->valor()][miembro];
-        if (&siguiente == &Dato::null()) {
-            c.error("El ente no contiene este dato.\n");
-            return false;
-        }
+        if (&siguiente == &Dato::null()) return c.fallar("El ente no contiene este dato.\n");
         dato = &siguiente;
     }
     d = *dato;
@@ -125,7 +109,7 @@ Dato* Compilador::c_dato(bool* ente_creado) {
         c_separador();
         return d;
     }
-    if (!hay_error()) error("Contenido del dato desconocido.\n");
+    fallar("Contenido del dato desconocido.\n", Peso::kExplicacion);
     delete d;
     return nullptr;
 }
@@ -142,7 +126,7 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
         d.tipo(TIPO_ENTERO);
         d.valor(v);
         if (!entero) {
-            error("N\xFAmero incorrecto.");
+            fallar("N\xFAmero incorrecto.");
             return fallida;
         }
         return valor;
@@ -168,7 +152,7 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
     if (c == '"' || c == '\'') {
         int t = c_texto();
         if (t == kSinTexto) {
-            error("Cadena no terminada.");
+            fallar("Cadena no terminada.");
             return fallida;
         }
         d.tipo(TIPO_TEXTO);
@@ -181,7 +165,7 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
         RestaurarAlSalir<Ente*> exterior(ente);  // c_ente leaves its entity there
         Ente* nuevo = c_ente();
         if (!nuevo) {
-            if (!hay_error()) error("Error en definici\xF3n de ente.");
+            fallar("Error en definici\xF3n de ente.", Peso::kExplicacion);
             return fallida;
         }
         d.tipo(TIPO_ENTE);
@@ -191,7 +175,7 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
     if (c == '{' || c == '$' || fuente.hay_palabra("con")) {
         Metodo* m = m_metodo();
         if (!m) {
-            if (!hay_error()) error("Error en definici\xF3n de m\xE9todo.");
+            fallar("Error en definici\xF3n de m\xE9todo.", Peso::kExplicacion);
             return fallida;
         }
         d.tipo(TIPO_METODO);

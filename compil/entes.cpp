@@ -15,7 +15,7 @@ bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
         // A value that failed is no entity, and the test below reports it.
         const bool ente_creado = c.c_tipo(*antecesor).ente_creado;
         if (antecesor->tipo() != TIPO_ENTE) {
-            c.error("Se requiere heredar de un ente.");
+            c.fallar("Se requiere heredar de un ente.");
             antecesor->tipo(TIPO_BOOLEANO);  // what a failed value made stays in its store
             delete antecesor;
             return false;
@@ -29,10 +29,7 @@ bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
     }
     if (!conllave) {
         c.c_espacios();
-        if (!c.fuente.tomar('[')) {
-            c.error("Se requiere [");
-            return false;
-        }
+        if (!c.fuente.tomar('[')) return c.fallar("Se requiere [");
         conllave = true;
     }
     return true;
@@ -61,7 +58,7 @@ Ente* Compilador::c_ente() {
         if (hay_error()) return nullptr;  // a full entity
     }
     if (!fuente.tomar(']')) {
-        error("Se esperaba signo ].\n");
+        fallar("Se esperaba signo ].\n");
         return nullptr;
     }
     return nuevo;

@@ -12,17 +12,6 @@ inline void emitir(Compilador& c, int accion, int valor = 0) {
     c.metodo->meter(accion, valor);
 }
 
-// Failures: the first replaces any message, the second sets one only when the failure left
-// none of its own. Both answer false, for "return fallar(...)".
-inline bool fallar(Compilador& c, const char* mensaje) {
-    c.error(mensaje);
-    return false;
-}
-inline bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
-    if (!c.hay_error()) c.error(mensaje);
-    return false;
-}
-
 // Where a name stands among the method's own data: a local or a parameter, and its position.
 struct Ubicacion {
     enum Tabla { kNinguna, kLocal, kParametro } tabla;

@@ -24,18 +24,11 @@ bool grupo_parametros(Compilador& c) {
         c.c_espacio();
         c.fuente.tomar('$');
         int id = c.c_nuevo_identificador();
-        if (id == Compilador::kSinIdentificador) {
-            c.error("Nombre de par\xE1metro incorrecto.");
-            return false;
-        }
-        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion) {
-            c.error("Nombre de par\xE1metro repetido.");
-            return false;
-        }
-        if (!c.metodo->nuevo_parametro(id)) {
-            c.error("Demasiados par\xE1metros.");
-            return false;
-        }
+        if (id == Compilador::kSinIdentificador)
+            return c.fallar("Nombre de par\xE1metro incorrecto.");
+        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion)
+            return c.fallar("Nombre de par\xE1metro repetido.");
+        if (!c.metodo->nuevo_parametro(id)) return c.fallar("Demasiados par\xE1metros.");
         c.c_espacio();
     } while (*c.fuente == ',');
     c.c_separador();
@@ -49,41 +42,25 @@ bool declaracion_locales(Compilador& c) {
         c.fuente.tomar(',');
         c.c_espacio();
         int id = c.c_nuevo_identificador();
-        if (id == Compilador::kSinIdentificador) {
-            c.error("Nombre de dato local incorrecto.");
-            return false;
-        }
+        if (id == Compilador::kSinIdentificador)
+            return c.fallar("Nombre de dato local incorrecto.");
         if (generador::ubicar(c, id, generador::Orden::kLocalesPrimero).tabla !=
-            generador::Ubicacion::kNinguna) {
-            c.error("Nombre de dato local ya usado.");
-            return false;
-        }
+            generador::Ubicacion::kNinguna)
+            return c.fallar("Nombre de dato local ya usado.");
         c.metodo->nuevo_local(id);
         c.c_espacio();
     } while (*c.fuente == ',');
     if (c.hay_error()) return false;
-    if (!c.c_separador() && *c.fuente != '}') {
-        c.error("Falta separador tras locales");
-        return false;
-    }
+    if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador tras locales");
     return true;
 }
 
 bool cuerpo(Compilador& c) {
     while (!c.fuente.al_final() && *c.fuente != '}') {
-        if (!c.m_sentencia()) {
-            if (!c.hay_error()) c.error("Error de sintaxis");
-            return false;
-        }
-        if (!c.c_separador() && *c.fuente != '}') {
-            c.error("Falta separador");
-            return false;
-        }
+        if (!c.m_sentencia()) return c.fallar("Error de sintaxis", Peso::kExplicacion);
+        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
     }
-    if (!c.fuente.tomar('}')) {
-        c.error("M\xE9todo no terminado");
-        return false;
-    }
+    if (!c.fuente.tomar('}')) return c.fallar("M\xE9todo no terminado");
     return true;
 }
 
@@ -93,10 +70,7 @@ bool compilar_metodo(Compilador& c) {
     while (abre_parametros(c))
         if (!grupo_parametros(c)) return false;
     if (!con_llave) {
-        if (!c.fuente.tomar('{')) {
-            c.error("Se esperaba {");
-            return false;
-        }
+        if (!c.fuente.tomar('{')) return c.fallar("Se esperaba {");
         c.c_espacios();
     }
     c.metodo->nuevo_local(-1);  // local 0: the result
@@ -112,7 +86,7 @@ Metodo* Compilador::m_metodo() {
     Nivel nivel(*this);
     if (!nivel) return nullptr;
     if (*fuente != '{' && *fuente != '$' && !fuente.hay_palabra("con")) {
-        error("Metodo que no empieza con { ni $");
+        fallar("Metodo que no empieza con { ni $");
         return nullptr;
     }
     Metodo* nuevo = ::metodos.crear();

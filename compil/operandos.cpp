@@ -4,8 +4,6 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::fallar;
-using generador::fallar_si_no_hay;
 using generador::Ubicacion;
 
 namespace {
@@ -22,7 +20,7 @@ bool negacion(Compilador& c) {
 // Decimal digits, with 16-bit wrap-around, optionally after a "-".
 bool numero(Compilador& c) {
     int16_t v = 0;
-    if (!c.fuente.numero(v, true)) return fallar(c, "N\xFAmero inv\xE1lido");
+    if (!c.fuente.numero(v, true)) return c.fallar("N\xFAmero inv\xE1lido");
     emitir(c, ACC_ENTERO, v);
     return true;
 }
@@ -32,13 +30,13 @@ bool parentesis(Compilador& c) {
     if (!nivel) return false;
     c.fuente.avanzar();  // the "("
     if (!c.m_condicion()) return false;
-    if (!c.fuente.tomar(')')) return fallar(c, "Par\xE9ntesis no acabados");
+    if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
     return true;
 }
 
 bool cadena_texto(Compilador& c) {
     int n = c.c_texto();
-    if (n == Compilador::kSinTexto) return fallar(c, "Cadena no terminada.");
+    if (n == Compilador::kSinTexto) return c.fallar("Cadena no terminada.");
     emitir(c, ACC_TEXTO, n);
     return true;
 }
@@ -65,11 +63,11 @@ bool herederos(Compilador& c, int& n_elementos) {
 // One field entry: a name and its value, then a separator unless "]" follows.
 bool campo(Compilador& c, int& n_elementos) {
     int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador) return fallar(c, "Identificador inv\xE1lido");
+    if (id == Compilador::kSinIdentificador) return c.fallar("Identificador inv\xE1lido");
     emitir(c, ACC_ENTERO, id);
     if (!c.m_condicion()) return false;
     ++n_elementos;
-    if (!c.c_separador() && *c.fuente != ']') return fallar(c, "Falta separador");
+    if (!c.c_separador() && *c.fuente != ']') return c.fallar("Falta separador");
     return true;
 }
 
@@ -86,13 +84,13 @@ bool objeto(Compilador& c) {
         } else {
             if (!herederos(c, n_elementos)) return false;
             if (!conllave) {
-                if (!c.fuente.tomar('[')) return fallar(c, "Se requiere [");
+                if (!c.fuente.tomar('[')) return c.fallar("Se requiere [");
                 conllave = true;
             }
         }
     }
     if (n_elementos) emitir(c, ACC_ANADIR_OBJETO, n_elementos);
-    if (!c.fuente.tomar(']')) return fallar(c, "Objeto no terminado");
+    if (!c.fuente.tomar(']')) return c.fallar("Objeto no terminado");
     return true;
 }
 
@@ -104,19 +102,20 @@ bool lista(Compilador& c) {
     emitir(c, ACC_CREAR_LISTA);
     int n = 0;
     while (!c.fuente.al_final() && *c.fuente != '>') {
-        if (*c.fuente == ',') return fallar(c, "Elemento en blanco");
+        if (*c.fuente == ',') return c.fallar("Elemento en blanco");
         if (c.fuente.hay("..")) {
             // A range without its lower bound: 0 stands for it, and the dots are then
             // compiled as the element itself ("..." is a parent call, ".." fails).
             emitir(c, ACC_ENTERO, 0);
             ++n;
         }
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en elemento de lista");
+        if (!c.m_expresion())
+            return c.fallar("Error de sintaxis en elemento de lista", Peso::kExplicacion);
         c.c_espacios();
         if (c.fuente.hay("..")) {
             c.fuente.pasar_todos('.');
             emitir(c, ACC_ANADIR_LISTA, n + 1);
-            if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en rango");
+            if (!c.m_expresion()) return c.fallar("Error de sintaxis en rango", Peso::kExplicacion);
             emitir(c, ACC_CREAR_RANGO);
             c.c_espacios();
             n = -1;
@@ -125,7 +124,7 @@ bool lista(Compilador& c) {
         ++n;
     }
     if (n) emitir(c, ACC_ANADIR_LISTA, n);
-    if (!c.fuente.tomar('>')) return fallar(c, "Lista no terminada.");
+    if (!c.fuente.tomar('>')) return c.fallar("Lista no terminada.");
     return true;
 }
 
@@ -139,7 +138,8 @@ bool metodo_literal(Compilador& c) {
 // A name, its member chain and its call, if any. Parameters come before locals here.
 bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    if (id == Compilador::kSinIdentificador)
+        return c.fallar("S\xEDmbolo extra\xF1o", Peso::kExplicacion);
     c.c_espacio();
     const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
     switch (u.tabla) {
@@ -158,7 +158,7 @@ bool nombre(Compilador& c) {
         c.c_espacios();
         int miembro = c.c_nuevo_identificador();
         if (miembro == Compilador::kSinIdentificador)
-            return fallar(c, "Nombre de dato no v\xE1lido");
+            return c.fallar("Nombre de dato no v\xE1lido");
         emitir(c, ACC_DATO, miembro);
         c.c_espacio();
     }
@@ -166,12 +166,12 @@ bool nombre(Compilador& c) {
     int n_p = 0;
     while (c.fuente.en_palabra()) {
         c.c_espacio();
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
+        if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
         ++n_p;
         c.c_espacio();
         c.fuente.tomar(',');
     }
-    if (!c.fuente.tomar(')')) return fallar(c, "Caracter inv\xE1lido");
+    if (!c.fuente.tomar(')')) return c.fallar("Caracter inv\xE1lido");
     emitir(c, ACC_LLAMAR, n_p);
     return true;
 }
@@ -200,7 +200,7 @@ bool operando(Compilador& c) {
         emitir(c, ACC_BOOLEANO, 0);
         return true;
     }
-    if (!f.en_palabra()) return fallar(c, "S\xEDmbolo extra\xF1o");
+    if (!f.en_palabra()) return c.fallar("S\xEDmbolo extra\xF1o");
     return nombre(c);
 }
 

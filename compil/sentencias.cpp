@@ -4,8 +4,6 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::fallar;
-using generador::fallar_si_no_hay;
 
 int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
@@ -22,10 +20,10 @@ bool grupo(Compilador& c) {
     c.fuente.avanzar();  // the "{"
     c.c_espacios();
     while (!c.fuente.al_final() && *c.fuente != '}') {
-        if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en grupo de sentencias");
-        if (!c.c_separador() && *c.fuente != '}') return fallar(c, "Falta separador");
+        if (!c.m_sentencia()) return c.fallar("Error en grupo de sentencias", Peso::kExplicacion);
+        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
     }
-    if (!c.fuente.tomar('}')) return fallar(c, "Grupo de sentencias acabado de forma incorrecta");
+    if (!c.fuente.tomar('}')) return c.fallar("Grupo de sentencias acabado de forma incorrecta");
     return true;
 }
 
@@ -33,10 +31,10 @@ bool si(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.c_espacio();
     int etiq = m.crear_etiqueta();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en IF");
+    if (!c.m_condicion()) return c.fallar("Error en IF", Peso::kExplicacion);
     emitir(c, ACC_SI_FALSO_SALTAR, etiq);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"si\" inacabada.");
+    if (!c.c_separador()) return c.fallar("Falta separador");
+    if (!c.m_sentencia()) return c.fallar("Sentencia \"si\" inacabada.", Peso::kExplicacion);
     // Look for "sino" past any separators; without one, give the lines back.
     const Cursor::Marca sin_sino = c.fuente.marca();
     c.c_separador();
@@ -49,7 +47,7 @@ bool si(Compilador& c) {
     emitir(c, ACC_SALTAR, etiq3);
     m.asignar_etiqueta(etiq);
     c.c_separador();
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en else");
+    if (!c.m_sentencia()) return c.fallar("Error en else", Peso::kExplicacion);
     m.asignar_etiqueta(etiq3);
     return true;
 }
@@ -57,21 +55,21 @@ bool si(Compilador& c) {
 // One case of a "segun": a value or a range, a separator and a statement.
 bool caso(Compilador& c, int etiqfin) {
     MetodoEnCurso& m = *c.en_curso;
-    if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
+    if (!c.m_expresion()) return c.fallar("Se esperaba expresi\xF3n", Peso::kExplicacion);
     int etiqsig = m.crear_etiqueta();
     if (c.fuente.hay("..")) {
         emitir(c, ACC_MAYOR_IGUAL_SIN_DESCARTAR);
         emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
         c.fuente.pasar_todos('.');
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
+        if (!c.m_expresion()) return c.fallar("Se esperaba expresi\xF3n", Peso::kExplicacion);
         emitir(c, ACC_MENOR_IGUAL_SIN_DESCARTAR);
     } else {
         emitir(c, ACC_IGUAL_SIN_DESCARTAR);
     }
     emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Se esperaba sentencia");
-    if (!c.c_separador() && *c.fuente != '}') return fallar(c, "Falta separador");
+    if (!c.c_separador()) return c.fallar("Falta separador");
+    if (!c.m_sentencia()) return c.fallar("Se esperaba sentencia", Peso::kExplicacion);
+    if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
     emitir(c, ACC_SALTAR, etiqfin);
     m.asignar_etiqueta(etiqsig);
     c.c_espacios();
@@ -81,14 +79,14 @@ bool caso(Compilador& c, int etiqfin) {
 bool segun_casos(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.c_espacios();
-    if (!c.fuente.tomar('{')) return fallar(c, "Se esperaba signo {");
+    if (!c.fuente.tomar('{')) return c.fallar("Se esperaba signo {");
     c.c_espacios();
     int etiqfin = m.crear_etiqueta();
     while (!c.fuente.al_final() && *c.fuente != '}') {
         if (c.fuente.tomar_palabra("otro")) {
             // The default runs where it stands and then falls into the later cases.
             c.c_separador();
-            if (!c.m_sentencia()) return fallar_si_no_hay(c, "Se esperaba sentencia");
+            if (!c.m_sentencia()) return c.fallar("Se esperaba sentencia", Peso::kExplicacion);
             c.c_separador();
         } else if (!caso(c, etiqfin)) {
             return false;
@@ -96,13 +94,13 @@ bool segun_casos(Compilador& c) {
     }
     m.asignar_etiqueta(etiqfin);
     emitir(c, ACC_DESCARTAR);
-    if (!c.fuente.tomar('}')) return fallar(c, "Se esperaba }");
+    if (!c.fuente.tomar('}')) return c.fallar("Se esperaba }");
     return true;
 }
 
 bool segun(Compilador& c) {
     c.c_espacios();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en segun");
+    if (!c.m_condicion()) return c.fallar("Error en segun", Peso::kExplicacion);
     // The selector stays on the run-time stack until the closing ACC_DESCARTAR; leaving
     // jumps count it to discard it on their way out.
     c.en_curso->abrir_segun();
@@ -117,10 +115,10 @@ bool mientras(Compilador& c) {
     int etiq = m.crear_etiqueta();   // the test, where each turn starts
     int etiq2 = m.crear_etiqueta();  // past the loop
     m.nuevo_bucle(etiq, etiq2);
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en mientras");
+    if (!c.m_condicion()) return c.fallar("Error en mientras", Peso::kExplicacion);
     emitir(c, ACC_SI_FALSO_SALTAR, etiq2);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"mientras\" inacabada.");
+    if (!c.c_separador()) return c.fallar("Falta separador");
+    if (!c.m_sentencia()) return c.fallar("Sentencia \"mientras\" inacabada.", Peso::kExplicacion);
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);
     m.fin_bucle();
@@ -134,8 +132,8 @@ bool cada(Compilador& c) {
     int id = c.c_nuevo_identificador();
     c.c_espacio();
     if (id == Compilador::kSinIdentificador || !c.fuente.tomar_palabra("en", Caso::kCualquiera))
-        return fallar(c, "Se esperaba \"en\".");
-    if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
+        return c.fallar("Se esperaba \"en\".");
+    if (!c.m_dato()) return c.fallar("Error en cada", Peso::kExplicacion);
 
     int local_lista = metodo.nuevo_local(-1);
     int local_total = metodo.nuevo_local(-1);
@@ -173,11 +171,11 @@ bool cada(Compilador& c) {
 
     c.c_espacio();
     if (c.fuente.tomar_palabra("donde")) {
-        if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en cl\xE1usula \"donde\"");
+        if (!c.m_condicion()) return c.fallar("Error en cl\xE1usula \"donde\"", Peso::kExplicacion);
         emitir(c, ACC_SI_FALSO_SALTAR, etiq);
     }
-    if (!c.c_separador()) return fallar(c, "Falta separador tras sentencia \"cada\"");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"cada\" inacabada.");
+    if (!c.c_separador()) return c.fallar("Falta separador tras sentencia \"cada\"");
+    if (!c.m_sentencia()) return c.fallar("Sentencia \"cada\" inacabada.", Peso::kExplicacion);
     m.fin_bucle();
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);
@@ -191,10 +189,10 @@ bool salto_bucle(Compilador& c, bool seguir) {
     c.c_espacio();
     if (c.fuente.en_digito()) {
         int16_t n = 0;
-        if (!c.fuente.numero(n, false)) return fallar(c, "S\xF3lo se admite un n\xFAmero");
+        if (!c.fuente.numero(n, false)) return c.fallar("S\xF3lo se admite un n\xFAmero");
         v = n;
     }
-    if (v < 1 || v > m.num_bucles()) return fallar(c, "Sentencia demasiado exterior.");
+    if (v < 1 || v > m.num_bucles()) return c.fallar("Sentencia demasiado exterior.");
     // Selectors of the "segun" statements opened inside the loops being left.
     for (int k = m.segun_en_bucle(v); k < m.num_segun(); ++k) emitir(c, ACC_DESCARTAR);
     emitir(c, ACC_SALTAR, seguir ? m.etiqueta_inicio(v) : m.etiqueta_final(v));
