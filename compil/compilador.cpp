@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/globales.h"
-#include "base/salida.h"
+#include "impresion/informe.h"
 
 namespace {
 
@@ -166,35 +166,11 @@ bool Compilador::entrar_nivel() {
 }
 
 void Compilador::informar(const char* origen) {
-    if (error.estado() == ErrorCompilacion::Estado::kInformado) {
-        salida::txt(
-            "(en fichero inclu\xED"
-            "do en \"");
-        salida::txt(fichero.c_str());
-        salida::txt("\", linea ");
-        salida::num(fuente.linea());
-        salida::txt(")\n");
-        return;
-    }
-    const char* fin_texto = origen + strlen(origen);
-    const char* p = fuente.posicion();
-    if (p < origen || p > fin_texto) p = fin_texto;
-    const char* inicio = p;
-    while (inicio > origen && inicio[-1] != '\n') --inicio;
-    const char* fin = p;
-    while (*fin && *fin != '\n') ++fin;
-
-    salida::txt("Error en \"");
-    salida::txt(fichero.c_str());
-    salida::txt("\", linea ");
-    salida::num(fuente.linea());
-    salida::txt(":\n");
-    salida::txt(inicio, static_cast<size_t>(fin - inicio));
-    salida::car('\n');
-    for (const char* q = inicio; q < p; ++q) salida::car(*q == '\t' ? '\t' : ' ');
-    salida::txt("^\n");
-    salida::txt(error.mensaje().c_str());
-    salida::car('\n');
+    if (error.estado() == ErrorCompilacion::Estado::kInformado)
+        imprimir_inclusion_fallida(fichero.c_str(), fuente.linea());
+    else
+        imprimir_error_compilacion(fichero.c_str(), fuente.linea(), origen, fuente.posicion(),
+                                   error.mensaje().c_str());
 }
 
 int Compilador::nueva_linea(const char* txt) {

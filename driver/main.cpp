@@ -6,6 +6,7 @@
 #include "base/salida.h"
 #include "compil/compilador.h"
 #include "driver/memoria.h"
+#include "impresion/destrucciones.h"
 #include "impresion/programa.h"
 #include "interpr/interprete.h"
 
@@ -29,12 +30,7 @@ void ejecutar_programa() {
     if (salida::visible()) {
         imprimir_textos();
         imprimir_principal(modulo);
-        salida::txt(
-            "\n"
-            "           **************************\n"
-            "           ******* INTERPRETE *******\n"
-            "           **************************\n"
-            "\n");
+        imprimir_rotulo_interprete();
     }
     int id = identificadores["main"];
     if (id == texto_inexistente.referencia()) return;
@@ -43,7 +39,7 @@ void ejecutar_programa() {
     interprete_main = new Interprete(m, 0, nullptr);
     interprete_main->Ejecutar();
     if (Interprete::hay_error()) estado = 2;
-    salida::txt("\n");
+    imprimir_fin_programa();
 }
 
 void* hilo_programa(void*) {
@@ -54,6 +50,7 @@ void* hilo_programa(void*) {
 }  // namespace
 
 int main() {
+    instalar_avisos_destruccion();
     vigilar_memoria();
     // Run for the results alone (standard output discarded): no listing, no trace.
     salida::descartar_si_nula();

@@ -7,6 +7,7 @@
 
 #include "base/salida.h"
 #include "base/sanitizador.h"
+#include "impresion/textos.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const char kMemoriaAgotada[] = "Memoria agotada";
 // Nothing here allocates: the output layer writes its own buffer with write(2).
 [[noreturn]] void memoria_agotada() {
     salida::volcar_lineas();
-    static const char prefijo[] = "[Int\xE9rprete] ERROR: ";
+    const auto& prefijo = textos_fijos::kErrorInterprete;
     salida::err_directo(prefijo, sizeof prefijo - 1);
     salida::err_directo(kMemoriaAgotada, sizeof kMemoriaAgotada - 1);
     salida::err_directo("\n", 1);

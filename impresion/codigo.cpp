@@ -8,6 +8,7 @@
 #include "base/modulo.h"
 #include "base/salida.h"
 #include "impresion/piezas.h"
+#include "impresion/textos.h"
 #include "impresion/valores.h"
 
 using impresion::escribir;
@@ -28,11 +29,11 @@ const bool kAccionesMedidas = [] {
 void imprimir_metodo(int n, int endentado) {
     Metodo& m = metodos[n];
     salida::espacios(endentado);
-    salida::txt("   (recibe ");
+    salida::txt(textos_fijos::kRecibe);
     salida::num(m.contar_parametros());
-    salida::txt(" parametros, usa ");
+    salida::txt(textos_fijos::kParametrosUsa);
     salida::num(m.contar_locales());
-    salida::txt(" locales).\n");
+    salida::txt(textos_fijos::kLocales);
     for (int i = 0; i < m.contar_mnemonicos(); ++i) {
         const Mnemonico* instr = m.elemento(i);
         salida::espacios(endentado);
@@ -49,7 +50,7 @@ void imprimir_metodo(int n, int endentado) {
 
 void imprimir_sentencia(int linea) {
     if (!salida::visible()) return;
-    salida::txt("-------------------- ");
+    salida::txt(textos_fijos::kSeparadorSentencia);
     salida::txt(modulo.texto_linea(linea));
     salida::car('\n');
 }
@@ -103,16 +104,14 @@ class LineasPaso {
             salida::txt(e.linea.data(), e.linea.size());
             return;
         }
-        char* inicio = salida::pos;
-        unsigned long volcados = salida::num_volcados;
+        const salida::Tramo escrito;
         salida::car('[');
         salida::num(posicion);
         salida::txt("] ");
         imprimir_accion(n);
-        if (volcados != salida::num_volcados) return;
-        e = Entrada{n,        n->accion,
-                    n->valor, posicion,
-                    version,  std::string(inicio, static_cast<size_t>(salida::pos - inicio))};
+        if (!escrito.entero()) return;
+        e = Entrada{n,        n->accion, n->valor,
+                    posicion, version,   std::string(escrito.datos(), escrito.largo())};
     }
 
   private:

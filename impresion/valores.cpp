@@ -5,6 +5,7 @@
 #include "base/salida.h"
 #include "impresion/codigo.h"
 #include "impresion/piezas.h"
+#include "impresion/textos.h"
 
 using impresion::escribir;
 using impresion::escribir_identificador;
@@ -87,30 +88,28 @@ void imprimir_dato(const Dato& d, int endentado) {
             return;
         case TIPO_LISTA:
             if (endentado >= kExpandirContenido) break;
-            salida::txt(", lista ");
+            salida::txt(textos_fijos::kDatoLista);
             salida::num(v);
-            salida::txt(" contiene:\n");
+            salida::txt(textos_fijos::kContienePuntos);
             imprimir_lista(v, endentado + 3);
             return;
         case TIPO_ENTE:
             if (endentado >= kExpandirContenido) break;
             if (es_este(d.identificador())) break;
-            salida::txt(", ente ");
+            salida::txt(textos_fijos::kDatoEnte);
             salida::num(v);
-            salida::txt(" contiene:\n");
+            salida::txt(textos_fijos::kContienePuntos);
             imprimir_ente(v, endentado + 3);
             return;
         case TIPO_METODO: {
             if (endentado >= kExpandirMetodo) break;
             int padre = metodos[v].padre();
             if (padre != -1) {
-                salida::txt(" (con padre ");
+                salida::txt(textos_fijos::kConPadre);
                 salida::num(padre);
                 salida::car(')');
             }
-            salida::txt(
-                ", de c\xF3"
-                "digo:\n");
+            salida::txt(textos_fijos::kDeCodigo);
             imprimir_metodo(v, endentado + 3);
             return;
         }
@@ -137,7 +136,7 @@ void imprimir_lista(int n, int endentado) {
     Lista& l = listas[n];
     if (&l == &Lista::null()) {
         salida::espacios(endentado);
-        salida::txt("   [Lista inexistente]\n");
+        salida::txt(textos_fijos::kListaInexistente);
         return;
     }
     for (int i = 0; i < l.num(); ++i) imprimir_dato(l[i], endentado + 3);
@@ -147,7 +146,7 @@ void imprimir_ente(int ref, int endentado) {
     Ente& e = entes[ref];
     if (&e == &Ente::null()) {
         salida::espacios(endentado);
-        salida::txt("   [Ente inexistente]\n");
+        salida::txt(textos_fijos::kEnteInexistente);
         return;
     }
     for (int i = 0; i < e.num(); ++i) imprimir_dato(*e.elemento(i), endentado + 3);

@@ -1,0 +1,114 @@
+// The program's fixed output texts (impresion/textos.h) against the viewer's patterns for
+// them: the table RX of visor/js/traza.js and the byte patterns NUEVO, FIN, ERROR, BANDERA
+// and GUIONES of the worker in visor/js/indexador.js. Each line the program prints with a
+// fixed text is built here from the header and must be recognised by the viewer as that line.
+// Usage: node textos_visor.js SOURCE_ROOT
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+
+const raiz = process.argv[2] || path.join(__dirname, '..', '..');
+const leer = (f) => fs.readFileSync(path.join(raiz, f), 'latin1');
+
+// The header's constants, each a C string literal (possibly split in pieces), as Latin-1.
+function textosDelPrograma() {
+  const fuente = leer('impresion/textos.h');
+  const t = {};
+  const rx = /inline constexpr char (k\w+)\[\] =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);/g;
+  for (let m; (m = rx.exec(fuente)); ) {
+    let s = '';
+    for (const pieza of m[2].match(/"(?:[^"\\]|\\.)*"/g)) {
+      s += pieza.slice(1, -1).replace(/\\(x[0-9A-Fa-f]+|.)/g, (_, e) =>
+        e[0] === 'x' ? String.fromCharCode(parseInt(e.slice(1), 16)) : { n: '\n', t: '\t' }[e] || e);
+    }
+    t[m[1]] = s;
+  }
+  return t;
+}
+
+// The viewer's table of line patterns, read by its name from the viewer's script.
+function patronesDelVisor() {
+  const codigo = fs.readFileSync(path.join(raiz, 'visor/js/traza.js'), 'utf8');
+  return vm.runInNewContext(codigo + '\n;RX', {});
+}
+
+// The worker's byte patterns, by their names.
+function patronesDelIndexador() {
+  const codigo = fs.readFileSync(path.join(raiz, 'visor/js/indexador.js'), 'utf8');
+  const p = {};
+  for (const nombre of ['NUEVO', 'FIN', 'ERROR', 'BANDERA']) {
+    const m = new RegExp('const ' + nombre + " = bytesDe\\(('(?:[^'\\\\]|\\\\.)*')\\);").exec(codigo);
+    p[nombre] = m ? vm.runInNewContext(m[1]) : undefined;
+  }
+  const g = /const GUIONES = (\d+);/.exec(codigo);
+  p.GUIONES = g ? +g[1] : undefined;
+  return p;
+}
+
+const T = textosDelPrograma();
+const RX = patronesDelVisor();
+const I = patronesDelIndexador();
+const sinFin = (s) => s.replace(/\n$/, '');
+let fallos = 0;
+function falla(que) {
+  console.log('FAIL ' + que);
+  fallos++;
+}
+const usados = new Set();
+const txt = (nombre) => {
+  if (!(nombre in T)) falla('impresion/textos.h has no ' + nombre);
+  usados.add(nombre);
+  return T[nombre] || '';
+};
+
+// [pattern of RX, line as the program prints it, the captures the viewer must find]
+const lineas = [
+  ['textos', sinFin('12' + txt('kTextos')), ['12']],
+  ['datos', sinFin('3' + txt('kDatosEnModulo')), ['3']],
+  ['destruido', sinFin(txt('kTextoDestruido') + '5' + txt('kDestruido')), []],
+  ['destruido', sinFin(txt('kEnteDestruido') + '-2' + txt('kDestruido')), []],
+  ['errorCompil', sinFin(txt('kErrorEn') + 't.fc' + txt('kEnLinea') + '3' + txt('kFinCabeceraError')), ['t.fc', '3']],
+  ['incluido', sinFin(txt('kIncluidoEn') + 'test.fc' + txt('kEnLinea') + '2' + txt('kFinIncluido')), ['test.fc', '2']],
+  ['nuevo', txt('kNuevoInterprete') + '7', ['7']],
+  ['finInterp', sinFin(txt('kFinInterprete')), []],
+  ['error', txt('kErrorInterprete') + 'Memoria agotada', ['Memoria agotada']],
+  ['sentencia', txt('kSeparadorSentencia') + 'x = 1', ['x = 1']],
+  ['pila', sinFin(txt('kContenidoPila')), []],
+  ['asigna', txt('kLocalContiene') + '1' + txt('kContiene') + '   entero 3', ['Local', '1']],
+  ['asigna', txt('kParamContiene') + '0' + txt('kContiene') + '   entero 3', ['Param', '0']],
+  ['lista', sinFin(txt('kListaContiene') + '4' + txt('kContienePuntos')), ['4']],
+  ['metodo', sinFin('   m = metodo 3' + txt('kConPadre') + '2)' + txt('kDeCodigo')), ['   ', 'm', '3', '2']],
+];
+for (const [nombre, linea, capturas] of lineas) {
+  const rx = RX[nombre];
+  const m = rx && rx.exec(linea);
+  if (!m) {
+    falla('RX.' + nombre + ' does not recognise ' + JSON.stringify(linea));
+    continue;
+  }
+  capturas.forEach((c, k) => {
+    if (m[k + 1] !== c) falla('RX.' + nombre + ' reads ' + JSON.stringify(m[k + 1]) + ' for ' + JSON.stringify(c) + ' in ' + JSON.stringify(linea));
+  });
+}
+
+// The heading between listings and run: its middle line is the banner, the other two its
+// borders, and it is all the worker looks for.
+const rotulo = txt('kRotuloInterprete').split('\n').filter((l) => l !== '');
+if (rotulo.length !== 3 || !RX.banner.test(rotulo[1]) || !RX.bannerBorde.test(rotulo[0]) || !RX.bannerBorde.test(rotulo[2]))
+  falla('RX.banner and RX.bannerBorde do not recognise ' + JSON.stringify(rotulo));
+if (I.BANDERA !== rotulo[1]) falla('indexador BANDERA ' + JSON.stringify(I.BANDERA) + ' is not the heading line ' + JSON.stringify(rotulo[1]));
+if (I.NUEVO !== txt('kNuevoInterprete')) falla('indexador NUEVO ' + JSON.stringify(I.NUEVO) + ' differs from kNuevoInterprete');
+if (!I.FIN || !txt('kFinInterprete').startsWith(I.FIN)) falla('indexador FIN ' + JSON.stringify(I.FIN) + ' does not start kFinInterprete');
+if (I.ERROR !== txt('kErrorInterprete')) falla('indexador ERROR ' + JSON.stringify(I.ERROR) + ' differs from kErrorInterprete');
+if (txt('kSeparadorSentencia') !== '-'.repeat(I.GUIONES) + ' ') falla('indexador GUIONES ' + I.GUIONES + ' does not measure kSeparadorSentencia');
+
+// Texts the viewer does not read stay out of the check, said here so that a new one is a choice.
+const fueraDelVisor = ['kTexto', 'kRecibe', 'kParametrosUsa', 'kLocales', 'kDatoLista', 'kDatoEnte',
+  'kListaInexistente', 'kEnteInexistente', 'kMarcaError'];
+for (const nombre of Object.keys(T))
+  if (!usados.has(nombre) && !fueraDelVisor.includes(nombre)) falla(nombre + ' is checked against no pattern of the viewer');
+
+if (Object.keys(T).length < 10) falla('impresion/textos.h: too few texts read; the parser no longer matches the header');
+console.log(fallos ? fallos + ' disagreement(s)' : Object.keys(T).length + ' texts agree with the viewer');
+process.exit(fallos ? 1 : 0);
