@@ -10,35 +10,22 @@ using generador::Ubicacion;
 
 namespace {
 
-// The access to the first name of a statement: locals come before parameters here.
-void acceso_primero(Compilador& c, int id) {
-    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kLocalesPrimero);
-    switch (u.tabla) {
-        case Ubicacion::kLocal:
-            return emitir(c, ACC_LOCAL, u.posicion);
-        case Ubicacion::kParametro:
-            return emitir(c, ACC_PARAMETRO, u.posicion);
-        case Ubicacion::kNinguna:
-            return emitir(c, ACC_IDENTIFICADOR, id);
-    }
+// The first name of a statement is looked for among the locals first; a member after a dot
+// is always reached by its name.
+Ubicacion ubicacion(Compilador& c, int id, bool primero) {
+    return primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
+                   : Ubicacion{Ubicacion::kNinguna, 0};
 }
 
 void acceso(Compilador& c, int id, bool primero) {
-    if (primero) return acceso_primero(c, id);
+    if (primero) return generador::emitir_en(c, id, ubicacion(c, id, true), generador::kCargar);
     emitir(c, ACC_DATO, id);
 }
 
 void asignar(Compilador& c, int id, bool primero, int n_subas) {
-    const Ubicacion u = primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
-                                : Ubicacion{Ubicacion::kNinguna, 0};
-    switch (u.tabla) {
-        case Ubicacion::kLocal:
-            return emitir(c, ACC_ASIGNAR_LOCAL, u.posicion);
-        case Ubicacion::kParametro:
-            return emitir(c, ACC_ASIGNAR_PARAMETRO, u.posicion);
-        case Ubicacion::kNinguna:
-            return emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
-    }
+    const generador::Instrucciones asignaciones{ACC_ASIGNAR_LOCAL, ACC_ASIGNAR_PARAMETRO,
+                                                n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR};
+    generador::emitir_en(c, id, ubicacion(c, id, primero), asignaciones);
 }
 
 bool es_terminador_llamada(char ch) {
@@ -50,13 +37,8 @@ bool llamada(Compilador& c, int id, bool primero) {
     acceso(c, id, primero);
     int n_p = 0;
     bool parentesis = c.fuente.tomar('(');
-    while (!es_terminador_llamada(*c.fuente)) {
-        c.c_espacio();
-        if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
-        ++n_p;
-        c.c_espacio();
-        c.fuente.tomar(',');
-    }
+    while (!es_terminador_llamada(*c.fuente))
+        if (!generador::argumento(c, n_p)) return false;
     if (parentesis) {
         if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
         c.c_espacio();
@@ -99,6 +81,15 @@ bool forma_nombrada(Cursor f) {
 }
 
 }  // namespace
+
+bool generador::argumento(Compilador& c, int& n) {
+    c.c_espacio();
+    if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
+    ++n;
+    c.c_espacio();
+    c.fuente.tomar(',');
+    return true;
+}
 
 bool generador::sentencia_padre(Compilador& c) {
     c.fuente.pasar_todos('.');

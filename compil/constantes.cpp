@@ -96,6 +96,21 @@ bool c_referencia(Compilador& c, Dato& d) {
     return true;
 }
 
+// An entity or method literal, compiled into its store: the datum designates it; null when
+// the literal failed, which si_falla explains if nothing else did.
+template <class T>
+Compilador::Constante designar(Compilador& c, Dato& d, const T* literal, TipoDato tipo,
+                               const char* si_falla) {
+    if (!literal) {
+        c.fallar(si_falla, Peso::kExplicacion);
+        return Compilador::Constante{false, false};
+    }
+    d.tipo(tipo);
+    d.valor(literal->referencia());
+    // An entity literal makes a new entity, which the caller merges or destroys.
+    return Compilador::Constante{true, tipo == TIPO_ENTE};
+}
+
 }  // namespace
 
 Dato* Compilador::c_dato(bool* ente_creado) {
@@ -163,24 +178,9 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
         Nivel nivel(*this);
         if (!nivel) return fallida;
         RestaurarAlSalir<Ente*> exterior(ente);  // c_ente leaves its entity there
-        Ente* nuevo = c_ente();
-        if (!nuevo) {
-            fallar("Error en definici\xF3n de ente.", Peso::kExplicacion);
-            return fallida;
-        }
-        d.tipo(TIPO_ENTE);
-        d.valor(nuevo->referencia());
-        return Constante{true, true};
+        return designar(*this, d, c_ente(), TIPO_ENTE, "Error en definici\xF3n de ente.");
     }
-    if (c == '{' || c == '$' || fuente.hay_palabra("con")) {
-        Metodo* m = m_metodo();
-        if (!m) {
-            fallar("Error en definici\xF3n de m\xE9todo.", Peso::kExplicacion);
-            return fallida;
-        }
-        d.tipo(TIPO_METODO);
-        d.valor(m->referencia());
-        return valor;
-    }
+    if (c == '{' || c == '$' || fuente.hay_palabra("con"))
+        return designar(*this, d, m_metodo(), TIPO_METODO, "Error en definici\xF3n de m\xE9todo.");
     return c_referencia(*this, d) ? valor : fallida;
 }

@@ -18,18 +18,21 @@ void leer_palabra(Cursor& f, char (&buf)[kLetrasIdentificador + 1]) {
     buf[n] = 0;
 }
 
-bool empieza_identificador(const Cursor& f) {
-    return f.en_palabra() && !f.en_digito();
+// Skips white space and reads the name there into buf; false, with the white space passed,
+// when no name starts there.
+bool leer_nombre(Cursor& f, char (&buf)[kLetrasIdentificador + 1]) {
+    f.saltar(Blancos::kTodos);
+    if (!f.en_palabra() || f.en_digito()) return false;
+    leer_palabra(f, buf);
+    return true;
 }
 
 }  // namespace
 
 int Compilador::c_identificador() {
     const Cursor::Marca inicio = fuente.marca();
-    c_espacios();
-    if (!empieza_identificador(fuente)) return kSinIdentificador;
     char buf[kLetrasIdentificador + 1];
-    leer_palabra(fuente, buf);
+    if (!leer_nombre(fuente, buf)) return kSinIdentificador;
     int id = identificadores[buf];
     if (id == texto_inexistente.referencia()) {
         fuente.volver_sin_lineas(inicio);  // an unknown name is not read
@@ -39,10 +42,8 @@ int Compilador::c_identificador() {
 }
 
 int Compilador::c_nuevo_identificador() {
-    c_espacios();
-    if (!empieza_identificador(fuente)) return kSinIdentificador;
     char buf[kLetrasIdentificador + 1];
-    leer_palabra(fuente, buf);
+    if (!leer_nombre(fuente, buf)) return kSinIdentificador;
     int id = identificadores[buf];
     if (id != texto_inexistente.referencia()) return id;
     Texto* nuevo = identificadores.crear(buf);

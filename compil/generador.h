@@ -35,9 +35,36 @@ inline Ubicacion ubicar(const Compilador& c, int id, Orden orden) {
     return {Ubicacion::kNinguna, 0};
 }
 
+// The instructions that reach a name, by where it stands: a local and a parameter by their
+// position, anything else by the identifier's number.
+struct Instrucciones {
+    int local;
+    int parametro;
+    int por_nombre;
+};
+constexpr Instrucciones kCargar{ACC_LOCAL, ACC_PARAMETRO, ACC_IDENTIFICADOR};
+inline void emitir_en(Compilador& c, int id, const Ubicacion& u, const Instrucciones& i) {
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, i.local, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, i.parametro, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, i.por_nombre, id);
+    }
+}
+
+// One argument of a call and the "," after it, counted in n.
+bool argumento(Compilador& c, int& n);
+
 // The number of the identifier with this name, entering the name when it is new;
 // Compilador::kSinIdentificador when the identifier table refuses it.
 int numero_identificador(const char* nombre);
+
+// Statements, each followed by a separator, up to the "}" that ends them, which is passed:
+// a method's body and a statement group. si_falla explains a failed statement, sin_llave
+// the end of the text before the "}".
+bool sentencias_hasta_llave(Compilador& c, const char* si_falla, const char* sin_llave);
 
 // Statement branches entered after the statement's ACC_DEBUG.
 bool sentencia_padre(Compilador& c);  // "..."

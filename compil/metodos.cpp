@@ -55,15 +55,6 @@ bool declaracion_locales(Compilador& c) {
     return true;
 }
 
-bool cuerpo(Compilador& c) {
-    while (!c.fuente.al_final() && *c.fuente != '}') {
-        if (!c.m_sentencia()) return c.fallar("Error de sintaxis", Peso::kExplicacion);
-        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
-    }
-    if (!c.fuente.tomar('}')) return c.fallar("M\xE9todo no terminado");
-    return true;
-}
-
 bool compilar_metodo(Compilador& c) {
     bool con_llave = c.fuente.tomar('{');
     c.c_espacios();
@@ -74,7 +65,9 @@ bool compilar_metodo(Compilador& c) {
         c.c_espacios();
     }
     c.metodo->nuevo_local(-1);  // local 0: the result
-    if (!declaracion_locales(c) || !cuerpo(c)) return false;
+    if (!declaracion_locales(c) ||
+        !generador::sentencias_hasta_llave(c, "Error de sintaxis", "M\xE9todo no terminado"))
+        return false;
     emitir(c, ACC_FIN);
     c.en_curso->eliminarEtiquetas();
     return !c.hay_error();

@@ -4,7 +4,6 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::Ubicacion;
 
 namespace {
 
@@ -141,18 +140,8 @@ bool nombre(Compilador& c) {
     if (id == Compilador::kSinIdentificador)
         return c.fallar("S\xEDmbolo extra\xF1o", Peso::kExplicacion);
     c.c_espacio();
-    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
-    switch (u.tabla) {
-        case Ubicacion::kParametro:
-            emitir(c, ACC_PARAMETRO, u.posicion);
-            break;
-        case Ubicacion::kLocal:
-            emitir(c, ACC_LOCAL, u.posicion);
-            break;
-        case Ubicacion::kNinguna:
-            emitir(c, ACC_IDENTIFICADOR, id);
-            break;
-    }
+    generador::emitir_en(c, id, generador::ubicar(c, id, generador::Orden::kParametrosPrimero),
+                         generador::kCargar);
     while (*c.fuente == '.' && !c.fuente.hay("..")) {
         c.fuente.avanzar();
         c.c_espacios();
@@ -164,13 +153,8 @@ bool nombre(Compilador& c) {
     }
     if (!c.fuente.tomar('(')) return true;
     int n_p = 0;
-    while (c.fuente.en_palabra()) {
-        c.c_espacio();
-        if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
-        ++n_p;
-        c.c_espacio();
-        c.fuente.tomar(',');
-    }
+    while (c.fuente.en_palabra())
+        if (!generador::argumento(c, n_p)) return false;
     if (!c.fuente.tomar(')')) return c.fallar("Caracter inv\xE1lido");
     emitir(c, ACC_LLAMAR, n_p);
     return true;

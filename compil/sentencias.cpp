@@ -12,6 +12,15 @@ int generador::numero_identificador(const char* nombre) {
     return t ? t->referencia() : Compilador::kSinIdentificador;
 }
 
+bool generador::sentencias_hasta_llave(Compilador& c, const char* si_falla, const char* sin_llave) {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
+        if (!c.m_sentencia()) return c.fallar(si_falla, Peso::kExplicacion);
+        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
+    }
+    if (!c.fuente.tomar('}')) return c.fallar(sin_llave);
+    return true;
+}
+
 namespace {
 
 bool grupo(Compilador& c) {
@@ -19,11 +28,21 @@ bool grupo(Compilador& c) {
     if (!nivel) return false;
     c.fuente.avanzar();  // the "{"
     c.c_espacios();
-    while (!c.fuente.al_final() && *c.fuente != '}') {
-        if (!c.m_sentencia()) return c.fallar("Error en grupo de sentencias", Peso::kExplicacion);
-        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
-    }
-    if (!c.fuente.tomar('}')) return c.fallar("Grupo de sentencias acabado de forma incorrecta");
+    return generador::sentencias_hasta_llave(c, "Error en grupo de sentencias",
+                                             "Grupo de sentencias acabado de forma incorrecta");
+}
+
+// A condition, and the jump to the label when it is false.
+bool condicion(Compilador& c, int etiqueta, const char* si_falla) {
+    if (!c.m_condicion()) return c.fallar(si_falla, Peso::kExplicacion);
+    emitir(c, ACC_SI_FALSO_SALTAR, etiqueta);
+    return true;
+}
+
+// The separator that a construct demands before its statement, and the statement.
+bool separador_y_sentencia(Compilador& c, const char* sin_separador, const char* si_falla) {
+    if (!c.c_separador()) return c.fallar(sin_separador);
+    if (!c.m_sentencia()) return c.fallar(si_falla, Peso::kExplicacion);
     return true;
 }
 
@@ -31,10 +50,9 @@ bool si(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.c_espacio();
     int etiq = m.crear_etiqueta();
-    if (!c.m_condicion()) return c.fallar("Error en IF", Peso::kExplicacion);
-    emitir(c, ACC_SI_FALSO_SALTAR, etiq);
-    if (!c.c_separador()) return c.fallar("Falta separador");
-    if (!c.m_sentencia()) return c.fallar("Sentencia \"si\" inacabada.", Peso::kExplicacion);
+    if (!condicion(c, etiq, "Error en IF") ||
+        !separador_y_sentencia(c, "Falta separador", "Sentencia \"si\" inacabada."))
+        return false;
     // Look for "sino" past any separators; without one, give the lines back.
     const Cursor::Marca sin_sino = c.fuente.marca();
     c.c_separador();
@@ -67,8 +85,7 @@ bool caso(Compilador& c, int etiqfin) {
         emitir(c, ACC_IGUAL_SIN_DESCARTAR);
     }
     emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
-    if (!c.c_separador()) return c.fallar("Falta separador");
-    if (!c.m_sentencia()) return c.fallar("Se esperaba sentencia", Peso::kExplicacion);
+    if (!separador_y_sentencia(c, "Falta separador", "Se esperaba sentencia")) return false;
     if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
     emitir(c, ACC_SALTAR, etiqfin);
     m.asignar_etiqueta(etiqsig);
@@ -115,10 +132,9 @@ bool mientras(Compilador& c) {
     int etiq = m.crear_etiqueta();   // the test, where each turn starts
     int etiq2 = m.crear_etiqueta();  // past the loop
     m.nuevo_bucle(etiq, etiq2);
-    if (!c.m_condicion()) return c.fallar("Error en mientras", Peso::kExplicacion);
-    emitir(c, ACC_SI_FALSO_SALTAR, etiq2);
-    if (!c.c_separador()) return c.fallar("Falta separador");
-    if (!c.m_sentencia()) return c.fallar("Sentencia \"mientras\" inacabada.", Peso::kExplicacion);
+    if (!condicion(c, etiq2, "Error en mientras") ||
+        !separador_y_sentencia(c, "Falta separador", "Sentencia \"mientras\" inacabada."))
+        return false;
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);
     m.fin_bucle();
@@ -170,12 +186,11 @@ bool cada(Compilador& c) {
     m.nuevo_bucle(etiq, etiq2);
 
     c.c_espacio();
-    if (c.fuente.tomar_palabra("donde")) {
-        if (!c.m_condicion()) return c.fallar("Error en cl\xE1usula \"donde\"", Peso::kExplicacion);
-        emitir(c, ACC_SI_FALSO_SALTAR, etiq);
-    }
-    if (!c.c_separador()) return c.fallar("Falta separador tras sentencia \"cada\"");
-    if (!c.m_sentencia()) return c.fallar("Sentencia \"cada\" inacabada.", Peso::kExplicacion);
+    if (c.fuente.tomar_palabra("donde") && !condicion(c, etiq, "Error en cl\xE1usula \"donde\""))
+        return false;
+    if (!separador_y_sentencia(c, "Falta separador tras sentencia \"cada\"",
+                               "Sentencia \"cada\" inacabada."))
+        return false;
     m.fin_bucle();
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);

@@ -92,6 +92,13 @@ void imprimir_accion(const Mnemonico* n) {
 
 namespace {
 
+void linea_paso(const Mnemonico* n, int posicion) {
+    salida::car('[');
+    salida::num(posicion);
+    salida::txt("] ");
+    imprimir_accion(n);
+}
+
 // The trace line of an instruction depends only on the instruction, its position and, for
 // a text, what the text store holds; the lines of the instructions run last are kept.
 class LineasPaso {
@@ -105,10 +112,7 @@ class LineasPaso {
             return;
         }
         const salida::Tramo escrito;
-        salida::car('[');
-        salida::num(posicion);
-        salida::txt("] ");
-        imprimir_accion(n);
+        linea_paso(n, posicion);
         if (!escrito.entero()) return;
         e = Entrada{n,        n->accion, n->valor,
                     posicion, version,   std::string(escrito.datos(), escrito.largo())};
@@ -134,8 +138,5 @@ void imprimir_paso(const Mnemonico* n, int posicion) {
         lineas.imprimir(n, posicion);
         return;
     }
-    salida::car('[');
-    salida::num(posicion);
-    salida::txt("] ");
-    imprimir_accion(n);
+    linea_paso(n, posicion);
 }

@@ -38,6 +38,24 @@ bool es_este(int id) {
     return id == este;
 }
 
+// ", lista %d contiene:" and ", ente %d contiene:", before the items.
+void cabecera_contenido(const char* que, int ref) {
+    salida::txt(que);
+    salida::num(ref);
+    salida::txt(textos_fijos::kContienePuntos);
+}
+
+// The items of a list or an entity, or the marker of one that no longer exists.
+template <class Contenedor>
+void imprimir_elementos(Contenedor& c, const char* inexistente, int endentado) {
+    if (&c == &Contenedor::null()) {
+        salida::espacios(endentado);
+        salida::txt(inexistente);
+        return;
+    }
+    for (int i = 0; i < c.num(); ++i) imprimir_dato(*c.elemento(i), endentado + 3);
+}
+
 char hex(int n) {
     return static_cast<char>(n < 10 ? '0' + n : 'A' + n - 10);
 }
@@ -88,17 +106,13 @@ void imprimir_dato(const Dato& d, int endentado) {
             return;
         case TIPO_LISTA:
             if (endentado >= kExpandirContenido) break;
-            salida::txt(textos_fijos::kDatoLista);
-            salida::num(v);
-            salida::txt(textos_fijos::kContienePuntos);
+            cabecera_contenido(textos_fijos::kDatoLista, v);
             imprimir_lista(v, endentado + 3);
             return;
         case TIPO_ENTE:
             if (endentado >= kExpandirContenido) break;
             if (es_este(d.identificador())) break;
-            salida::txt(textos_fijos::kDatoEnte);
-            salida::num(v);
-            salida::txt(textos_fijos::kContienePuntos);
+            cabecera_contenido(textos_fijos::kDatoEnte, v);
             imprimir_ente(v, endentado + 3);
             return;
         case TIPO_METODO: {
@@ -133,21 +147,9 @@ void imprimir_dato(const Dato& d, int endentado) {
 }
 
 void imprimir_lista(int n, int endentado) {
-    Lista& l = listas[n];
-    if (&l == &Lista::null()) {
-        salida::espacios(endentado);
-        salida::txt(textos_fijos::kListaInexistente);
-        return;
-    }
-    for (int i = 0; i < l.num(); ++i) imprimir_dato(l[i], endentado + 3);
+    imprimir_elementos(listas[n], textos_fijos::kListaInexistente, endentado);
 }
 
 void imprimir_ente(int ref, int endentado) {
-    Ente& e = entes[ref];
-    if (&e == &Ente::null()) {
-        salida::espacios(endentado);
-        salida::txt(textos_fijos::kEnteInexistente);
-        return;
-    }
-    for (int i = 0; i < e.num(); ++i) imprimir_dato(*e.elemento(i), endentado + 3);
+    imprimir_elementos(entes[ref], textos_fijos::kEnteInexistente, endentado);
 }
