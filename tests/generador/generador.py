@@ -1,0 +1,713 @@
+#!/usr/bin/env python3
+"""Random programs of the language, for comparing runs of the program.
+
+    generador.py SEED FOLDER     writes test.fc (and the files it includes) into FOLDER
+
+The same seed always gives the same files. A program mixes module data of every kind,
+entities that inherit and extend their parents' methods with "...", methods with parameters
+and locals, every statement, list methods, random, ranges, texts, 16-bit arithmetic and
+included files. Most programs compile and run; some stop with a run-time error, a few do not
+compile, and now and then one goes to a limit: calls nested past 10000, constructs nested
+about 1000 deep, a full list or text.
+
+Every program ends quickly: a loop counts a counter it alone writes, "cada" walks lists of
+known size, and a method calls only methods declared before it, within a budget of steps, so
+that most traces stay under a megabyte. A program whose trace would be enormous (calls
+nested thousands deep print a stack that grows with the depth) starts with the line
+MARCA_SOLO_DESCARTADO: it is meant to be run with the trace discarded only.
+"""
+import os
+import random
+import sys
+
+MARCA_SOLO_DESCARTADO = "# generador: solo con la traza descartada"
+
+# Steps a method may take, counting its calls; a program's total stays near PRESUPUESTO.
+PRESUPUESTO = 1500
+
+
+class Metodo:
+    """A method the program declares: its name as called, its parameters, its cost."""
+
+    def __init__(self, nombre, params, tipo, coste, rango):
+        self.nombre = nombre
+        # Where its name was first declared: a body calls only names of a lower rank, so
+        # that a method declared again cannot be reached from the methods it calls.
+        self.rango = rango
+        self.params = params
+        self.tipo = tipo  # what it returns: "num", "txt" or "nada"
+        self.coste = coste
+
+
+class Ambito:
+    """What the statements being written can see: typed locals, loops, the budget."""
+
+    def __init__(self, locales, params, miembros=None, con_padre=False):
+        self.locales = dict(locales)  # name -> kind ("num", "txt", "lis", "ent", "bol")
+        self.params = list(params)
+        self.miembros = miembros or {}
+        self.con_padre = con_padre
+        self.contadores = []  # free counters of "mientras"
+        self.reservados = set()  # every counter: only its own loop writes it
+        self.bucles = 0
+        self.tamanos = {}  # list local -> most elements it can hold
+        self.coste = 0
+        self.factor = 1  # turns of the loops around the statement being written
+
+
+class Generador:
+    def __init__(self, semilla):
+        self.r = random.Random(semilla)
+        self.n = 0
+        self.modulo = {}  # module datum -> kind
+        self.listas_fijas = {}  # module list -> elements (walked by "cada", never grown)
+        self.bolsas = []  # module lists that grow (never walked)
+        self.entes = {}  # entity -> {member: kind}
+        self.metodos_ente = {}  # entity -> {method member: Metodo}
+        self.metodos = []  # module methods, in order
+        self.solo_descartado = False
+        self.partes = []  # module declarations, in order
+        self.rango = 0  # the rank of the body being written
+        self.rango_ente = {}  # entity -> rank of its declaration
+
+    # --- small pieces -------------------------------------------------------------------
+
+    def nombre(self, prefijo):
+        self.n += 1
+        return "%s%d" % (prefijo, self.n)
+
+    def escrito(self, nombre):
+        """Names are the same in any case: now and then write one differently."""
+        if self.r.random() < 0.08:
+            return nombre.upper()
+        return nombre
+
+    def numero(self, en_metodo=True):
+        r = self.r.random()
+        if r < 0.6:
+            v = self.r.randint(0, 20)
+        elif r < 0.85:
+            v = self.r.randint(0, 1000)
+        else:
+            v = self.r.choice([127, 128, 255, 256, 1000, 16384, 32767, 32768, 40000, 65535, 65536, 99999])
+        if en_metodo and self.r.random() < 0.15:
+            return "-%d" % v
+        return str(v)
+
+    def texto_literal(self):
+        palabras = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
+        w = self.r.choice(palabras)
+        forma = self.r.random()
+        if forma < 0.55:
+            return '"%s"' % w
+        if forma < 0.7:
+            return "'%s'" % w
+        if forma < 0.8:
+            return '"%s\\n"' % w
+        if forma < 0.85:
+            return '"a^b%s"' % w
+        if forma < 0.9:
+            return "'it''s %s'" % w
+        if forma < 0.93:
+            return '"say \\"%s\\""' % w
+        if forma < 0.96:
+            # Over a line end: joined with a space, or with nothing after a backslash.
+            return self.r.choice(['"%s\n      dos"', '"%s\\\nuno"']) % w
+        return '"%s\\\\"' % w
+
+    # --- expressions --------------------------------------------------------------------
+
+    def vars_de(self, amb, tipo):
+        v = [n for n, t in amb.locales.items() if t == tipo]
+        if tipo == "num":
+            v += amb.params
+        v += [n for n, t in amb.miembros.items() if t == tipo]
+        v += [n for n, t in self.modulo.items() if t == tipo]
+        return v
+
+    def llamada(self, amb, tipo, en_sentencia=False):
+        """A call of an earlier method within the budget, or None."""
+        cand = [m for m in self.metodos if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < PRESUPUESTO]
+        if not cand:
+            return None
+        m = self.r.choice(cand)
+        amb.coste += m.coste + 1
+        args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + (1 if self.r.random() < 0.1 else 0)))]
+        nombre = self.escrito(m.nombre)
+        if not args:
+            return nombre
+        if en_sentencia and self.r.random() < 0.4:
+            return nombre + " " + self.r.choice([", ", " "]).join(args)
+        return "%s(%s)" % (nombre, ",".join(args))
+
+    def argumento(self, amb):
+        """An argument in parentheses: no blank first, and a letter or digit to begin."""
+        v = self.vars_de(amb, "num")
+        r = self.r.random()
+        if v and r < 0.4:
+            a = self.r.choice(v)
+            return a if self.r.random() < 0.6 else "%s %s %s" % (a, self.r.choice("+-*"), self.r.randint(1, 9))
+        if r < 0.5:
+            t = self.vars_de(amb, "txt")
+            if t:
+                return self.r.choice(t)
+        return str(self.r.randint(0, 30))
+
+    def num(self, amb, prof=0):
+        r = self.r.random()
+        if prof > 3 or r < 0.3:
+            v = self.vars_de(amb, "num")
+            if v and self.r.random() < 0.7:
+                return self.escrito(self.r.choice(v))
+            return self.numero()
+        if r < 0.6:
+            op = self.r.choice(["+", "-", "*", "/", "%", "+", "-"])
+            junta = " \\\n      " if prof == 0 and self.r.random() < 0.05 else " "
+            return "%s %s%s%s" % (self.num(amb, prof + 1), op, junta, self.num(amb, prof + 1))
+        if r < 0.68:
+            return "(%s)" % self.num(amb, prof + 1)
+        if r < 0.74:
+            c = self.llamada(amb, "num")
+            if c:
+                return c
+        if r < 0.8:
+            return "random(%d)" % self.r.randint(1, 50)
+        if r < 0.88:
+            listas = [n for n, t in amb.locales.items() if t == "lis"] + list(self.listas_fijas) + self.bolsas
+            if listas:
+                l = self.r.choice(listas)
+                if self.r.random() < 0.5:
+                    return l + ".num"
+                tam = amb.tamanos.get(l, self.listas_fijas.get(l, 1))
+                return "%s.elemento(%d)" % (l, self.r.randint(1, max(1, tam)))
+        if r < 0.95:
+            for e in self.r.sample(list(self.entes), len(self.entes)):
+                nums = [m for m, t in self.entes[e].items() if t == "num"]
+                if nums:
+                    return "%s.%s" % (e, self.r.choice(nums))
+        return self.numero()
+
+    def txt(self, amb, prof=0):
+        r = self.r.random()
+        if prof > 2 or r < 0.35:
+            return self.texto_literal()
+        if r < 0.6:
+            v = self.vars_de(amb, "txt")
+            if v:
+                return self.escrito(self.r.choice(v))
+            return self.texto_literal()
+        if r < 0.85:
+            return "%s + %s" % (self.txt(amb, prof + 1), self.txt(amb, prof + 1))
+        if r < 0.93:
+            c = self.llamada(amb, "txt")
+            if c:
+                return c
+        # A text plus a number gives the text; a number plus a text, the number.
+        return "%s + %s" % (self.txt(amb, prof + 1), self.num(amb, 3))
+
+    def cond(self, amb, prof=0):
+        r = self.r.random()
+        if prof > 2 or r < 0.45:
+            return "%s %s %s" % (self.num(amb, 2), self.r.choice(["=", "<>", "<", ">", "<=", ">="]), self.num(amb, 2))
+        if r < 0.55:
+            return "%s %s %s" % (self.cond(amb, prof + 1), self.r.choice(["y", "o"]), self.cond(amb, prof + 1))
+        if r < 0.62:
+            return "no (%s)" % self.cond(amb, prof + 1)
+        if r < 0.7:
+            b = self.vars_de(amb, "bol")
+            if b:
+                return self.r.choice(b)
+        if r < 0.78:
+            listas = [n for n, t in amb.locales.items() if t == "lis"] + list(self.listas_fijas) + self.bolsas
+            if listas:
+                return "%s.contiene(%s)" % (self.r.choice(listas), self.argumento(amb))
+        if r < 0.82:
+            return self.r.choice(["cierto", "falso", "0", "1"])
+        if r < 0.86:
+            return "%s = %s" % (self.txt(amb, 2), self.txt(amb, 2))
+        return "%s %s %s" % (self.num(amb, 1), self.r.choice(["<", ">", "="]), self.num(amb, 1))
+
+    def lista_literal(self, amb, en_metodo=True):
+        """A list literal and the number of elements it can have."""
+        elems, tam = [], 0
+        for _ in range(self.r.randint(0, 5)):
+            r = self.r.random()
+            if r < 0.2:
+                a, b = self.r.randint(-3, 12), self.r.randint(-3, 12)
+                if en_metodo:
+                    elems.append("%s..%s" % (a, b))
+                else:
+                    elems.append("%d..%d" % (abs(a), abs(b)))
+                tam += abs(a - b) + 1
+                continue
+            tam += 1
+            if not en_metodo:
+                elems.append(self.r.choice([self.numero(False), self.texto_literal(), "cierto", "<1, 2>"]))
+            elif r < 0.55:
+                elems.append(self.num(amb, 2))
+            elif r < 0.75:
+                elems.append(self.txt(amb, 2))
+            elif r < 0.85:
+                elems.append("(%s)" % self.cond(amb, 2))
+            else:
+                elems.append("<%s>" % ", ".join(self.numero() for _ in range(self.r.randint(0, 3))))
+        return "<%s>" % ", ".join(elems), tam
+
+    # --- statements ---------------------------------------------------------------------
+
+    def bloque(self, amb, prof, n, sangria):
+        return [self.sentencia(amb, prof, sangria) for _ in range(n)]
+
+    def cuerpo(self, amb, prof, sangria, veces=1):
+        """A group of statements run `veces` times: their cost is multiplied."""
+        antes = amb.coste
+        amb.factor *= veces
+        lineas = self.bloque(amb, prof + 1, self.r.randint(1, 4), sangria + "  ")
+        amb.factor //= veces
+        gasto = amb.coste - antes
+        amb.coste = antes + gasto * veces
+        return lineas
+
+    def sentencia(self, amb, prof, s):
+        if amb.coste + 10 * amb.factor > PRESUPUESTO or prof > 4:
+            return s + self.simple(amb, False)
+        r = self.r.random()
+        amb.coste += 1
+        if r < 0.35:
+            return s + self.simple(amb, False)
+        if r < 0.5:
+            c = self.cond(amb)
+            if self.r.random() < 0.3:
+                linea = s + "si %s: %s" % (c, self.simple(amb))
+                if self.r.random() < 0.4:
+                    # On the next line: "f sino" would be a call of f with an argument.
+                    linea += "\n" + s + "sino " + self.simple(amb)
+                return linea
+            lineas = [s + "si %s {" % c] + self.cuerpo(amb, prof, s) + [s + "}"]
+            if self.r.random() < 0.5:
+                lineas[-1] += " sino {"
+                lineas += self.cuerpo(amb, prof, s) + [s + "}"]
+            return "\n".join(lineas)
+        if r < 0.58:
+            lineas = [s + "segun %s {" % self.num(amb, 2)]
+            for _ in range(self.r.randint(1, 4)):
+                if self.r.random() < 0.3:
+                    a = self.r.randint(-2, 10)
+                    caso = "%d..%d" % (a, a + self.r.randint(-1, 5))
+                else:
+                    caso = self.num(amb, 3)
+                lineas.append(s + "  %s: %s" % (caso, self.simple(amb)))
+            if self.r.random() < 0.6:
+                lineas.append(s + "  otro: %s" % self.simple(amb))
+            return "\n".join(lineas + [s + "}"])
+        if r < 0.7 and amb.contadores:
+            c = amb.contadores.pop()
+            veces = self.r.randint(0, 6)
+            amb.bucles += 1
+            cuerpo = self.cuerpo(amb, prof, s, veces + 1)
+            amb.bucles -= 1
+            amb.contadores.append(c)
+            cabeza = "mientras %s < %d" % (c, veces)
+            if self.r.random() < 0.2:
+                cabeza += " y %s" % self.cond(amb, 2)
+            return "\n".join([s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)] + cuerpo + [s + "}"])
+        if r < 0.82:
+            var = self.r.choice(["it%d" % self.r.randint(1, 3)] + [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados])
+            listas = [(l, n) for l, n in self.listas_fijas.items()] + [(l, n) for l, n in amb.tamanos.items()]
+            if listas and self.r.random() < 0.5:
+                lista, tam = self.r.choice(listas)
+            else:
+                lista, tam = self.lista_literal(amb)
+            if var not in amb.locales:
+                amb.locales[var] = "any"  # "cada" makes it a local of the whole method
+            linea = "cada %s en %s" % (var, lista)
+            if self.r.random() < 0.4:
+                linea += " donde %s %% %d = %d" % (var, self.r.randint(2, 4), self.r.randint(0, 1))
+            amb.bucles += 1
+            cuerpo = self.cuerpo(amb, prof, s, tam + 1)
+            amb.bucles -= 1
+            return "\n".join([s + linea + " {"] + cuerpo + [s + "}"])
+        if r < 0.88 and amb.bucles:
+            que = self.r.choice(["seguir", "salir"])
+            if amb.bucles > 1 and self.r.random() < 0.5:
+                que += " %d" % self.r.randint(1, amb.bucles)
+            return s + "si %s: %s" % (self.cond(amb, 2), que)
+        if r < 0.92:
+            return "\n".join([s + "{"] + self.cuerpo(amb, prof, s) + [s + "}"])
+        return s + self.simple(amb, False)
+
+    def simple(self, amb, uno=True):
+        """A statement of one line, without inner statements; with uno=False, perhaps
+        two separated by ";" (not where one statement stands: a "segun" case, "si ...:")."""
+        r = self.r.random()
+        locs = [n for n, t in amb.locales.items() if n not in amb.reservados and t != "any"]
+        if r < 0.2:
+            return self.r.choice([self.num(amb), self.txt(amb), '" "', '"\\n"'])
+        if r < 0.45 and locs:
+            v = self.r.choice(locs)
+            t = amb.locales[v]
+            if t == "num":
+                return "%s = %s" % (self.escrito(v), self.num(amb))
+            if t == "txt":
+                return "%s = %s" % (v, self.txt(amb))
+            if t == "bol":
+                return "%s = (%s)" % (v, self.cond(amb, 1))
+            if t == "lis":
+                lit, tam = self.lista_literal(amb)
+                amb.tamanos[v] = max(amb.tamanos.get(v, 0), tam)
+                return "%s = %s" % (v, lit)
+            if t == "ent":
+                return "%s = %s" % (v, self.ente_en_metodo(amb))
+        if r < 0.55:
+            listas = [n for n, t in amb.locales.items() if t == "lis"] + self.bolsas
+            if listas:
+                l = self.r.choice(listas)
+                x = self.r.choice([self.num(amb, 2), self.txt(amb, 2), "cierto"])
+                if l in amb.tamanos:
+                    amb.tamanos[l] += amb.factor
+                m = self.r.random()
+                if m < 0.5 and "t_" in amb.locales:
+                    return "t_ = %s.anadir(%s)" % (l, x if not x.startswith(("-", '"', "'", "(", "<")) else "x_")
+                if m < 0.75 and not x.startswith(("-", "'", "(", "<")):
+                    return "%s.anadir %s" % (l, x)
+                return "%s.eliminar %s" % (l, self.argumento(amb))
+        if r < 0.65:
+            c = self.llamada(amb, self.r.choice(["num", "txt", "nada"]), en_sentencia=True)
+            if c:
+                return c
+        if r < 0.72:
+            nums = [n for n, t in self.modulo.items() if t == "num"]
+            if nums:
+                return "%s = %s" % (self.escrito(self.r.choice(nums)), self.num(amb, 2))
+        entes = [e for e in self.entes if self.rango_ente[e] < self.rango]
+        if r < 0.8 and entes:
+            e = self.r.choice(entes)
+            nums = [m for m, t in self.entes[e].items() if t == "num"]
+            ms = list(self.metodos_ente.get(e, {}).values())
+            ms = [m for m in ms if amb.coste + m.coste * amb.factor < PRESUPUESTO]
+            if ms and self.r.random() < 0.6:
+                m = self.r.choice(ms)
+                amb.coste += m.coste + 1
+                if "x_" in amb.locales and self.r.random() < 0.5:
+                    return "x_ = %s.%s" % (e, m.nombre)
+                return "%s.%s" % (e, m.nombre)
+            if nums:
+                return "%s.%s = %s" % (e, self.r.choice(nums), self.num(amb, 2))
+        if r < 0.85 and amb.con_padre:
+            return "..."
+        if r < 0.87 and not uno:
+            # A method literal runs when the local that holds it is read.
+            return "x_ = { = %s }; x_" % self.numero()
+        if r < 0.88 and amb.miembros:
+            nums = [m for m, t in amb.miembros.items() if t == "num"]
+            if nums:
+                return "x_ = este.%s" % self.r.choice(nums)
+        if r < 0.89:
+            listas = [n for n, t in amb.locales.items() if t == "lis"]
+            if listas:
+                return "x_ = <%s>" % self.r.choice(listas)
+        if r < 0.9 and not uno:
+            return "%s; %s" % (self.num(amb, 2), self.txt(amb, 2))
+        if r < 0.9:
+            return self.r.choice(["= %s" % self.num(amb), "devolver %s" % self.num(amb), "= %s" % self.txt(amb)])
+        return self.num(amb)
+
+    def ente_en_metodo(self, amb):
+        miembros = "; ".join("%s %s" % (self.nombre("c"), self.num(amb, 2)) for _ in range(self.r.randint(1, 3)))
+        if self.entes and self.r.random() < 0.5:
+            padres = self.r.sample(list(self.entes), min(len(self.entes), self.r.randint(1, 2)))
+            return "%s %s [%s]" % (self.r.choice(["nuevo", "es"]), ",".join(padres), miembros)
+        return "[%s]" % miembros
+
+    # --- methods ------------------------------------------------------------------------
+
+    def metodo(self, nombre, miembros=None, con_padre=False, params=None, rango=None):
+        """The text of a method and its Metodo."""
+        if rango is None:
+            self.n += 1
+            rango = self.n
+        self.rango = rango
+        if params is None:
+            params = [self.nombre("p") for _ in range(self.r.randint(0, 3))]
+        locs = {self.nombre("v"): self.r.choice(["num", "num", "txt", "lis", "bol", "ent"]) for _ in range(self.r.randint(0, 4))}
+        locs["t_"] = "any"
+        locs["x_"] = "any"
+        contadores = [self.nombre("k") for _ in range(self.r.randint(0, 2))]
+        # A local is seen by the expressions that follow its first assignment.
+        amb = Ambito({"t_": "any", "x_": "any"}, params, miembros, con_padre)
+        for c in contadores:
+            amb.locales[c] = "num"
+        amb.contadores = list(contadores)
+        amb.reservados = set(contadores)
+        cabeza = ""
+        if params:
+            forma = self.r.random()
+            if forma < 0.6:
+                cabeza = ", ".join("$" + p for p in params) + " "
+            elif forma < 0.8:
+                cabeza = "con " + ", ".join(params) + " "
+        lineas = []
+        todos = list(locs) + contadores
+        iniciales = []
+        for v, t in locs.items():
+            if t == "num":
+                iniciales.append("  %s = %s" % (v, self.num(amb, 2)))
+            elif t == "txt":
+                iniciales.append("  %s = %s" % (v, self.texto_literal()))
+            elif t == "lis":
+                lit, tam = self.lista_literal(amb)
+                amb.tamanos[v] = tam
+                iniciales.append("  %s = %s" % (v, lit))
+            elif t == "ent":
+                iniciales.append("  %s = %s" % (v, self.ente_en_metodo(amb)))
+            amb.locales[v] = t
+        cuerpo = self.bloque(amb, 1, self.r.randint(1, 6), "  ")
+        lineas = ["%s%s{" % (nombre + " ", cabeza)]
+        if params and not cabeza and self.r.random() < 0.5:
+            lineas.append("  " + ", ".join("$" + p for p in params))
+        elif params and not cabeza:
+            lineas.append("  %s %s" % (self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros", ", ".join(params)))
+        lineas.append("  %s %s" % (self.r.choice(["locales", "local"]), ", ".join(todos)))
+        self.cabeza_hecha = len(lineas) + len(iniciales)  # where the body starts
+        lineas += iniciales + cuerpo + ["}"]
+        tipo = self.r.choice(["num", "num", "txt", "nada"])
+        if tipo == "num":
+            lineas.insert(-1, "  = %s" % self.num(amb, 1))
+        elif tipo == "txt":
+            lineas.insert(-1, "  = %s" % self.txt(amb, 1))
+        return "\n".join(lineas), Metodo(nombre, params, tipo, amb.coste + 5, rango)
+
+    # --- module data --------------------------------------------------------------------
+
+    def dato(self):
+        r = self.r.random()
+        n = self.nombre("d")
+        if r < 0.15:
+            self.modulo[n] = "num"
+            return "%s %s" % (n, self.r.choice([self.numero(False), "entero"]))
+        if r < 0.25:
+            self.modulo[n] = "txt"
+            return "%s %s" % (n, self.r.choice([self.texto_literal(), "texto"]))
+        if r < 0.3:
+            self.modulo[n] = "bol"
+            return "%s %s" % (n, self.r.choice(["cierto", "falso", "booleano"]))
+        if r < 0.4:
+            lit, tam = self.lista_literal(None, en_metodo=False)
+            if self.r.random() < 0.5:
+                self.listas_fijas[n] = tam
+            else:
+                self.bolsas.append(n)
+            self.modulo[n] = "lisd"
+            return "%s %s" % (n, lit)
+        if r < 0.45 and self.modulo:
+            # A copy of a datum declared before.
+            viejo = self.r.choice([d for d, t in self.modulo.items() if t in ("num", "txt", "bol")] or [None])
+            if viejo:
+                self.modulo[n] = self.modulo[viejo]
+                return "%s %s" % (n, viejo)
+        if r < 0.5 and self.entes:
+            e = self.r.choice(list(self.entes))
+            nums = [m for m, t in self.entes[e].items() if t == "num"]
+            if nums:
+                self.modulo[n] = "num"
+                return "%s %s.%s" % (n, e, self.r.choice(nums))
+        if r < 0.7:
+            return self.ente(n)
+        if r < 0.8 and self.metodos and self.r.random() < 0.7:
+            # A method declared again: the old one becomes its parent.
+            viejo = self.r.choice(self.metodos)
+            # Its body may call only the methods before it, not itself.
+            self.metodos = [x for x in self.metodos if x is not viejo]
+            texto, m = self.metodo(viejo.nombre, con_padre=True, params=viejo.params, rango=viejo.rango)
+            m.coste += viejo.coste
+            m.tipo = viejo.tipo if viejo.tipo == m.tipo else "nada"
+            self.metodos.append(m)
+            return texto
+        texto, m = self.metodo(n)
+        self.metodos.append(m)
+        return texto
+
+    def ente(self, n):
+        self.n += 1
+        rango = self.n
+        miembros = {}
+        metodos = {}
+        padres = []
+        if self.entes and self.r.random() < 0.5:
+            padres = self.r.sample(list(self.entes), min(len(self.entes), self.r.randint(1, 2)))
+            for p in padres:
+                miembros.update(self.entes[p])
+                metodos.update(self.metodos_ente.get(p, {}))
+        lineas = []
+        for _ in range(self.r.randint(1, 4)):
+            m = self.nombre("m")
+            if self.r.random() < 0.6:
+                miembros[m] = "num"
+                lineas.append("  %s %s" % (m, self.numero(False)))
+            else:
+                miembros[m] = "txt"
+                lineas.append("  %s %s" % (m, self.texto_literal()))
+        for _ in range(self.r.randint(0, 2)):
+            heredados = list(metodos)
+            if heredados and self.r.random() < 0.5:
+                nombre = self.r.choice(heredados)
+                texto, met = self.metodo(nombre, miembros=miembros, con_padre=True, params=[], rango=rango)
+                met.coste += metodos[nombre].coste
+            else:
+                nombre = self.nombre("f")
+                texto, met = self.metodo(nombre, miembros=miembros, params=[], rango=rango)
+            metodos[nombre] = met
+            lineas.append("\n".join("  " + l for l in texto.split("\n")))
+        self.entes[n] = miembros
+        self.metodos_ente[n] = metodos
+        self.rango_ente[n] = rango
+        cuerpo = "\n".join(lineas)
+        if padres and self.r.random() < 0.3:
+            # The clause inside the brackets: what stands after it replaces the parents'.
+            return "%s [es %s\n%s\n]" % (n, ", ".join(padres), cuerpo)
+        if padres:
+            return "%s es %s [\n%s\n]" % (n, self.r.choice([" + ", ", "]).join(padres), cuerpo)
+        texto = "%s [\n%s\n]" % (n, cuerpo)
+        if self.r.random() < 0.2:
+            # Declared again: the new members are merged in.
+            extra = self.nombre("m")
+            self.entes[n][extra] = "num"
+            texto += "\n%s [%s %s]" % (n, extra, self.numero(False))
+        return texto
+
+    # --- special programs ---------------------------------------------------------------
+
+    def limite(self):
+        """Declarations and a statement of main that take the program to a limit."""
+        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos"])
+        if que == "entes_llenos":
+            self.solo_descartado = True
+            return [], "x_ = <>\n  mientras cierto { t_ = [a 1]; t_ = x_.anadir(t_) }"
+        if que == "recursion":
+            self.solo_descartado = True
+            return ["rec_ $n {\n  si n < 1: devolver 0\n  = 1 + rec_(n - 1)\n}"], "rec_(%d)" % self.r.randint(9985, 10010)
+        if que == "sin_fin":
+            self.solo_descartado = True
+            return ["sinfin_ $n { = sinfin_(n + 1) }"], "sinfin_(0)"
+        n = self.r.randint(985, 1010)
+        if que == "anidamiento":
+            # A "si" and its group are two constructs each.
+            abre = self.r.choice(["{\n", "si cierto {\n"])
+            if abre != "{\n":
+                n //= 2
+            return [], abre * n + "  7\n" + "}\n" * n
+        if que == "parentesis":
+            return [], "(" * n + "1" + ")" * n
+        if que == "listas_anidadas":
+            return [], "x_ = " + "<" * n + "1" + ">" * n
+        if que == "lista_llena":
+            return ["lleno_ <1..%d>" % self.r.randint(32760, 32767)], "lleno_.anadir(0)"
+        return [], 't_ = "xy"\n  mientras cierto { t_ = t_ + t_ }'
+
+    def error_en_ejecucion(self):
+        return self.r.choice([
+            "locales zz_", "x_ = [a 1]\n  x_.b = 2\n  x_.b",
+            "nadie_ + 1", "nadie_ = 1", "...", "random", "x_ = <1..'z'>",
+            "x_ = <1, 2>\n  x_.largo", "x_ = 5\n  x_.m", "x_ = <3>\n  x_.elemento(2)",
+            "x_ = [a 1]\n  x_.b", "si x_ es x_: 1", "x_ = <1>\n  x_.elemento",
+            "x_ = <>\n  x_.anadir",
+        ])
+
+    def error_de_compilacion(self, lineas):
+        que = self.r.choice(["blanco", "comparacion", "llave", "comas", "parametros", "anidamiento", "cadena"])
+        if que == "blanco":
+            return lineas + ["f_ $a, $b { = a + b }", "main { f_(1, 2) }"]
+        if que == "comparacion":
+            return lineas + ["main {\n  locales b\n  b = 2 > 1\n}"]
+        if que == "llave":
+            return lineas + ["main {\n  si cierto {\n  1\n"]
+        if que == "comas":
+            return lineas + ["main {\n  locales p\n  p = [x 1, y 2]\n}"]
+        if que == "parametros":
+            return lineas + ["g_ %s { = 1 }" % ", ".join("$q%d" % i for i in range(17)), "main { g_ }"]
+        if que == "cadena":
+            return lineas + ['main { "sin fin }']
+        n = self.r.randint(1001, 1010)
+        return lineas + ["main {\n" + "{\n" * n + "}\n" * n + "}"]
+
+    # --- the whole program --------------------------------------------------------------
+
+    def programa(self):
+        for _ in range(self.r.randint(2, 9)):
+            self.partes.append(self.dato())
+        r = self.r.random()
+        if r < 0.04:
+            return self.ficheros(self.error_de_compilacion(self.partes))
+        texto, _ = self.metodo("main", rango=1 << 30)
+        lineas = texto.split("\n")
+        if r < 0.1:
+            decl, sent = self.limite()
+            self.partes += decl
+            lineas.insert(-1, "  " + sent)
+        elif r < 0.25:
+            # First in the body, or last: not inside a statement of several lines.
+            donde = self.r.choice([self.cabeza_hecha, len(lineas) - 1])
+            lineas.insert(donde, "  " + self.error_en_ejecucion())
+        elif r < 0.26:
+            return self.ficheros(self.partes + ["main %s" % self.numero(False)])
+        self.partes.append("\n".join(lineas))
+        return self.ficheros(self.partes)
+
+    def ficheros(self, partes):
+        """Splits the declarations among test.fc and included files."""
+        archivos = {}
+        principal = []
+        i = 0
+        k = 0
+        while i < len(partes):
+            if len(partes) - i > 2 and self.r.random() < 0.15:
+                k += 1
+                nombre = "inc%d.fc" % k
+                trozo = self.r.randint(1, 3)
+                archivos[nombre] = "\n".join(partes[i:i + trozo]) + "\n"
+                principal.append('requiere "%s"' % nombre)
+                i += trozo
+                continue
+            principal.append(partes[i])
+            i += 1
+        if self.r.random() < 0.05:
+            principal.insert(0, 'requiere "no_existe.fc"')
+        if self.r.random() < 0.03:
+            # A file that includes itself, 32 deep, and only declares data.
+            archivos["uno.fc"] = 'requiere "uno.fc"\nuno_ 1\n'
+            principal.insert(0, 'requiere "uno.fc"')
+        if self.r.random() < 0.02:
+            principal.insert(0, "random $n { = n / 2 }  # hides the built-in one")
+        cabeza = [MARCA_SOLO_DESCARTADO] if self.solo_descartado else ["# a generated program"]
+        archivos["test.fc"] = "\n".join(cabeza + principal) + "\n"
+        for nombre in archivos:
+            if self.r.random() < 0.03:
+                archivos[nombre] = archivos[nombre].replace("\n", "\r\n")
+        return archivos
+
+
+def generar(semilla):
+    """The files of the program of this seed: {name: ISO-8859-1 bytes}."""
+    archivos = Generador(semilla).programa()
+    return {n: t.encode("latin-1") for n, t in archivos.items()}
+
+
+def escribir(semilla, carpeta):
+    os.makedirs(carpeta, exist_ok=True)
+    archivos = generar(semilla)
+    for nombre, datos in archivos.items():
+        with open(os.path.join(carpeta, nombre), "wb") as f:
+            f.write(datos)
+    return archivos
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.stderr.write("usage: generador.py SEED FOLDER\n")
+        return 2
+    escribir(int(sys.argv[1]), sys.argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
