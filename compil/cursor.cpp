@@ -1,6 +1,7 @@
 #include "compil/cursor.h"
 
-bool Cursor::saltar(Blancos modo) {
+template <Blancos modo>
+bool Cursor::saltar_en() {
     bool separador = false;
     for (;;) {
         const char c = *fuente;
@@ -31,8 +32,12 @@ bool Cursor::saltar(Blancos modo) {
             break;
         }
     }
+    if (modo != Blancos::kSeparadores) return false;  // the answer is for separators only
     return separador || *fuente == '{';
 }
+template bool Cursor::saltar_en<Blancos::kLinea>();
+template bool Cursor::saltar_en<Blancos::kTodos>();
+template bool Cursor::saltar_en<Blancos::kSeparadores>();
 
 bool Cursor::numero(int16_t& valor, bool con_signo) {
     const bool negativo = con_signo && tomar('-');

@@ -112,19 +112,42 @@ class Cursor {
     void pasar_palabra() {
         while (en_palabra()) ++fuente;
     }
+    // Passes the word at the position, copying its first cabe characters into buf, and
+    // answers how many were copied.
+    size_t leer_palabra(char* buf, size_t cabe) {
+        size_t n = 0;
+        for (; en_palabra(); ++fuente)
+            if (n < cabe) buf[n++] = *fuente;
+        return n;
+    }
     void pasar_todos(char c) {
         while (*fuente == c) avanzar();
     }
 
     // Passes blanks of the given mode, counting the line ends. For kSeparadores the answer
     // says whether a separator was passed or a "{" follows, which stands for one.
-    bool saltar(Blancos modo);
+    bool saltar(Blancos modo) {
+        switch (modo) {
+            case Blancos::kLinea:
+                return saltar_en<Blancos::kLinea>();
+            case Blancos::kTodos:
+                return saltar_en<Blancos::kTodos>();
+            case Blancos::kSeparadores:
+                break;
+        }
+        return saltar_en<Blancos::kSeparadores>();
+    }
 
     // Decimal digits at the position (the caller has seen the first, or a "-" and a digit
     // when con_signo), with 16-bit wrap-around. False when a word character follows them.
     bool numero(int16_t& valor, bool con_signo);
 
   private:
+    // One body for every mode, compiled once for each: the skips are the scanner's most
+    // frequent calls.
+    template <Blancos modo>
+    bool saltar_en();
+
     // The keyword's length when it stands at the position, else 0.
     size_t largo_palabra(Palabra kw, Caso caso) const {
         if (caso == Caso::kPrimeraExacta && *fuente != kw.txt[0]) return 0;

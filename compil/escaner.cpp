@@ -9,21 +9,12 @@ namespace {
 
 constexpr int kLetrasIdentificador = 23;
 
-// Reads the word at the position: its first 23 characters go into buf, the rest is passed
-// over.
-void leer_palabra(Cursor& f, char (&buf)[kLetrasIdentificador + 1]) {
-    int n = 0;
-    for (; f.en_palabra(); f.avanzar())
-        if (n < kLetrasIdentificador) buf[n++] = *f;
-    buf[n] = 0;
-}
-
 // Skips white space and reads the name there into buf; false, with the white space passed,
 // when no name starts there.
 bool leer_nombre(Cursor& f, char (&buf)[kLetrasIdentificador + 1]) {
     f.saltar(Blancos::kTodos);
     if (!f.en_palabra() || f.en_digito()) return false;
-    leer_palabra(f, buf);
+    buf[f.leer_palabra(buf, kLetrasIdentificador)] = 0;  // the rest of the word is passed
     return true;
 }
 
