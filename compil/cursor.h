@@ -112,6 +112,9 @@ class Cursor {
     void pasar_palabra() {
         while (en_palabra()) ++fuente;
     }
+    void pasar_todos(char c) {
+        while (*fuente == c) avanzar();
+    }
     // Passes the word at the position, copying its first cabe characters into buf, and
     // answers how many were copied.
     size_t leer_palabra(char* buf, size_t cabe) {
@@ -119,9 +122,6 @@ class Cursor {
         for (; en_palabra(); ++fuente)
             if (n < cabe) buf[n++] = *fuente;
         return n;
-    }
-    void pasar_todos(char c) {
-        while (*fuente == c) avanzar();
     }
 
     // Passes blanks of the given mode, counting the line ends. For kSeparadores the answer

@@ -20,6 +20,12 @@ inline constexpr char kDeCodigo[] =
     ", de c\xF3"
     "digo:\n";
 
+// Type names of values besides those of base/dato.h, and a list method that designates
+// nothing any more.
+inline constexpr char kMetodoInterno[] = "m\xE9todo interno";
+inline constexpr char kTipoDesconocido[] = "desconocido";
+inline constexpr char kMetodoDesconocido[] = "(m\xE9todo desconocido)";
+
 // Between the listings and the run.
 inline constexpr char kRotuloInterprete[] =
     "\n"

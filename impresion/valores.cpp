@@ -18,8 +18,8 @@ const Pieza kTipos[] = {
     pieza(tipos_dato[0]), pieza(tipos_dato[1]), pieza(tipos_dato[2]), pieza(tipos_dato[3]),
     pieza(tipos_dato[4]), pieza(tipos_dato[5]), pieza(tipos_dato[6]), pieza(tipos_dato[7]),
 };
-const Pieza kMetodoInterno = pieza("m\xE9todo interno");
-const Pieza kTipoDesconocido = pieza("desconocido");
+const Pieza kMetodoInterno = pieza(textos_fijos::kMetodoInterno);
+const Pieza kTipoDesconocido = pieza(textos_fijos::kTipoDesconocido);
 
 const Pieza& nombre_tipo(int t) {
     if (t >= 0 && t < 8) return kTipos[t];
@@ -136,7 +136,9 @@ void imprimir_dato(const Dato& d, int endentado) {
                 salida::txt(nombre_miembro_lista(codigo));
                 salida::car('\n');
             } else {
-                salida::txt(": (m\xE9todo desconocido)\n");
+                salida::txt(": ");
+                salida::txt(textos_fijos::kMetodoDesconocido);
+                salida::car('\n');
             }
             return;
         }
