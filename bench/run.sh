@@ -10,7 +10,14 @@
 #   - the growth of nested list copies (copias.fc): 1000 and 4000 turns, their ratio (at
 #     most 17) and 4000 turns under 2 s;
 #   - the compile time of a 32 KB source (under 10 ms);
-#   - the peak memory of memoria.fc over 1000, 10000 and 30000 turns (flat: within 10%).
+#   - the peak memory of memoria.fc over 1000, 10000 and 30000 turns (flat: within 10%);
+#   - the peers (when lua5.4 and python3 are installed): contador, recursion, listas, entes
+#     and textos against their twins in bench/peers/ written in Lua 5.4 and Python 3, each
+#     the results-only run (standard output to /dev/null) over the twin's time: at most
+#     the Lua twin's on contador and 1.5 times it on the others, and at least 3 times
+#     faster than the Python twin; an empty program within 1.5 times `lua5.4 -e ''`
+#     (each ratio the median of the ratios of the rounds, in which the runs alternate). The
+#     twins must print what ente prints (bench/peers/comprobar.sh).
 # Times are medians of several runs; the programs of a pair, and the piped, cat and null
 # runs of one program, alternate within each round. Trace files take up to about 2 GB at a
 # time, in /dev/shm when it has room and $TMPDIR is not set, else under $TMPDIR or /tmp.
@@ -21,10 +28,12 @@
 #   -t S    stop a run after S seconds (default 10); it is shown as >S, fails its targets
 #           and is not run again
 #   what    any of: bucle contador recursion listas entes textos copias (one program),
-#           vivos (the live-texts pair), crecimiento (growth), compilacion, memoria, or
+#           vivos (the live-texts pair), crecimiento (growth), compilacion, memoria,
+#           pares (the peers), or
 #           the path of a program of your own (the .fc files beside it are copied too);
 #           default: all of them, in about two minutes. Options and names may
 #           come in any order.
+# ENTE=path in the environment measures that program instead of build-bench/ente.
 # Needs bash 5, cmake, coreutils, awk and GNU time (/usr/bin/time, Debian package "time").
 # The exit status is 0 when every target measured is met, 1 otherwise.
 set -uo pipefail
@@ -49,6 +58,7 @@ done
 [ -x /usr/bin/time ] || { echo "bench/run.sh needs GNU time: apt-get install time" >&2; exit 2; }
 programas_set=(bucle contador recursion listas entes textos copias)
 todo=("${programas_set[@]}" vivos crecimiento compilacion memoria)
+todo+=(pares)
 [ ${#pedidos[@]} -gt 0 ] || pedidos=("${todo[@]}")
 for pedido in "${pedidos[@]}"; do
   case " ${todo[*]} " in *" $pedido "*) continue ;; esac
@@ -60,6 +70,8 @@ done
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DENTE_TESTS=OFF >/dev/null || exit 2
 cmake --build "$raiz/build-bench" -j8 >/dev/null || exit 2
 ente=$raiz/build-bench/ente
+# ENTE=path measures that program instead (another build, to compare with this one).
+[ -n "${ENTE:-}" ] && ente=$(cd "$(dirname "$ENTE")" && pwd)/$(basename "$ENTE")
 # Trace files take up to about 2 GB at a time: in memory when /dev/shm has room for them.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 4000000 ]; then
   trabajo=$(mktemp -d -p /dev/shm)
@@ -189,6 +201,86 @@ cabecera() {
   printf '%-12s %9s %8s %7s %11s %7s %11s %9s  %s\n' "" "" "" "" "(<= 1.5)" "" "(>= 5)" "" ""
 }
 
+# The peers: a run of ente with standard output to /dev/null, or of a twin, in the
+# current folder; sets t (empty when stopped by the cap). The cap is on processor time,
+# set in the subshell that becomes the command: a timeout(1) process in between would
+# add its own start-up, which is most of an empty program's time.
+correr_par() {  # command...
+  local t0 t1
+  t0=$EPOCHREALTIME
+  (ulimit -t "$tope"; exec "$@") >/dev/null 2>&1
+  local e=$?
+  t1=$EPOCHREALTIME
+  if [ "$e" -eq 152 ] || [ "$e" -eq 137 ]; then t=""; else t=$(lapso "$t0" "$t1"); fi
+}
+
+# The median of the ratios of two lists of times taken in turn, round by round: a pair
+# shares the machine's speed of its moment.
+cociente_pares() {  # "a1 a2 ..." "b1 b2 ..."
+  local -a a b q=()
+  read -ra a <<<"$1"; read -ra b <<<"$2"
+  local i
+  for ((i = 0; i < ${#a[@]} && i < ${#b[@]}; i++)); do q+=("$(cociente "${a[$i]}" "${b[$i]}")"); done
+  [ ${#q[@]} -gt 0 ] && mediana "${q[@]}" | awk '{ printf "%.2f", $1 }'
+}
+segundos() { if [ -n "$1" ]; then printf '%.3f' "$1"; else echo ">$tope"; fi; }
+
+# Times ente and the two twins of each program, alternated round by round, and prints a
+# row per program, then the empty program against `lua5.4 -e ''`.
+tabla_pares() {
+  local p r dir veces
+  local -A te tl tp mismo
+  local pares=(contador recursion listas entes textos)
+  if ! command -v lua5.4 >/dev/null || ! command -v python3 >/dev/null; then
+    resumen+=("peers: skipped, they need lua5.4 and python3")
+    return
+  fi
+  for p in "${pares[@]}"; do
+    preparar "$p" "$trabajo/par-$p"
+    te[$p]="" tl[$p]="" tp[$p]=""
+    mismo[$p]=yes
+    "$raiz/bench/peers/comprobar.sh" "$ente" "$p" >"$trabajo/par-$p/comprobado.txt" || mismo[$p]=NO
+  done
+  mkdir -p "$trabajo/par-vacio" && echo "main { }" >"$trabajo/par-vacio/test.fc"
+  local tv="" tlv=""
+  # The small programs are short: more rounds of them, as the compile figure does.
+  veces=$((rondas * 2 + 1))
+  for ((r = 1; r <= veces; r++)); do
+    if [ "$r" -le "$rondas" ]; then
+      for p in "${pares[@]}"; do
+        cd "$trabajo/par-$p" || exit 2
+        correr_par "$ente"; te[$p]+=" $t"
+        correr_par lua5.4 "$raiz/bench/peers/$p.lua"; tl[$p]+=" $t"
+        correr_par python3 "$raiz/bench/peers/$p.py"; tp[$p]+=" $t"
+      done
+    fi
+    cd "$trabajo/par-vacio" || exit 2
+    correr_par "$ente"; tv+=" $t"
+    correr_par lua5.4 -e ''; tlv+=" $t"
+  done
+  cd "$trabajo" || exit 2
+  echo
+  echo "peers: results only (ente >/dev/null) against twins in Lua ($(lua5.4 -v 2>&1 | awk '{ print $2 }')) and Python ($(python3 -c 'import platform; print(platform.python_version())'))"
+  printf '%-10s %7s %7s %-18s %8s %-18s  %s\n' program "ente s" "Lua s" "ente/Lua" "Python s" "Python/ente" "same result"
+  local m_e m_l m_p q_l q_p tope_l
+  for p in "${pares[@]}"; do
+    # shellcheck disable=SC2086
+    m_e=$(mediana ${te[$p]}); m_l=$(mediana ${tl[$p]}); m_p=$(mediana ${tp[$p]})
+    q_l=$(cociente_pares "${te[$p]}" "${tl[$p]}"); q_p=$(cociente_pares "${tp[$p]}" "${te[$p]}")
+    tope_l=1.5; [ "$p" = contador ] && tope_l=1.0
+    [ "${mismo[$p]}" = yes ] || echo >>"$trabajo/fallos.txt"
+    printf '%-10s %7s %7s %-18s %8s %-18s  %s\n' "$p" "$(segundos "$m_e")" "$(segundos "$m_l")" \
+      "${q_l:--} (<= $tope_l) $(veredicto "$q_l" "<=" "$tope_l")" "$(segundos "$m_p")" \
+      "${q_p:--} (>= 3) $(veredicto "$q_p" ">=" 3)" "${mismo[$p]}"
+  done
+  # shellcheck disable=SC2086
+  m_e=$(mediana $tv); m_l=$(mediana $tlv)
+  q_l=$(cociente_pares "$tv" "$tlv")
+  resumen+=("$(printf 'an empty program: ente %.1f ms, lua5.4 -e %s %.1f ms; ratio %s (target: at most 1.5) %s' \
+    "$(awk -v s="$m_e" 'BEGIN { print s * 1000 }')" "''" "$(awk -v s="$m_l" 'BEGIN { print s * 1000 }')" \
+    "${q_l:--}" "$(veredicto "$q_l" "<=" 1.5)")")
+}
+
 echo "ente: $ente; $rondas round(s), medians; runs stopped after $tope s; $(nproc) cores"
 echo
 resumen=()
@@ -268,6 +360,7 @@ for pedido in "${pedidos[@]}"; do
       resumen+=("$(printf 'peak memory of memoria.fc over 1000, 10000, 30000 turns: %s KiB; largest/smallest %s (target: flat, at most 1.1) %s' \
         "${picos[*]}" "${crece:--}" "$(veredicto "$crece" "<=" 1.1)")")
       ;;
+    pares) tabla_pares ;;
     *)
       [[ $pedido == */* ]] && pedido=$(cd "$(dirname "$pedido")" && pwd)/$(basename "$pedido")
       cabecera

@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,7 +32,7 @@ GUARDADO = 1 << 20
 
 
 class Salida:
-    """One stream of a run: its size, its hash and its first bytes."""
+    """One stream of a run: its size, the hash of its first `tope` bytes, its beginning."""
 
     def __init__(self):
         self.tam = 0
@@ -47,11 +48,13 @@ def leer(flujo, salida, tope, proceso):
         trozo = flujo.read(1 << 16)
         if not trozo:
             return
+        if salida.tam < tope:
+            salida.hash.update(trozo[: tope - salida.tam])
         salida.tam += len(trozo)
-        salida.hash.update(trozo)
         if len(salida.principio) < GUARDADO:
             salida.principio += trozo[: GUARDADO - len(salida.principio)]
         if salida.tam > tope:
+            salida.tam = tope
             proceso.kill()
             return
 
@@ -59,8 +62,6 @@ def leer(flujo, salida, tope, proceso):
 def ejecutar(ente, carpeta, trazado, limite_s, tope):
     """Runs ente in carpeta: (status, stdout, stderr); the status is a text ("2",
     "timeout", "too long", "signal 11")."""
-    import threading
-
     salida_std = open(os.devnull, "wb") if not trazado else subprocess.PIPE
     p = subprocess.Popen([ente], cwd=carpeta, stdin=subprocess.DEVNULL, stdout=salida_std, stderr=subprocess.PIPE)
     out, err = Salida(), Salida()
@@ -82,13 +83,30 @@ def ejecutar(ente, carpeta, trazado, limite_s, tope):
         salida_std.close()
     if tiempo_agotado:
         estado = "timeout"
-    elif out.tam > tope or err.tam > tope:
+    elif out.tam >= tope or err.tam >= tope:
         estado = "too long"
     elif p.returncode < 0:
         estado = "signal %d" % -p.returncode
     else:
         estado = str(p.returncode)
     return estado, out, err
+
+
+def pares_de(ra, rb, trazado):
+    """What to compare of two runs. A run stopped at the size cap is compared by status and
+    by the beginning of the stream that reached the cap: the other stream was cut short at
+    a point that depends on timing."""
+    pares = [("status", ra[0], rb[0])]
+    if ra[0] == rb[0] == "too long":
+        if trazado:
+            pares.append(("stdout", ra[1].clave(), rb[1].clave()))
+        else:
+            pares.append(("stderr", ra[2].clave(), rb[2].clave()))
+        return pares
+    pares.append(("stderr", ra[2].clave(), rb[2].clave()))
+    if trazado:
+        pares.append(("stdout", ra[1].clave(), rb[1].clave()))
+    return pares
 
 
 def comparar_uno(semilla, args):
@@ -114,6 +132,10 @@ def comparar_uno(semilla, args):
                 ra = ejecutar(args.a, carpetas["a"], True, args.timeout, args.tope)
                 rb = ejecutar(args.a, carpetas["b"], False, args.timeout, args.tope)
                 pares = [("status", ra[0], rb[0]), ("stderr", ra[2].clave(), rb[2].clave())]
+                if ra[0] == "too long":
+                    pares = []  # the trace passed the cap: there is nothing to compare
+                elif rb[0] == "too long":
+                    pares = [("status", ra[0], rb[0])]
                 resultados["self"] = (ra, rb)
                 for que, x, y in pares:
                     if x != y:
@@ -122,9 +144,7 @@ def comparar_uno(semilla, args):
             ra = ejecutar(args.a, carpetas["a"], trazado, args.timeout, args.tope)
             rb = ejecutar(args.b, carpetas["b"], trazado, args.timeout, args.tope)
             resultados[modo] = (ra, rb)
-            pares = [("status", ra[0], rb[0]), ("stderr", ra[2].clave(), rb[2].clave())]
-            if trazado:
-                pares.append(("stdout", ra[1].clave(), rb[1].clave()))
+            pares = pares_de(ra, rb, trazado)
             for que, x, y in pares:
                 if x != y:
                     diferencias.append("%s %s" % (modo, que))
@@ -180,17 +200,22 @@ def main():
         for nombre in os.listdir(args.out):
             if nombre.isdigit():
                 shutil.rmtree(os.path.join(args.out, nombre), ignore_errors=True)
-    estados, distintos, mayor = {}, [], 0
+    estados, distintos, tamanos = {}, [], []
     with ThreadPoolExecutor(max_workers=args.jobs) as ex:
-        for semilla, dif, estado, tam in ex.map(lambda s: comparar_uno(s, args), range(args.seed, args.seed + args.n)):
+        semillas = range(args.seed, args.seed + args.n)
+        for semilla, dif, estado, tam in ex.map(lambda s: comparar_uno(s, args), semillas):
             estados[estado] = estados.get(estado, 0) + 1
-            mayor = max(mayor, tam)
+            tamanos.append(tam)
             if dif:
                 distintos.append(semilla)
                 print("seed %d: %s" % (semilla, ", ".join(dif)), flush=True)
     resumen = ", ".join("%s: %d" % (k, v) for k, v in sorted(estados.items()))
-    print("%d programs (seeds %d to %d); exit status of the first build: %s; largest trace %.1f MB"
-          % (args.n, args.seed, args.seed + args.n - 1, resumen, mayor / 1e6))
+    tamanos.sort()
+    print("%d programs (seeds %d to %d); exit status of the first build: %s"
+          % (args.n, args.seed, args.seed + args.n - 1, resumen))
+    if tamanos:
+        print("traces: median %.2f MB, 90%% under %.2f MB, largest %.1f MB" % (
+            tamanos[len(tamanos) // 2] / 1e6, tamanos[len(tamanos) * 9 // 10] / 1e6, tamanos[-1] / 1e6))
     if distintos:
         print("%d differ; written to %s/" % (len(distintos), args.out))
         return 1

@@ -6,9 +6,10 @@
 The same seed always gives the same files. A program mixes module data of every kind,
 entities that inherit and extend their parents' methods with "...", methods with parameters
 and locals, every statement, list methods, random, ranges, texts, 16-bit arithmetic and
-included files. Most programs compile and run; some stop with a run-time error, a few do not
-compile, and now and then one goes to a limit: calls nested past 10000, constructs nested
-about 1000 deep, a full list or text.
+included files. Most programs compile and run; some stop with a run-time error (in main or
+in a method its callers go on after), a few do not compile, and now and then one goes to a
+limit: calls nested past 10000 or without end, constructs nested about 1000 deep, a full
+list, text, table of entities or of list-method values.
 
 Every program ends quickly: a loop counts a counter it alone writes, "cada" walks lists of
 known size, and a method calls only methods declared before it, within a budget of steps, so
@@ -21,6 +22,14 @@ import random
 import sys
 
 MARCA_SOLO_DESCARTADO = "# generador: solo con la traza descartada"
+
+PALABRAS = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
+# The ways of writing a text literal, and how often each is chosen: both quotes, the
+# escapes, the two marks of a line end, a doubled quote, and a text over a line end
+# (joined with a space, or with nothing after a backslash).
+FORMAS_DE_TEXTO = ['"%s"', "'%s'", '"%s\\n"', '"a^b%s"', "'it''s %s'", '"say \\"%s\\""',
+                   '"%s\n      dos"', '"%s\\\nuno"', '"%s\\\\"']
+PESOS_DE_TEXTO = [55, 15, 10, 5, 5, 3, 2, 2, 3]
 
 # Steps a method may take, counting its calls; a program's total stays near PRESUPUESTO.
 PRESUPUESTO = 1500
@@ -42,16 +51,19 @@ class Metodo:
 class Ambito:
     """What the statements being written can see: typed locals, loops, the budget."""
 
-    def __init__(self, locales, params, miembros=None, con_padre=False):
+    def __init__(self, locales, params, miembros=None, padre=None, tope=PRESUPUESTO):
         self.locales = dict(locales)  # name -> kind ("num", "txt", "lis", "ent", "bol")
         self.params = list(params)
         self.miembros = miembros or {}
-        self.con_padre = con_padre
+        self.padre = padre  # the Metodo that "..." calls, if any
+        self.tope = tope  # the most steps the method may take
         self.contadores = []  # free counters of "mientras"
         self.reservados = set()  # every counter: only its own loop writes it
         self.bucles = 0
         self.tamanos = {}  # list local -> most elements it can hold
-        self.coste = 0
+        self.minimos = {}  # list local -> fewest elements it can hold
+        self.recorridas = []  # lists walked by the loops around: never grown inside them
+        self.coste = 0  # steps taken so far, each counted as often as its loops turn
         self.factor = 1  # turns of the loops around the statement being written
 
 
@@ -62,6 +74,7 @@ class Generador:
         self.modulo = {}  # module datum -> kind
         self.listas_fijas = {}  # module list -> elements (walked by "cada", never grown)
         self.bolsas = []  # module lists that grow (never walked)
+        self.tamano_bolsa = {}
         self.entes = {}  # entity -> {member: kind}
         self.metodos_ente = {}  # entity -> {method member: Metodo}
         self.metodos = []  # module methods, in order
@@ -95,25 +108,8 @@ class Generador:
         return str(v)
 
     def texto_literal(self):
-        palabras = ["hola", "uno", "dos", "x", "", "año", "Ñandú", "é", "fin", "  "]
-        w = self.r.choice(palabras)
-        forma = self.r.random()
-        if forma < 0.55:
-            return '"%s"' % w
-        if forma < 0.7:
-            return "'%s'" % w
-        if forma < 0.8:
-            return '"%s\\n"' % w
-        if forma < 0.85:
-            return '"a^b%s"' % w
-        if forma < 0.9:
-            return "'it''s %s'" % w
-        if forma < 0.93:
-            return '"say \\"%s\\""' % w
-        if forma < 0.96:
-            # Over a line end: joined with a space, or with nothing after a backslash.
-            return self.r.choice(['"%s\n      dos"', '"%s\\\nuno"']) % w
-        return '"%s\\\\"' % w
+        w = self.r.choice(PALABRAS)
+        return self.r.choices(FORMAS_DE_TEXTO, PESOS_DE_TEXTO)[0] % w
 
     # --- expressions --------------------------------------------------------------------
 
@@ -127,12 +123,14 @@ class Generador:
 
     def llamada(self, amb, tipo, en_sentencia=False):
         """A call of an earlier method within the budget, or None."""
-        cand = [m for m in self.metodos if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < PRESUPUESTO]
+        cand = [m for m in self.metodos
+                if m.tipo == tipo and m.rango < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
         if not cand:
             return None
         m = self.r.choice(cand)
-        amb.coste += m.coste + 1
-        args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + (1 if self.r.random() < 0.1 else 0)))]
+        amb.coste += (m.coste + 1) * amb.factor
+        de_mas = 1 if self.r.random() < 0.1 else 0  # one more than it takes, now and then
+        args = [self.argumento(amb) for _ in range(self.r.randint(0, len(m.params) + de_mas))]
         nombre = self.escrito(m.nombre)
         if not args:
             return nombre
@@ -178,10 +176,20 @@ class Generador:
                 l = self.r.choice(listas)
                 if self.r.random() < 0.5:
                     return l + ".num"
-                tam = amb.tamanos.get(l, self.listas_fijas.get(l, 1))
+                tam = amb.minimos.get(l, self.listas_fijas.get(l, self.tamano_bolsa.get(l, 1)))
+                if tam < 1:
+                    return l + ".num"
                 return "%s.elemento(%d)" % (l, self.r.randint(1, max(1, tam)))
         if r < 0.95:
             for e in self.r.sample(list(self.entes), len(self.entes)):
+                ms = [m for m in self.metodos_ente.get(e, {}).values()
+                      if self.rango_ente[e] < self.rango and amb.coste + m.coste * amb.factor < amb.tope]
+                if ms and self.r.random() < 0.15:
+                    # A method member in an expression runs on its entity only when
+                    # nothing is evaluated between reading it and using it.
+                    m = self.r.choice(ms)
+                    amb.coste += (m.coste + 1) * amb.factor
+                    return self.r.choice(["%s.%s", "(%s.%s)", "%s.%s(1)"]) % (e, m.nombre)
                 nums = [m for m, t in self.entes[e].items() if t == "num"]
                 if nums:
                     return "%s.%s" % (e, self.r.choice(nums))
@@ -208,7 +216,8 @@ class Generador:
     def cond(self, amb, prof=0):
         r = self.r.random()
         if prof > 2 or r < 0.45:
-            return "%s %s %s" % (self.num(amb, 2), self.r.choice(["=", "<>", "<", ">", "<=", ">="]), self.num(amb, 2))
+            op = self.r.choice(["=", "<>", "<", ">", "<=", ">="])
+            return "%s %s %s" % (self.num(amb, 2), op, self.num(amb, 2))
         if r < 0.55:
             return "%s %s %s" % (self.cond(amb, prof + 1), self.r.choice(["y", "o"]), self.cond(amb, prof + 1))
         if r < 0.62:
@@ -234,10 +243,9 @@ class Generador:
             r = self.r.random()
             if r < 0.2:
                 a, b = self.r.randint(-3, 12), self.r.randint(-3, 12)
-                if en_metodo:
-                    elems.append("%s..%s" % (a, b))
-                else:
-                    elems.append("%d..%d" % (abs(a), abs(b)))
+                if not en_metodo:
+                    a, b = abs(a), abs(b)  # no negative constants at module level
+                elems.append("%d..%d" % (a, b))
                 tam += abs(a - b) + 1
                 continue
             tam += 1
@@ -259,20 +267,17 @@ class Generador:
         return [self.sentencia(amb, prof, sangria) for _ in range(n)]
 
     def cuerpo(self, amb, prof, sangria, veces=1):
-        """A group of statements run `veces` times: their cost is multiplied."""
-        antes = amb.coste
+        """A group of statements run `veces` times: what they cost counts that many times."""
         amb.factor *= veces
         lineas = self.bloque(amb, prof + 1, self.r.randint(1, 4), sangria + "  ")
         amb.factor //= veces
-        gasto = amb.coste - antes
-        amb.coste = antes + gasto * veces
         return lineas
 
     def sentencia(self, amb, prof, s):
-        if amb.coste + 10 * amb.factor > PRESUPUESTO or prof > 4:
+        if amb.coste + 10 * amb.factor > amb.tope or prof > 4:
             return s + self.simple(amb, False)
         r = self.r.random()
-        amb.coste += 1
+        amb.coste += amb.factor
         if r < 0.35:
             return s + self.simple(amb, False)
         if r < 0.5:
@@ -309,10 +314,15 @@ class Generador:
             amb.contadores.append(c)
             cabeza = "mientras %s < %d" % (c, veces)
             if self.r.random() < 0.2:
+                # Evaluated on every turn.
+                amb.factor *= veces + 1
                 cabeza += " y %s" % self.cond(amb, 2)
-            return "\n".join([s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)] + cuerpo + [s + "}"])
+                amb.factor //= veces + 1
+            lineas = [s + "%s = 0" % c, s + cabeza + " {", s + "  %s = %s + 1" % (c, c)]
+            return "\n".join(lineas + cuerpo + [s + "}"])
         if r < 0.82:
-            var = self.r.choice(["it%d" % self.r.randint(1, 3)] + [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados])
+            propias = [n for n, t in amb.locales.items() if t == "num" and n not in amb.reservados]
+            var = self.r.choice(["it%d" % self.r.randint(1, 3)] + propias)
             listas = [(l, n) for l, n in self.listas_fijas.items()] + [(l, n) for l, n in amb.tamanos.items()]
             if listas and self.r.random() < 0.5:
                 lista, tam = self.r.choice(listas)
@@ -324,7 +334,9 @@ class Generador:
             if self.r.random() < 0.4:
                 linea += " donde %s %% %d = %d" % (var, self.r.randint(2, 4), self.r.randint(0, 1))
             amb.bucles += 1
+            amb.recorridas.append(lista)
             cuerpo = self.cuerpo(amb, prof, s, tam + 1)
+            amb.recorridas.pop()
             amb.bucles -= 1
             return "\n".join([s + linea + " {"] + cuerpo + [s + "}"])
         if r < 0.88 and amb.bucles:
@@ -355,11 +367,13 @@ class Generador:
             if t == "lis":
                 lit, tam = self.lista_literal(amb)
                 amb.tamanos[v] = max(amb.tamanos.get(v, 0), tam)
+                amb.minimos[v] = min(amb.minimos.get(v, tam), tam)
                 return "%s = %s" % (v, lit)
             if t == "ent":
                 return "%s = %s" % (v, self.ente_en_metodo(amb))
         if r < 0.55:
             listas = [n for n, t in amb.locales.items() if t == "lis"] + self.bolsas
+            listas = [n for n in listas if n not in amb.recorridas]
             if listas:
                 l = self.r.choice(listas)
                 x = self.r.choice([self.num(amb, 2), self.txt(amb, 2), "cierto"])
@@ -370,6 +384,10 @@ class Generador:
                     return "t_ = %s.anadir(%s)" % (l, x if not x.startswith(("-", '"', "'", "(", "<")) else "x_")
                 if m < 0.75 and not x.startswith(("-", "'", "(", "<")):
                     return "%s.anadir %s" % (l, x)
+                if l in amb.minimos:
+                    amb.minimos[l] = max(0, amb.minimos[l] - amb.factor)
+                else:
+                    self.tamano_bolsa[l] = 0
                 return "%s.eliminar %s" % (l, self.argumento(amb))
         if r < 0.65:
             c = self.llamada(amb, self.r.choice(["num", "txt", "nada"]), en_sentencia=True)
@@ -384,16 +402,17 @@ class Generador:
             e = self.r.choice(entes)
             nums = [m for m, t in self.entes[e].items() if t == "num"]
             ms = list(self.metodos_ente.get(e, {}).values())
-            ms = [m for m in ms if amb.coste + m.coste * amb.factor < PRESUPUESTO]
+            ms = [m for m in ms if amb.coste + m.coste * amb.factor < amb.tope]
             if ms and self.r.random() < 0.6:
                 m = self.r.choice(ms)
-                amb.coste += m.coste + 1
+                amb.coste += (m.coste + 1) * amb.factor
                 if "x_" in amb.locales and self.r.random() < 0.5:
                     return "x_ = %s.%s" % (e, m.nombre)
                 return "%s.%s" % (e, m.nombre)
             if nums:
                 return "%s.%s = %s" % (e, self.r.choice(nums), self.num(amb, 2))
-        if r < 0.85 and amb.con_padre:
+        if r < 0.85 and amb.padre and amb.coste + amb.padre.coste * amb.factor < amb.tope:
+            amb.coste += (amb.padre.coste + 1) * amb.factor
             return "..."
         if r < 0.87 and not uno:
             # A method literal runs when the local that holds it is read.
@@ -421,7 +440,7 @@ class Generador:
 
     # --- methods ------------------------------------------------------------------------
 
-    def metodo(self, nombre, miembros=None, con_padre=False, params=None, rango=None):
+    def metodo(self, nombre, miembros=None, padre=None, params=None, rango=None, tope=PRESUPUESTO):
         """The text of a method and its Metodo."""
         if rango is None:
             self.n += 1
@@ -429,12 +448,13 @@ class Generador:
         self.rango = rango
         if params is None:
             params = [self.nombre("p") for _ in range(self.r.randint(0, 3))]
-        locs = {self.nombre("v"): self.r.choice(["num", "num", "txt", "lis", "bol", "ent"]) for _ in range(self.r.randint(0, 4))}
+        tipos = ["num", "num", "txt", "lis", "bol", "ent"]
+        locs = {self.nombre("v"): self.r.choice(tipos) for _ in range(self.r.randint(0, 4))}
         locs["t_"] = "any"
         locs["x_"] = "any"
         contadores = [self.nombre("k") for _ in range(self.r.randint(0, 2))]
         # A local is seen by the expressions that follow its first assignment.
-        amb = Ambito({"t_": "any", "x_": "any"}, params, miembros, con_padre)
+        amb = Ambito({"t_": "any", "x_": "any"}, params, miembros, padre, tope)
         for c in contadores:
             amb.locales[c] = "num"
         amb.contadores = list(contadores)
@@ -456,7 +476,7 @@ class Generador:
                 iniciales.append("  %s = %s" % (v, self.texto_literal()))
             elif t == "lis":
                 lit, tam = self.lista_literal(amb)
-                amb.tamanos[v] = tam
+                amb.tamanos[v] = amb.minimos[v] = tam
                 iniciales.append("  %s = %s" % (v, lit))
             elif t == "ent":
                 iniciales.append("  %s = %s" % (v, self.ente_en_metodo(amb)))
@@ -466,9 +486,13 @@ class Generador:
         if params and not cabeza and self.r.random() < 0.5:
             lineas.append("  " + ", ".join("$" + p for p in params))
         elif params and not cabeza:
-            lineas.append("  %s %s" % (self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros", ", ".join(params)))
+            palabra = self.r.choice(["parametros", "parametro"]) if len(params) == 1 else "parametros"
+            lineas.append("  %s %s" % (palabra, ", ".join(params)))
         lineas.append("  %s %s" % (self.r.choice(["locales", "local"]), ", ".join(todos)))
         self.cabeza_hecha = len(lineas) + len(iniciales)  # where the body starts
+        if nombre != "main" and self.r.random() < 0.04:
+            # An error in a method called from others: every caller goes on.
+            cuerpo.insert(self.r.choice([0, len(cuerpo)]), "  " + self.error_en_ejecucion())
         lineas += iniciales + cuerpo + ["}"]
         tipo = self.r.choice(["num", "num", "txt", "nada"])
         if tipo == "num":
@@ -497,6 +521,7 @@ class Generador:
                 self.listas_fijas[n] = tam
             else:
                 self.bolsas.append(n)
+                self.tamano_bolsa[n] = tam  # at least, while nothing is removed
             self.modulo[n] = "lisd"
             return "%s %s" % (n, lit)
         if r < 0.45 and self.modulo:
@@ -518,8 +543,9 @@ class Generador:
             viejo = self.r.choice(self.metodos)
             # Its body may call only the methods before it, not itself.
             self.metodos = [x for x in self.metodos if x is not viejo]
-            texto, m = self.metodo(viejo.nombre, con_padre=True, params=viejo.params, rango=viejo.rango)
-            m.coste += viejo.coste
+            # The methods that call it counted its old cost: the new one stays within it.
+            texto, m = self.metodo(viejo.nombre, padre=viejo, params=viejo.params, rango=viejo.rango,
+                                   tope=max(20, viejo.coste))
             m.tipo = viejo.tipo if viejo.tipo == m.tipo else "nada"
             self.metodos.append(m)
             return texto
@@ -551,8 +577,7 @@ class Generador:
             heredados = list(metodos)
             if heredados and self.r.random() < 0.5:
                 nombre = self.r.choice(heredados)
-                texto, met = self.metodo(nombre, miembros=miembros, con_padre=True, params=[], rango=rango)
-                met.coste += metodos[nombre].coste
+                texto, met = self.metodo(nombre, miembros=miembros, padre=metodos[nombre], params=[], rango=rango)
             else:
                 nombre = self.nombre("f")
                 texto, met = self.metodo(nombre, miembros=miembros, params=[], rango=rango)
@@ -579,13 +604,21 @@ class Generador:
 
     def limite(self):
         """Declarations and a statement of main that take the program to a limit."""
-        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno", "listas_anidadas", "entes_llenos"])
+        que = self.r.choice(["recursion", "sin_fin", "anidamiento", "parentesis", "lista_llena", "texto_lleno",
+                             "listas_anidadas", "entes_llenos", "designaciones"])
+        if que == "designaciones":
+            # Values of list methods whose lists an entity keeps: the table fills up.
+            self.solo_descartado = True
+            metodo = ("lleno_d_ {\n  locales i, e, x\n  i = 0\n  mientras i < %d {\n    i = i + 1\n"
+                      "    e = [a <i>]\n    x = <e.a.contiene>\n  }\n  = i\n}" % self.r.randint(32505, 32520))
+            return [metodo], "lleno_d_"
         if que == "entes_llenos":
             self.solo_descartado = True
             return [], "x_ = <>\n  mientras cierto { t_ = [a 1]; t_ = x_.anadir(t_) }"
         if que == "recursion":
             self.solo_descartado = True
-            return ["rec_ $n {\n  si n < 1: devolver 0\n  = 1 + rec_(n - 1)\n}"], "rec_(%d)" % self.r.randint(9985, 10010)
+            rec = "rec_ $n {\n  si n < 1: devolver 0\n  = 1 + rec_(n - 1)\n}"
+            return [rec], "rec_(%d)" % self.r.randint(9985, 10010)
         if que == "sin_fin":
             self.solo_descartado = True
             return ["sinfin_ $n { = sinfin_(n + 1) }"], "sinfin_(0)"
