@@ -195,18 +195,7 @@ void capturar(std::string* out, std::string* err) {
     fin = fin_libre();
 }
 
-void texto_destruido(int ref) {
-    if (!visible()) return;
-    txt("    >> Texto ");
-    num(ref);
-    txt(" destruido\n");
-}
-
-void ente_destruido(int ref) {
-    if (!visible()) return;
-    txt("      >> Ente ");
-    num(ref);
-    txt(" destruido\n");
-}
+Aviso aviso_texto_destruido = nullptr;
+Aviso aviso_ente_destruido = nullptr;
 
 }  // namespace salida

@@ -12,13 +12,28 @@
 namespace salida {
 
 // The free part of the buffer. When the output is captured or discarded, the free part is
-// kept empty so that every write takes the slow path, which knows where to put it.
+// kept empty so that every write takes the slow path, which knows where to put it. Only this
+// layer's inline writers use them.
 extern char* pos;
 extern char* fin;
 
-// Counts the flushes, so that a caller can tell whether what it wrote since a position of
-// the buffer is still there (the stack dump keeps copies of its lines).
+// Counts the flushes, so that a Tramo can tell whether it is still whole in the buffer.
 extern unsigned long num_volcados;
+
+// What is written from its creation on, readable while it stays whole in the buffer: the
+// caches of the trace keep copies of the lines they wrote so.
+class Tramo {
+  public:
+    Tramo() : inicio(pos), volcados(num_volcados) {}
+    // False when a flush took part of it out of the buffer.
+    bool entero() const { return volcados == num_volcados; }
+    const char* datos() const { return inicio; }
+    size_t largo() const { return static_cast<size_t>(pos - inicio); }
+
+  private:
+    const char* inicio;
+    unsigned long volcados;
+};
 // True when writes land in the buffer (not captured by a test, not discarded).
 extern bool escritura_directa;
 inline bool directa() {
@@ -108,9 +123,17 @@ void err_num(long n);
 // is: for the last words of a run whose memory ran out.
 void err_directo(const char* s, size_t n);
 
-// The lines printed when a text or an entity is destroyed.
-void texto_destruido(int ref);
-void ente_destruido(int ref);
+// A text or an entity destroyed is announced here; the printing layer installs what prints
+// its line, and nothing is printed before it does.
+using Aviso = void (*)(int ref);
+extern Aviso aviso_texto_destruido;
+extern Aviso aviso_ente_destruido;
+inline void texto_destruido(int ref) {
+    if (aviso_texto_destruido) aviso_texto_destruido(ref);
+}
+inline void ente_destruido(int ref) {
+    if (aviso_ente_destruido) aviso_ente_destruido(ref);
+}
 
 // Tests redirect both streams into strings; null restores the real streams.
 void capturar(std::string* out, std::string* err);

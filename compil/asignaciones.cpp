@@ -6,42 +6,26 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::es_palabra_en;
-using generador::fallar;
-using generador::fallar_si_no_hay;
 using generador::Ubicacion;
 
 namespace {
 
-// The access to the first name of a statement: locals come before parameters here.
-void acceso_primero(Compilador& c, int id) {
-    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kLocalesPrimero);
-    switch (u.tabla) {
-        case Ubicacion::kLocal:
-            return emitir(c, ACC_LOCAL, u.posicion);
-        case Ubicacion::kParametro:
-            return emitir(c, ACC_PARAMETRO, u.posicion);
-        case Ubicacion::kNinguna:
-            return emitir(c, ACC_IDENTIFICADOR, id);
-    }
+// The first name of a statement is looked for among the locals first; a member after a dot
+// is always reached by its name.
+Ubicacion ubicacion(Compilador& c, int id, bool primero) {
+    return primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
+                   : Ubicacion{Ubicacion::kNinguna, 0};
 }
 
 void acceso(Compilador& c, int id, bool primero) {
-    if (primero) return acceso_primero(c, id);
+    if (primero) return generador::emitir_en(c, id, ubicacion(c, id, true), generador::kCargar);
     emitir(c, ACC_DATO, id);
 }
 
 void asignar(Compilador& c, int id, bool primero, int n_subas) {
-    const Ubicacion u = primero ? generador::ubicar(c, id, generador::Orden::kLocalesPrimero)
-                                : Ubicacion{Ubicacion::kNinguna, 0};
-    switch (u.tabla) {
-        case Ubicacion::kLocal:
-            return emitir(c, ACC_ASIGNAR_LOCAL, u.posicion);
-        case Ubicacion::kParametro:
-            return emitir(c, ACC_ASIGNAR_PARAMETRO, u.posicion);
-        case Ubicacion::kNinguna:
-            return emitir(c, n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR, id);
-    }
+    const generador::Instrucciones asignaciones{ACC_ASIGNAR_LOCAL, ACC_ASIGNAR_PARAMETRO,
+                                                n_subas ? ACC_ASIGNAR_DATO : ACC_ASIGNAR};
+    generador::emitir_en(c, id, ubicacion(c, id, primero), asignaciones);
 }
 
 bool es_terminador_llamada(char ch) {
@@ -52,22 +36,15 @@ bool es_terminador_llamada(char ch) {
 bool llamada(Compilador& c, int id, bool primero) {
     acceso(c, id, primero);
     int n_p = 0;
-    bool parentesis = *c.fuente == '(';
-    if (parentesis) ++c.fuente;
-    while (!es_terminador_llamada(*c.fuente)) {
-        c.c_espacio();
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
-        ++n_p;
-        c.c_espacio();
-        if (*c.fuente == ',') ++c.fuente;
-    }
+    bool parentesis = c.fuente.tomar('(');
+    while (!es_terminador_llamada(*c.fuente))
+        if (!generador::argumento(c, n_p)) return false;
     if (parentesis) {
-        if (*c.fuente != ')') return fallar(c, "Par\xE9ntesis no acabados");
-        ++c.fuente;
+        if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
         c.c_espacio();
         char ch = *c.fuente;
         if (ch != ':' && ch != ';' && ch != '\n' && ch != '#')
-            return fallar(c, "Texto extra tras llamada a un m\xE9todo");
+            return c.fallar("Texto extra tras llamada a un m\xE9todo");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, n_p);
     return true;
@@ -78,47 +55,52 @@ bool nombrada(Compilador& c, int id) {
     c.c_espacio();
     bool primero = true;
     int n_subas = 0;
-    while (*c.fuente == '.') {
-        ++c.fuente;
+    while (c.fuente.tomar('.')) {
         int siguiente = c.c_nuevo_identificador();
         if (siguiente == Compilador::kSinIdentificador)
-            return fallar(c, "Identificador inv\xE1lido");
+            return c.fallar("Identificador inv\xE1lido");
         acceso(c, id, primero);
         ++n_subas;
         c.c_espacio();
         primero = false;
         id = siguiente;
     }
-    if (*c.fuente != '=') return llamada(c, id, primero);
-    ++c.fuente;
+    if (!c.fuente.tomar('=')) return llamada(c, id, primero);
     c.c_espacios();
-    if (!c.m_expresion()) return fallar_si_no_hay(c, "Error en asignaci\xF3n");
+    if (!c.m_expresion()) return c.fallar("Error en asignaci\xF3n", Peso::kExplicacion);
     asignar(c, id, primero, n_subas);
     return true;
 }
 
 // Whether the statement takes the named form: after the words and dots at its start and
 // the blanks after them stands "=", a double quote or a word character.
-bool forma_nombrada(const char* f) {
-    while (es_palabra_en(f) || *f == '.') ++f;
-    while (*f == ' ' || *f == '\t') ++f;
-    return *f == '=' || *f == '"' || es_palabra_en(f);
+bool forma_nombrada(Cursor f) {
+    while (f.en_palabra() || *f == '.') f.avanzar();
+    while (*f == ' ' || *f == '\t') f.avanzar();
+    return *f == '=' || *f == '"' || f.en_palabra();
 }
 
 }  // namespace
 
+bool generador::argumento(Compilador& c, int& n) {
+    c.c_espacio();
+    if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
+    ++n;
+    c.c_espacio();
+    c.fuente.tomar(',');
+    return true;
+}
+
 bool generador::sentencia_padre(Compilador& c) {
-    while (*c.fuente == '.') ++c.fuente;
+    c.fuente.pasar_todos('.');
     emitir(c, ACC_LLAMAR_PADRE);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     return true;
 }
 
-bool generador::sentencia_resultado(Compilador& c) {
-    bool fin = *c.fuente != '=';
-    c.fuente += fin ? 8 : 1;
+bool generador::sentencia_resultado(Compilador& c, bool fin) {
     c.c_espacios();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error al devolver");
+    if (!c.m_condicion()) return c.fallar("Error al devolver", Peso::kExplicacion);
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
     if (fin) {
         // The selectors of the open "segun" statements would stay behind for the caller.
@@ -135,7 +117,7 @@ bool generador::sentencia_simple(Compilador& c) {
     }
     if (!c.m_expresion()) {
         // Replaces whatever the expression left.
-        return fallar(c, *c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
+        return c.fallar(*c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
     }
     emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
     return true;

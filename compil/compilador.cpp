@@ -8,13 +8,9 @@
 #include <cstring>
 
 #include "base/globales.h"
-#include "base/salida.h"
+#include "impresion/informe.h"
 
 namespace {
-
-const char kCapacidadAgotada[] = "Capacidad agotada.";
-const char kAnidamientoExcesivo[] = "Anidamiento excesivo.";
-const char kMarcaInforme[] = "()";  // a file failed and its report is printed
 
 constexpr int kLetrasLinea = 58;
 constexpr size_t kMaxNombreFichero = 255;
@@ -66,23 +62,23 @@ Carga cargar(const char* nombre, std::string& texto, long& leidos) {
     return resultado;
 }
 
-// One inclusion item, at the word "requiere".
+// One inclusion item, after the word "requiere".
 void requiere(Compilador& c) {
-    c.fuente += 8;
     c.c_espacio();
-    if (*c.fuente != '"') {
-        c.error("Nombre de fichero incorrecto");
+    if (!c.fuente.tomar('"')) {
+        c.fallar("Nombre de fichero incorrecto");
         return;
     }
-    ++c.fuente;
     std::string nombre;
-    while (nombre.size() < kMaxNombreFichero && *c.fuente && *c.fuente != '"' && *c.fuente != '\n')
-        nombre += *c.fuente++;
-    if (*c.fuente != '"') {
-        c.error("Nombre de fichero incorrecto");
+    while (nombre.size() < kMaxNombreFichero && !c.fuente.al_final() && *c.fuente != '"' &&
+           *c.fuente != '\n') {
+        nombre += *c.fuente;
+        c.fuente.avanzar();
+    }
+    if (!c.fuente.tomar('"')) {
+        c.fallar("Nombre de fichero incorrecto");
         return;
     }
-    ++c.fuente;
     c.compilar_fichero(nombre.c_str());
 }
 
@@ -110,13 +106,10 @@ void entrar_dato(Compilador& c, Dato* d, bool ente_creado) {
 
 }  // namespace
 
-Compilador::Compilador(Modulo& m) : modulo(m) {
-    error("");
-}
+Compilador::Compilador(Modulo& m) : modulo(m) {}
 
 void Compilador::compilar_fichero(const char* nombre) {
-    const char* fuente_previa = fuente;
-    const int linea_previa = linea;
+    const Cursor::Marca al_incluir = fuente.marca();
     if (ficheros == kMaxFicheros) return;
     std::string fichero_previo = fichero;
     fichero = nombre;
@@ -126,40 +119,37 @@ void Compilador::compilar_fichero(const char* nombre) {
     Carga carga = cargar(nombre, texto, leidos);
     if (carga != Carga::kNoAbierto && ++ficheros_leidos > kMaxFicherosLeidos) {
         // Reported by the includer, at the inclusion that asked for one file too many.
-        error(kCapacidadAgotada);
+        Capacidad::agotar();
     } else if (carga == Carga::kDemasiadoGrande) {
-        fuente = texto.c_str();
-        linea = 1;
-        error("Fichero demasiado grande.");
+        fuente.empezar(texto.c_str());
+        fallar("Fichero demasiado grande.");
         informar(texto.c_str());
-        error(kMarcaInforme);
+        error.informado();
     } else if (carga == Carga::kLeido) {
-        fuente = texto.c_str();
-        linea = 1;
-        if (leidos > 0 && !compilar(texto.c_str())) error(kMarcaInforme);
+        fuente.empezar(texto.c_str());
+        if (leidos > 0 && !compilar(texto.c_str())) error.informado();
     }
     --ficheros;
     fichero = fichero_previo;
-    fuente = fuente_previa;
-    linea = linea_previa;
+    fuente.volver(al_incluir);
 }
 
 bool Compilador::compilar(const char* f) {
-    fuente = f;
+    fuente.empezar(f);
     const char* origen = f;
     // Each file adds its own "este"; lookups by name find the first one.
     identificadores.crear("este");
     while (!hay_error()) {
         c_separador();
-        if (!*fuente) break;
-        if (c_es_palabra("requiere", 8)) {
+        if (fuente.al_final()) break;
+        if (fuente.tomar_palabra("requiere")) {
             requiere(*this);
             continue;
         }
         bool ente_creado = false;
         Dato* d = c_dato(&ente_creado);
         if (!d) {
-            if (!hay_error()) error("Se esperaba la declaraci\xF3n de un dato.");
+            fallar("Se esperaba la declaraci\xF3n de un dato.", Peso::kExplicacion);
             break;
         }
         entrar_dato(*this, d, ente_creado);
@@ -169,62 +159,18 @@ bool Compilador::compilar(const char* f) {
     return !hay_error();
 }
 
-void Compilador::tomar_capacidad() {
-    if (Capacidad::tomar() && error_buffer != kMarcaInforme) error_buffer = kCapacidadAgotada;
-}
-
-void Compilador::error(const char* str) {
-    tomar_capacidad();
-    if (error_buffer == kMarcaInforme) return;
-    bool definitivo = error_buffer == kCapacidadAgotada || error_buffer == kAnidamientoExcesivo;
-    if (definitivo && strcmp(str, kMarcaInforme) != 0) return;
-    error_buffer = str;
-}
-
-bool Compilador::hay_error() const {
-    return !error_buffer.empty() || Capacidad::agotada;
-}
-
 bool Compilador::entrar_nivel() {
-    if (anidamiento >= kMaxAnidamiento) {
-        error(kAnidamientoExcesivo);
-        return false;
-    }
+    if (anidamiento >= kMaxAnidamiento) return fallar("Anidamiento excesivo.", Peso::kDefinitivo);
     ++anidamiento;
     return true;
 }
 
 void Compilador::informar(const char* origen) {
-    tomar_capacidad();
-    if (error_buffer == kMarcaInforme) {
-        salida::txt(
-            "(en fichero inclu\xED"
-            "do en \"");
-        salida::txt(fichero.c_str());
-        salida::txt("\", linea ");
-        salida::num(linea);
-        salida::txt(")\n");
-        return;
-    }
-    const char* fin_texto = origen + strlen(origen);
-    const char* p = fuente;
-    if (p < origen || p > fin_texto) p = fin_texto;
-    const char* inicio = p;
-    while (inicio > origen && inicio[-1] != '\n') --inicio;
-    const char* fin = p;
-    while (*fin && *fin != '\n') ++fin;
-
-    salida::txt("Error en \"");
-    salida::txt(fichero.c_str());
-    salida::txt("\", linea ");
-    salida::num(linea);
-    salida::txt(":\n");
-    salida::txt(inicio, static_cast<size_t>(fin - inicio));
-    salida::car('\n');
-    for (const char* q = inicio; q < p; ++q) salida::car(*q == '\t' ? '\t' : ' ');
-    salida::txt("^\n");
-    salida::txt(error_buffer.c_str());
-    salida::car('\n');
+    if (error.estado() == ErrorCompilacion::Estado::kInformado)
+        imprimir_inclusion_fallida(fichero.c_str(), fuente.linea());
+    else
+        imprimir_error_compilacion(fichero.c_str(), fuente.linea(), origen, fuente.posicion(),
+                                   error.mensaje().c_str());
 }
 
 int Compilador::nueva_linea(const char* txt) {
@@ -233,7 +179,7 @@ int Compilador::nueva_linea(const char* txt) {
     while (n < static_cast<size_t>(kLetrasLinea) && txt[n] && !strchr("\n#:;", txt[n])) ++n;
     int numero = modulo.meter_linea(txt, n);
     if (numero < 0) {
-        error(kCapacidadAgotada);
+        Capacidad::agotar();
         return 0;
     }
     return numero;

@@ -9,6 +9,8 @@
 #include "base/ente.h"
 #include "base/metodo.h"
 #include "base/modulo.h"
+#include "compil/cursor.h"
+#include "compil/error_compilacion.h"
 #include "compil/metodo_en_curso.h"
 
 class Compilador {
@@ -31,23 +33,24 @@ class Compilador {
     // The outcome is in hay_error(); a missing file compiles nothing and sets no message.
     void compilar_fichero(const char* nombre);
     bool compilar(const char* f);  // true when no error is set at the end
-    // Replaces the message, except that "Capacidad agotada." and "Anidamiento excesivo."
-    // give way only to the report marker "()".
-    void error(const char* str);
-    // A refusal recorded in Capacidad counts as an error; the report turns it into the
-    // message "Capacidad agotada.".
-    bool hay_error() const;
+    // Sets the message as its weight allows (compil/error_compilacion.h); false, for
+    // "return c.fallar(...)".
+    bool fallar(const char* mensaje, Peso peso = Peso::kPropio) {
+        error.fallar(mensaje, peso);
+        return false;
+    }
+    bool hay_error() { return error.hay(); }
     int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
     bool entrar_nivel();
     void salir_nivel() { --anidamiento; }
 
-    // Scanning (compil/escaner.cpp).
-    void c_espacio();
-    void c_espacios();
-    bool c_separador();  // whether a separator was passed or a "{" follows
-    bool c_es_palabra(const char* txt, int len);
+    // Scanning (compil/cursor.h, compil/escaner.cpp).
+    void c_espacio() { fuente.saltar(Blancos::kLinea); }
+    void c_espacios() { fuente.saltar(Blancos::kTodos); }
+    // Whether a separator was passed or a "{" follows.
+    bool c_separador() { return fuente.saltar(Blancos::kSeparadores); }
     int c_identificador();        // a name already known, or kSinIdentificador
     int c_nuevo_identificador();  // a name, entered when new, or kSinIdentificador
     int c_texto();                // a string literal's new text, or kSinTexto
@@ -80,8 +83,7 @@ class Compilador {
 
     // Scanning state, shared by every scanner and code generator.
     std::string fichero;
-    const char* fuente = nullptr;
-    int linea = 0;
+    Cursor fuente;  // the scanning position in the current file, and its line
     int ficheros = 0;
     int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
     Ente* ente = nullptr;     // the entity whose body is being compiled
@@ -93,9 +95,8 @@ class Compilador {
 
   private:
     void informar(const char* origen);  // prints the error report
-    void tomar_capacidad();             // a recorded refusal becomes the message
 
-    std::string error_buffer;
+    ErrorCompilacion error;
 };
 
 // Gives a field a value for as long as it lives, then puts back what the field held.
@@ -128,17 +129,3 @@ class Nivel {
     Compilador& comp;
     bool dentro;
 };
-
-// Character classes of the source language.
-inline bool es_letra(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-inline bool es_digito(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-inline bool es_caracter_palabra(unsigned char c) {
-    return es_letra(c) || es_digito(c) || c == '_' || c == 0xF1 || c == 0xD1;
-}
-inline bool es_blanco_total(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}

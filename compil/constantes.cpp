@@ -18,12 +18,12 @@ void abandonar(Dato* d) {
 bool c_lista(Compilador& c, Dato& d) {
     Nivel nivel(c);
     if (!nivel) return false;
-    ++c.fuente;
+    c.fuente.avanzar();  // the "<"
     Lista* lista = listas.crear();
     if (!lista) return false;
     d.tipo(TIPO_LISTA);
     d.valor(lista->referencia());
-    while (*c.fuente && *c.fuente != '>') {
+    while (!c.fuente.al_final() && *c.fuente != '>') {
         c.c_espacios();
         Dato* elemento = new Dato(0);
         if (!c.c_tipo(*elemento).compilada) {
@@ -32,12 +32,10 @@ bool c_lista(Compilador& c, Dato& d) {
         }
         if (!lista->meter(elemento)) return false;  // a full list: Capacidad has the refusal
         c.c_espacios();
-        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
-            if (elemento->tipo() != TIPO_ENTERO) {
-                c.error("S\xF3lo se permiten rangos con enteros.\n");
-                return false;
-            }
-            while (*c.fuente == '.') ++c.fuente;
+        if (c.fuente.hay("..")) {
+            if (elemento->tipo() != TIPO_ENTERO)
+                return c.fallar("S\xF3lo se permiten rangos con enteros.\n");
+            c.fuente.pasar_todos('.');
             c.c_espacios();
             Dato* limite = new Dato(0);
             if (!c.c_tipo(*limite).compilada) {
@@ -45,7 +43,7 @@ bool c_lista(Compilador& c, Dato& d) {
                 return false;
             }
             if (limite->tipo() != TIPO_ENTERO) {
-                c.error("S\xF3lo se permiten rangos con enteros.\n");
+                c.fallar("S\xF3lo se permiten rangos con enteros.\n");
                 abandonar(limite);
                 return false;
             }
@@ -59,59 +57,58 @@ bool c_lista(Compilador& c, Dato& d) {
             }
             c.c_espacios();
         }
-        if (*c.fuente == ',' || *c.fuente == ':') {
-            ++c.fuente;
+        if (c.fuente.tomar(',') || c.fuente.tomar(':')) {
             c.c_espacios();
-        } else if (*c.fuente != '>') {
-            c.error("Falta separador en la lista.\n");
-            return false;
-        }
+        } else if (*c.fuente != '>')
+            return c.fallar("Falta separador en la lista.\n");
     }
-    if (!*c.fuente) {
-        c.error("Lista no acabada correctamente.");
-        return false;
-    }
-    ++c.fuente;
+    if (!c.fuente.tomar('>')) return c.fallar("Lista no acabada correctamente.");
     return true;
 }
 
 // A reference to a datum declared before, in the module or in the entity being compiled,
 // with its member chain.
 bool c_referencia(Compilador& c, Dato& d) {
-    const char* inicio = c.fuente;
+    const Cursor::Marca inicio = c.fuente.marca();
     int id = c.c_identificador();
     if (id == Compilador::kSinIdentificador) {
-        c.fuente = inicio;
+        c.fuente.volver_sin_lineas(inicio);
         return false;
     }
     Dato* dato = &c.modulo[id];
     if (dato == &Dato::null() && c.ente) dato = &(*c.ente)[id];
     if (dato == &Dato::null()) {
-        c.fuente = inicio;
+        c.fuente.volver_sin_lineas(inicio);
         return false;
     }
     for (;;) {
         c.c_espacios();
-        if (c.fuente[0] != '.' || c.fuente[1] == '.') break;
-        if (dato->tipo() != TIPO_ENTE) {
-            c.error("El operador . requiere un ente.\n");
-            return false;
-        }
-        ++c.fuente;
+        if (*c.fuente != '.' || c.fuente.hay("..")) break;
+        if (dato->tipo() != TIPO_ENTE) return c.fallar("El operador . requiere un ente.\n");
+        c.fuente.avanzar();  // the "."
         int miembro = c.c_identificador();
-        if (miembro == Compilador::kSinIdentificador) {
-            c.error("M\xE9todo desconocido.\n");
-            return false;
-        }
+        if (miembro == Compilador::kSinIdentificador) return c.fallar("M\xE9todo desconocido.\n");
         Dato& siguiente = entes[dato->valor()][miembro];
-        if (&siguiente == &Dato::null()) {
-            c.error("El ente no contiene este dato.\n");
-            return false;
-        }
+        if (&siguiente == &Dato::null()) return c.fallar("El ente no contiene este dato.\n");
         dato = &siguiente;
     }
     d.asignar(*dato);
     return true;
+}
+
+// An entity or method literal, compiled into its store: the datum designates it; null when
+// the literal failed, which si_falla explains if nothing else did.
+template <class T>
+Compilador::Constante designar(Compilador& c, Dato& d, const T* literal, TipoDato tipo,
+                               const char* si_falla) {
+    if (!literal) {
+        c.fallar(si_falla, Peso::kExplicacion);
+        return Compilador::Constante{false, false};
+    }
+    d.tipo(tipo);
+    d.valor(literal->referencia());
+    // An entity literal makes a new entity, which the caller merges or destroys.
+    return Compilador::Constante{true, tipo == TIPO_ENTE};
 }
 
 }  // namespace
@@ -127,7 +124,7 @@ Dato* Compilador::c_dato(bool* ente_creado) {
         c_separador();
         return d;
     }
-    if (!hay_error()) error("Contenido del dato desconocido.\n");
+    fallar("Contenido del dato desconocido.\n", Peso::kExplicacion);
     delete d;
     return nullptr;
 }
@@ -139,40 +136,28 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
     const unsigned char c = static_cast<unsigned char>(*fuente);
 
     if (es_digito(c)) {
-        uint16_t v = 0;
-        while (es_digito(static_cast<unsigned char>(*fuente)))
-            v = static_cast<uint16_t>(v * 10 + (*fuente++ - '0'));
+        int16_t v = 0;
+        const bool entero = fuente.numero(v, false);
         d.tipo(TIPO_ENTERO);
-        d.valor(static_cast<int16_t>(v));
-        if (es_caracter_palabra(static_cast<unsigned char>(*fuente))) {
-            error("N\xFAmero incorrecto.");
+        d.valor(v);
+        if (!entero) {
+            fallar("N\xFAmero incorrecto.");
             return fallida;
         }
         return valor;
     }
-    struct Palabra {
-        const char* txt;
-        int len;
-        TipoDato tipo;
-        int valor;
+    const auto es = [&d](TipoDato tipo, int v) {
+        d.tipo(tipo);
+        d.valor(v);
+        return true;
     };
-    static const Palabra palabras[] = {
-        {"entero", 6, TIPO_ENTERO, 0},
-        {"cierto", 6, TIPO_BOOLEANO, 1},
-        {"falso", 5, TIPO_BOOLEANO, 0},
-        {"booleano", 8, TIPO_BOOLEANO, 0},
-    };
-    for (const Palabra& p : palabras) {
-        if (c_es_palabra(p.txt, p.len)) {
-            fuente += p.len;
-            d.tipo(p.tipo);
-            d.valor(p.valor);
-            return valor;
-        }
-    }
+    if ((fuente.tomar_palabra("entero") && es(TIPO_ENTERO, 0)) ||
+        (fuente.tomar_palabra("cierto") && es(TIPO_BOOLEANO, 1)) ||
+        (fuente.tomar_palabra("falso") && es(TIPO_BOOLEANO, 0)) ||
+        (fuente.tomar_palabra("booleano") && es(TIPO_BOOLEANO, 0)))
+        return valor;
     if (c == '<') return c_lista(*this, d) ? valor : fallida;
-    if (c_es_palabra("texto", 5)) {
-        fuente += 5;
+    if (fuente.tomar_palabra("texto")) {
         Texto* t = textos.crear();
         if (!t) return fallida;
         d.tipo(TIPO_TEXTO);
@@ -182,35 +167,20 @@ Compilador::Constante Compilador::c_tipo(Dato& d) {
     if (c == '"' || c == '\'') {
         int t = c_texto();
         if (t == kSinTexto) {
-            error("Cadena no terminada.");
+            fallar("Cadena no terminada.");
             return fallida;
         }
         d.tipo(TIPO_TEXTO);
         d.valor(t);
         return valor;
     }
-    if (c == '[' || c_es_palabra("es", 2)) {
+    if (c == '[' || fuente.hay_palabra("es")) {
         Nivel nivel(*this);
         if (!nivel) return fallida;
         RestaurarAlSalir<Ente*> exterior(ente);  // c_ente leaves its entity there
-        Ente* nuevo = c_ente();
-        if (!nuevo) {
-            if (!hay_error()) error("Error en definici\xF3n de ente.");
-            return fallida;
-        }
-        d.tipo(TIPO_ENTE);
-        d.valor(nuevo->referencia());
-        return Constante{true, true};
+        return designar(*this, d, c_ente(), TIPO_ENTE, "Error en definici\xF3n de ente.");
     }
-    if (c == '{' || c == '$' || c_es_palabra("con", 3)) {
-        Metodo* m = m_metodo();
-        if (!m) {
-            if (!hay_error()) error("Error en definici\xF3n de m\xE9todo.");
-            return fallida;
-        }
-        d.tipo(TIPO_METODO);
-        d.valor(m->referencia());
-        return valor;
-    }
+    if (c == '{' || c == '$' || fuente.hay_palabra("con"))
+        return designar(*this, d, m_metodo(), TIPO_METODO, "Error en definici\xF3n de m\xE9todo.");
     return c_referencia(*this, d) ? valor : fallida;
 }

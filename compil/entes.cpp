@@ -5,12 +5,6 @@
 
 namespace {
 
-// Inside a body the two letters e and s open a clause in any case.
-bool es_clausula(const char* p) {
-    return mayuscula_ascii(p[0]) == 'E' && mayuscula_ascii(p[1]) == 'S' &&
-           !es_caracter_palabra(static_cast<unsigned char>(p[2]));
-}
-
 // The ancestors after "es", separated by "+" or ","; in the headed shape also the "[" that
 // opens the body.
 bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
@@ -21,7 +15,7 @@ bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
         // A value that failed is no entity, and the test below reports it.
         const bool ente_creado = c.c_tipo(*antecesor).ente_creado;
         if (antecesor->tipo() != TIPO_ENTE) {
-            c.error("Se requiere heredar de un ente.");
+            c.fallar("Se requiere heredar de un ente.");
             antecesor->tipo(TIPO_BOOLEANO);  // what a failed value made stays in its store
             delete antecesor;
             return false;
@@ -31,16 +25,11 @@ bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
         delete antecesor;
         if (c.hay_error()) return false;
         c.c_espacios();
-        if (*c.fuente != '+' && *c.fuente != ',') break;
-        ++c.fuente;
+        if (!c.fuente.tomar('+') && !c.fuente.tomar(',')) break;
     }
     if (!conllave) {
         c.c_espacios();
-        if (*c.fuente != '[') {
-            c.error("Se requiere [");
-            return false;
-        }
-        ++c.fuente;
+        if (!c.fuente.tomar('[')) return c.fallar("Se requiere [");
         conllave = true;
     }
     return true;
@@ -50,20 +39,16 @@ bool c_herencia(Compilador& c, Ente& nuevo, bool& conllave) {
 
 Ente* Compilador::c_ente() {
     c_espacios();
-    bool conllave = false;
-    if (*fuente == '[') {
-        conllave = true;
-        ++fuente;
-    }
+    bool conllave = fuente.tomar('[');
     Ente* nuevo = entes.crear();
     if (!nuevo) return nullptr;
     ente = nuevo;
     nuevo->nuevo_dato(new Dato(TIPO_ENTE, nuevo->referencia(), identificadores["este"]));
 
-    while (*fuente && *fuente != ']') {
+    while (!fuente.al_final() && *fuente != ']') {
         c_separador();
-        if (es_clausula(fuente)) {
-            fuente += 2;
+        // Inside a body the two letters e and s open a clause in any case.
+        if (fuente.tomar_palabra("es", Caso::kCualquiera)) {
             if (!c_herencia(*this, *nuevo, conllave)) return nullptr;
             continue;
         }
@@ -72,10 +57,9 @@ Ente* Compilador::c_ente() {
         nuevo->nuevo_dato(d);
         if (hay_error()) return nullptr;  // a full entity
     }
-    if (!*fuente) {
-        error("Se esperaba signo ].\n");
+    if (!fuente.tomar(']')) {
+        fallar("Se esperaba signo ].\n");
         return nullptr;
     }
-    ++fuente;
     return nuevo;
 }

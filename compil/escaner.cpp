@@ -1,5 +1,5 @@
-// The lexical rules: blanks, comments, separators, keywords, identifiers and string
-// literals, read in place at fuente. Every line end passed is counted in linea.
+// Identifiers and string literals, read in place through the cursor (compil/cursor.h, which
+// also holds the blanks, comments, separators and keywords).
 #include <string>
 
 #include "base/globales.h"
@@ -9,116 +9,32 @@ namespace {
 
 constexpr int kLetrasIdentificador = 23;
 
-inline bool continuacion(const char* p) {
-    return p[0] == '\\' && p[1] == '\n';
-}
-
-// Reads the word at p: its first 23 characters go into buf, the rest is passed over.
-const char* leer_palabra(const char* p, char (&buf)[kLetrasIdentificador + 1]) {
-    int n = 0;
-    while (es_caracter_palabra(static_cast<unsigned char>(*p))) {
-        if (n < kLetrasIdentificador) buf[n++] = *p;
-        ++p;
-    }
-    buf[n] = 0;
-    return p;
-}
-
-bool empieza_identificador(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return es_caracter_palabra(u) && !es_digito(u);
+// Skips white space and reads the name there into buf; false, with the white space passed,
+// when no name starts there.
+bool leer_nombre(Cursor& f, char (&buf)[kLetrasIdentificador + 1]) {
+    f.saltar(Blancos::kTodos);
+    if (!f.en_palabra() || f.en_digito()) return false;
+    buf[f.leer_palabra(buf, kLetrasIdentificador)] = 0;  // the rest of the word is passed
+    return true;
 }
 
 }  // namespace
 
-void Compilador::c_espacio() {
-    for (;;) {
-        if (*fuente == ' ' || *fuente == '\t') {
-            ++fuente;
-        } else if (continuacion(fuente)) {
-            fuente += 2;
-            ++linea;
-        } else {
-            return;
-        }
-    }
-}
-
-void Compilador::c_espacios() {
-    for (;;) {
-        char c = *fuente;
-        if (es_blanco_total(static_cast<unsigned char>(c))) {
-            if (c == '\n') ++linea;
-            ++fuente;
-        } else if (c == '#') {
-            while (*fuente && *fuente != '\n') ++fuente;
-            if (!*fuente) return;
-            ++fuente;
-            ++linea;
-        } else if (continuacion(fuente)) {
-            fuente += 2;
-            ++linea;
-        } else {
-            return;
-        }
-    }
-}
-
-bool Compilador::c_separador() {
-    bool sep = false;
-    for (;;) {
-        char c = *fuente;
-        if (continuacion(fuente)) {
-            fuente += 2;
-            ++linea;
-        } else if (c == '#') {
-            while (*fuente && *fuente != '\n') ++fuente;
-            if (!*fuente) break;
-            ++fuente;
-            ++linea;
-            sep = true;
-        } else if (c == '\n') {
-            ++fuente;
-            ++linea;
-            sep = true;
-        } else if (c == ';' || c == ':') {
-            ++fuente;
-            sep = true;
-        } else if (es_blanco_total(static_cast<unsigned char>(c))) {
-            ++fuente;
-        } else {
-            break;
-        }
-    }
-    return *fuente == '{' || sep;
-}
-
-bool Compilador::c_es_palabra(const char* txt, int len) {
-    if (*fuente != txt[0]) return false;
-    for (int i = 0; i < len; ++i)
-        if (mayuscula_ascii(fuente[i]) != mayuscula_ascii(txt[i])) return false;
-    return !es_caracter_palabra(static_cast<unsigned char>(fuente[len]));
-}
-
 int Compilador::c_identificador() {
-    const char* inicio = fuente;
-    c_espacios();
-    if (!empieza_identificador(*fuente)) return kSinIdentificador;
+    const Cursor::Marca inicio = fuente.marca();
     char buf[kLetrasIdentificador + 1];
-    fuente = leer_palabra(fuente, buf);
+    if (!leer_nombre(fuente, buf)) return kSinIdentificador;
     int id = identificadores[buf];
     if (id == texto_inexistente.referencia()) {
-        fuente = inicio;
+        fuente.volver_sin_lineas(inicio);  // an unknown name is not read
         return kSinIdentificador;
     }
     return id;
 }
 
 int Compilador::c_nuevo_identificador() {
-    c_espacios();
-    if (!empieza_identificador(*fuente)) return kSinIdentificador;
     char buf[kLetrasIdentificador + 1];
-    fuente = leer_palabra(fuente, buf);
+    if (!leer_nombre(fuente, buf)) return kSinIdentificador;
     int id = identificadores[buf];
     if (id != texto_inexistente.referencia()) return id;
     Texto* nuevo = identificadores.crear(buf);
@@ -127,16 +43,14 @@ int Compilador::c_nuevo_identificador() {
 }
 
 int Compilador::c_texto() {
-    const char delimitador = *fuente++;
+    const char delimitador = *fuente;
+    fuente.avanzar();
     std::string buf;
     buf.reserve(128);
     bool terminado = false;
     // A line end inside a literal: passes it and the indentation that follows.
     auto saltar_blancos = [this]() {
-        while (es_blanco_total(static_cast<unsigned char>(*fuente))) {
-            if (*fuente == '\n') ++linea;
-            ++fuente;
-        }
+        while (es_blanco_total(static_cast<unsigned char>(*fuente))) fuente.avanzar();
     };
     while (!terminado) {
         char c = *fuente;
@@ -145,28 +59,24 @@ int Compilador::c_texto() {
             saltar_blancos();
             buf += ' ';
         } else if (c == delimitador) {
-            if (fuente[1] == delimitador) {
-                fuente += 2;
+            fuente.avanzar();
+            if (fuente.tomar(delimitador))
                 buf += delimitador;
-            } else {
-                ++fuente;
+            else
                 terminado = true;
-            }
         } else if (c == '\\') {
-            char s = *++fuente;
+            fuente.avanzar();
+            char s = *fuente;
             if (s == 0) break;
             if (s == '\n') {
                 saltar_blancos();
             } else {
-                ++fuente;
+                fuente.avanzar();
                 buf += (s == 'n' || s == '^') ? '\n' : s;
             }
-        } else if (c == '^') {
-            ++fuente;
-            buf += '\n';
         } else {
-            ++fuente;
-            buf += c;
+            fuente.avanzar();
+            buf += c == '^' ? '\n' : c;
         }
     }
     Texto* t = textos.crear(buf.c_str());

@@ -8,61 +8,44 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::es_palabra_en;
 
 namespace {
 
-// The action of the operator at f and its length, or -1 when none of the level is there.
-using Operador = int (*)(const char* f, int& largo);
+// The action of the operator at the position, which is passed; -1, passing nothing, when
+// none of the level stands there.
+using Operador = int (*)(Cursor& f);
 
-int operador_y(const char* f, int& largo) {
-    largo = 1;
-    return (*f == 'y' || *f == 'Y') && !es_palabra_en(f + 1) ? ACC_Y : -1;
+// "y" and "o" are words: "yo" is a name.
+int operador_y(Cursor& f) {
+    return f.tomar_palabra("y", Caso::kCualquiera) ? ACC_Y : -1;
 }
 
-int operador_o(const char* f, int& largo) {
-    largo = 1;
-    return (*f == 'o' || *f == 'O') && !es_palabra_en(f + 1) ? ACC_O : -1;
+int operador_o(Cursor& f) {
+    return f.tomar_palabra("o", Caso::kCualquiera) ? ACC_O : -1;
 }
 
-int operador_comparacion(const char* f, int& largo) {
-    largo = 2;
-    if (f[0] == '<' && f[1] == '>') return ACC_DISTINTO;
-    if (f[0] == '>' && f[1] == '=') return ACC_NO_MENOR;
-    if (f[0] == '<' && f[1] == '=') return ACC_NO_MAYOR;
-    if (generador::dos_letras(f, 'e', 's')) return ACC_ES;
-    largo = 1;
-    switch (f[0]) {
-        case '=':
-            return ACC_IGUAL;
-        case '>':
-            return ACC_MAYOR;
-        case '<':
-            return ACC_MENOR;
-        default:
-            return -1;
-    }
-}
-
-int operador_suma(const char* f, int& largo) {
-    largo = 1;
-    if (*f == '+') return ACC_SUMAR;
-    if (*f == '-') return ACC_RESTAR;
+int operador_comparacion(Cursor& f) {
+    if (f.tomar("<>")) return ACC_DISTINTO;
+    if (f.tomar(">=")) return ACC_NO_MENOR;
+    if (f.tomar("<=")) return ACC_NO_MAYOR;
+    if (f.tomar_palabra("es", Caso::kCualquiera)) return ACC_ES;
+    if (f.tomar('=')) return ACC_IGUAL;
+    if (f.tomar('>')) return ACC_MAYOR;
+    if (f.tomar('<')) return ACC_MENOR;
     return -1;
 }
 
-int operador_producto(const char* f, int& largo) {
-    largo = 1;
-    switch (*f) {
-        case '*':
-            return ACC_MULTIP;
-        case '/':
-            return ACC_DIVIDIR;
-        case '%':
-            return ACC_MOD;
-        default:
-            return -1;
-    }
+int operador_suma(Cursor& f) {
+    if (f.tomar('+')) return ACC_SUMAR;
+    if (f.tomar('-')) return ACC_RESTAR;
+    return -1;
+}
+
+int operador_producto(Cursor& f) {
+    if (f.tomar('*')) return ACC_MULTIP;
+    if (f.tomar('/')) return ACC_DIVIDIR;
+    if (f.tomar('%')) return ACC_MOD;
+    return -1;
 }
 
 // One phrase of a level: phrases of the next tighter level joined by its operators.
@@ -71,10 +54,8 @@ bool cadena(Compilador& c, bool (Compilador::*siguiente)(), Operador operador) {
     for (;;) {
         if (!(c.*siguiente)()) return false;
         c.c_espacio();
-        int largo = 0;
-        int accion = operador(c.fuente, largo);
+        int accion = operador(c.fuente);
         if (accion < 0) break;
-        c.fuente += largo;
         pendientes.push_back(accion);
     }
     for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) emitir(c, *it);

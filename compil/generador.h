@@ -12,26 +12,6 @@ inline void emitir(Compilador& c, int accion, int valor = 0) {
     c.metodo->meter(accion, valor);
 }
 
-// Failures: the first replaces any message, the second sets one only when the failure left
-// none of its own. Both answer false, for "return fallar(...)".
-inline bool fallar(Compilador& c, const char* mensaje) {
-    c.error(mensaje);
-    return false;
-}
-inline bool fallar_si_no_hay(Compilador& c, const char* mensaje) {
-    if (!c.hay_error()) c.error(mensaje);
-    return false;
-}
-
-inline bool es_palabra_en(const char* f) {
-    return es_caracter_palabra(static_cast<unsigned char>(*f));
-}
-
-// Two letters in either case, not followed by a word character ("es", "en", "no").
-inline bool dos_letras(const char* f, char a, char b) {
-    return (f[0] == a || f[0] == a - 32) && (f[1] == b || f[1] == b - 32) && !es_palabra_en(f + 2);
-}
-
 // Where a name stands among the method's own data: a local or a parameter, and its position.
 struct Ubicacion {
     enum Tabla { kNinguna, kLocal, kParametro } tabla;
@@ -55,13 +35,41 @@ inline Ubicacion ubicar(const Compilador& c, int id, Orden orden) {
     return {Ubicacion::kNinguna, 0};
 }
 
+// The instructions that reach a name, by where it stands: a local and a parameter by their
+// position, anything else by the identifier's number.
+struct Instrucciones {
+    int local;
+    int parametro;
+    int por_nombre;
+};
+constexpr Instrucciones kCargar{ACC_LOCAL, ACC_PARAMETRO, ACC_IDENTIFICADOR};
+inline void emitir_en(Compilador& c, int id, const Ubicacion& u, const Instrucciones& i) {
+    switch (u.tabla) {
+        case Ubicacion::kLocal:
+            return emitir(c, i.local, u.posicion);
+        case Ubicacion::kParametro:
+            return emitir(c, i.parametro, u.posicion);
+        case Ubicacion::kNinguna:
+            return emitir(c, i.por_nombre, id);
+    }
+}
+
+// One argument of a call and the "," after it, counted in n.
+bool argumento(Compilador& c, int& n);
+
 // The number of the identifier with this name, entering the name when it is new;
 // Compilador::kSinIdentificador when the identifier table refuses it.
 int numero_identificador(const char* nombre);
 
+// Statements, each followed by a separator, up to the "}" that ends them, which is passed:
+// a method's body and a statement group. si_falla explains a failed statement, sin_llave
+// the end of the text before the "}".
+bool sentencias_hasta_llave(Compilador& c, const char* si_falla, const char* sin_llave);
+
 // Statement branches entered after the statement's ACC_DEBUG.
-bool sentencia_padre(Compilador& c);      // "..."
-bool sentencia_resultado(Compilador& c);  // "=" and "devolver"
-bool sentencia_simple(Compilador& c);     // assignments, calls and expression statements
+bool sentencia_padre(Compilador& c);  // "..."
+// After "=" (fin false) or "devolver" (fin true, which ends the method).
+bool sentencia_resultado(Compilador& c, bool fin);
+bool sentencia_simple(Compilador& c);  // assignments, calls and expression statements
 
 }  // namespace generador

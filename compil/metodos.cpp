@@ -4,44 +4,31 @@
 #include "compil/generador.h"
 
 using generador::emitir;
-using generador::es_palabra_en;
 
 namespace {
 
+// Passes the introducer of a parameter group, if one stands there.
 bool abre_parametros(Compilador& c) {
-    return *c.fuente == '$' || c.c_es_palabra("parametro", 9) || c.c_es_palabra("parametros", 10) ||
-           c.c_es_palabra("con", 3);
-}
-
-void saltar_palabra(Compilador& c) {
-    while (es_palabra_en(c.fuente)) ++c.fuente;
-}
-
-// One parameter group, from its introducer to the separators after it.
-bool grupo_parametros(Compilador& c) {
-    if (*c.fuente == '$') {
-        ++c.fuente;
+    if (c.fuente.tomar('$')) {
         c.c_espacio();
-    } else {
-        saltar_palabra(c);
+        return true;
     }
+    return c.fuente.tomar_palabra("parametro") || c.fuente.tomar_palabra("parametros") ||
+           c.fuente.tomar_palabra("con");
+}
+
+// One parameter group, from after its introducer to the separators after it.
+bool grupo_parametros(Compilador& c) {
     do {
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
         c.c_espacio();
-        if (*c.fuente == '$') ++c.fuente;
+        c.fuente.tomar('$');
         int id = c.c_nuevo_identificador();
-        if (id == Compilador::kSinIdentificador) {
-            c.error("Nombre de par\xE1metro incorrecto.");
-            return false;
-        }
-        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion) {
-            c.error("Nombre de par\xE1metro repetido.");
-            return false;
-        }
-        if (!c.metodo->nuevo_parametro(id)) {
-            c.error("Demasiados par\xE1metros.");
-            return false;
-        }
+        if (id == Compilador::kSinIdentificador)
+            return c.fallar("Nombre de par\xE1metro incorrecto.");
+        if (c.metodo->ref_parametro(id) != Metodo::kSinPosicion)
+            return c.fallar("Nombre de par\xE1metro repetido.");
+        if (!c.metodo->nuevo_parametro(id)) return c.fallar("Demasiados par\xE1metros.");
         c.c_espacio();
     } while (*c.fuente == ',');
     c.c_separador();
@@ -50,67 +37,37 @@ bool grupo_parametros(Compilador& c) {
 
 // The "local"/"locales" line, when there is one.
 bool declaracion_locales(Compilador& c) {
-    if (!c.c_es_palabra("locales", 7) && !c.c_es_palabra("local", 5)) return true;
-    saltar_palabra(c);
+    if (!c.fuente.tomar_palabra("locales") && !c.fuente.tomar_palabra("local")) return true;
     do {
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
         c.c_espacio();
         int id = c.c_nuevo_identificador();
-        if (id == Compilador::kSinIdentificador) {
-            c.error("Nombre de dato local incorrecto.");
-            return false;
-        }
+        if (id == Compilador::kSinIdentificador)
+            return c.fallar("Nombre de dato local incorrecto.");
         if (generador::ubicar(c, id, generador::Orden::kLocalesPrimero).tabla !=
-            generador::Ubicacion::kNinguna) {
-            c.error("Nombre de dato local ya usado.");
-            return false;
-        }
+            generador::Ubicacion::kNinguna)
+            return c.fallar("Nombre de dato local ya usado.");
         c.metodo->nuevo_local(id);
         c.c_espacio();
     } while (*c.fuente == ',');
     if (c.hay_error()) return false;
-    if (!c.c_separador() && *c.fuente != '}') {
-        c.error("Falta separador tras locales");
-        return false;
-    }
-    return true;
-}
-
-bool cuerpo(Compilador& c) {
-    while (*c.fuente && *c.fuente != '}') {
-        if (!c.m_sentencia()) {
-            if (!c.hay_error()) c.error("Error de sintaxis");
-            return false;
-        }
-        if (!c.c_separador() && *c.fuente != '}') {
-            c.error("Falta separador");
-            return false;
-        }
-    }
-    if (!*c.fuente) {
-        c.error("M\xE9todo no terminado");
-        return false;
-    }
+    if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador tras locales");
     return true;
 }
 
 bool compilar_metodo(Compilador& c) {
-    bool con_llave = *c.fuente == '{';
-    if (con_llave) ++c.fuente;
+    bool con_llave = c.fuente.tomar('{');
     c.c_espacios();
     while (abre_parametros(c))
         if (!grupo_parametros(c)) return false;
     if (!con_llave) {
-        if (*c.fuente != '{') {
-            c.error("Se esperaba {");
-            return false;
-        }
-        ++c.fuente;
+        if (!c.fuente.tomar('{')) return c.fallar("Se esperaba {");
         c.c_espacios();
     }
     c.metodo->nuevo_local(-1);  // local 0: the result
-    if (!declaracion_locales(c) || !cuerpo(c)) return false;
-    ++c.fuente;
+    if (!declaracion_locales(c) ||
+        !generador::sentencias_hasta_llave(c, "Error de sintaxis", "M\xE9todo no terminado"))
+        return false;
     emitir(c, ACC_FIN);
     c.en_curso->eliminarEtiquetas();
     return !c.hay_error();
@@ -121,8 +78,8 @@ bool compilar_metodo(Compilador& c) {
 Metodo* Compilador::m_metodo() {
     Nivel nivel(*this);
     if (!nivel) return nullptr;
-    if (*fuente != '{' && *fuente != '$' && !c_es_palabra("con", 3)) {
-        error("Metodo que no empieza con { ni $");
+    if (*fuente != '{' && *fuente != '$' && !fuente.hay_palabra("con")) {
+        fallar("Metodo que no empieza con { ni $");
         return nullptr;
     }
     Metodo* nuevo = ::metodos.crear();

@@ -3,23 +3,14 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
-using generador::dos_letras;
 using generador::emitir;
-using generador::es_palabra_en;
-using generador::fallar;
-using generador::fallar_si_no_hay;
-using generador::Ubicacion;
 
 namespace {
-
-bool es_digito_en(const char* f) {
-    return es_digito(static_cast<unsigned char>(*f));
-}
 
 bool negacion(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    c.fuente += 2;
+    c.fuente.tomar_palabra("no", Caso::kCualquiera);
     if (!c.m_dato()) return false;
     emitir(c, ACC_NEGAR);
     return true;
@@ -27,36 +18,31 @@ bool negacion(Compilador& c) {
 
 // Decimal digits, with 16-bit wrap-around, optionally after a "-".
 bool numero(Compilador& c) {
-    bool negativo = *c.fuente == '-';
-    if (negativo) ++c.fuente;
-    uint16_t v = 0;
-    while (es_digito_en(c.fuente)) v = static_cast<uint16_t>(v * 10u + (*c.fuente++ - '0'));
-    if (es_palabra_en(c.fuente)) return fallar(c, "N\xFAmero inv\xE1lido");
-    if (negativo) v = static_cast<uint16_t>(0u - v);
-    emitir(c, ACC_ENTERO, static_cast<int16_t>(v));
+    int16_t v = 0;
+    if (!c.fuente.numero(v, true)) return c.fallar("N\xFAmero inv\xE1lido");
+    emitir(c, ACC_ENTERO, v);
     return true;
 }
 
 bool parentesis(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    ++c.fuente;
+    c.fuente.avanzar();  // the "("
     if (!c.m_condicion()) return false;
-    if (*c.fuente != ')') return fallar(c, "Par\xE9ntesis no acabados");
-    ++c.fuente;
+    if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
     return true;
 }
 
 bool cadena_texto(Compilador& c) {
     int n = c.c_texto();
-    if (n == Compilador::kSinTexto) return fallar(c, "Cadena no terminada.");
+    if (n == Compilador::kSinTexto) return c.fallar("Cadena no terminada.");
     emitir(c, ACC_TEXTO, n);
     return true;
 }
 
 // A parents clause: "nuevo" or "es" and the parent operands after it, separated by ",".
 bool herederos(Compilador& c, int& n_elementos) {
-    while (es_palabra_en(c.fuente)) ++c.fuente;
+    c.fuente.pasar_palabra();
     c.c_espacios();
     if (n_elementos) {
         emitir(c, ACC_ANADIR_OBJETO, n_elementos);
@@ -64,7 +50,7 @@ bool herederos(Compilador& c, int& n_elementos) {
     }
     int n_herederos = 0;
     do {
-        if (*c.fuente == ',') ++c.fuente;
+        c.fuente.tomar(',');
         if (!c.m_dato()) return false;
         ++n_herederos;
         c.c_espacio();
@@ -76,74 +62,68 @@ bool herederos(Compilador& c, int& n_elementos) {
 // One field entry: a name and its value, then a separator unless "]" follows.
 bool campo(Compilador& c, int& n_elementos) {
     int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador) return fallar(c, "Identificador inv\xE1lido");
+    if (id == Compilador::kSinIdentificador) return c.fallar("Identificador inv\xE1lido");
     emitir(c, ACC_ENTERO, id);
     if (!c.m_condicion()) return false;
     ++n_elementos;
-    if (!c.c_separador() && *c.fuente != ']') return fallar(c, "Falta separador");
+    if (!c.c_separador() && *c.fuente != ']') return c.fallar("Falta separador");
     return true;
 }
 
 bool objeto(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    bool conllave = *c.fuente == '[';
-    if (conllave) ++c.fuente;
+    bool conllave = c.fuente.tomar('[');
     c.c_separador();
     emitir(c, ACC_CREAR_OBJETO);
     int n_elementos = 0;
-    while (*c.fuente && *c.fuente != ']') {
-        if (conllave && !dos_letras(c.fuente, 'e', 's')) {
+    while (!c.fuente.al_final() && *c.fuente != ']') {
+        if (conllave && !c.fuente.hay_palabra("es", Caso::kCualquiera)) {
             if (!campo(c, n_elementos)) return false;
         } else {
             if (!herederos(c, n_elementos)) return false;
             if (!conllave) {
-                if (*c.fuente != '[') return fallar(c, "Se requiere [");
-                ++c.fuente;
+                if (!c.fuente.tomar('[')) return c.fallar("Se requiere [");
                 conllave = true;
             }
         }
     }
     if (n_elementos) emitir(c, ACC_ANADIR_OBJETO, n_elementos);
-    if (*c.fuente != ']') return fallar(c, "Objeto no terminado");
-    ++c.fuente;
+    if (!c.fuente.tomar(']')) return c.fallar("Objeto no terminado");
     return true;
 }
 
 bool lista(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    ++c.fuente;
+    c.fuente.avanzar();  // the "<"
     c.c_espacios();
     emitir(c, ACC_CREAR_LISTA);
     int n = 0;
-    while (*c.fuente && *c.fuente != '>') {
-        if (*c.fuente == ',') return fallar(c, "Elemento en blanco");
-        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+    while (!c.fuente.al_final() && *c.fuente != '>') {
+        if (*c.fuente == ',') return c.fallar("Elemento en blanco");
+        if (c.fuente.hay("..")) {
             // A range without its lower bound: 0 stands for it, and the dots are then
             // compiled as the element itself ("..." is a parent call, ".." fails).
             emitir(c, ACC_ENTERO, 0);
             ++n;
         }
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en elemento de lista");
+        if (!c.m_expresion())
+            return c.fallar("Error de sintaxis en elemento de lista", Peso::kExplicacion);
         c.c_espacios();
-        if (c.fuente[0] == '.' && c.fuente[1] == '.') {
-            while (*c.fuente == '.') ++c.fuente;
+        if (c.fuente.hay("..")) {
+            c.fuente.pasar_todos('.');
             emitir(c, ACC_ANADIR_LISTA, n + 1);
-            if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en rango");
+            if (!c.m_expresion()) return c.fallar("Error de sintaxis en rango", Peso::kExplicacion);
             emitir(c, ACC_CREAR_RANGO);
             c.c_espacios();
             n = -1;
         }
-        if (*c.fuente == ',') {
-            ++c.fuente;
-            c.c_espacios();
-        }
+        if (c.fuente.tomar(',')) c.c_espacios();
         ++n;
     }
     if (n) emitir(c, ACC_ANADIR_LISTA, n);
-    if (*c.fuente != '>') return fallar(c, "Lista no terminada.");
-    ++c.fuente;
+    if (!c.fuente.tomar('>')) return c.fallar("Lista no terminada.");
     return true;
 }
 
@@ -157,71 +137,54 @@ bool metodo_literal(Compilador& c) {
 // A name, its member chain and its call, if any. Parameters come before locals here.
 bool nombre(Compilador& c) {
     int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador) return fallar_si_no_hay(c, "S\xEDmbolo extra\xF1o");
+    if (id == Compilador::kSinIdentificador)
+        return c.fallar("S\xEDmbolo extra\xF1o", Peso::kExplicacion);
     c.c_espacio();
-    const Ubicacion u = generador::ubicar(c, id, generador::Orden::kParametrosPrimero);
-    switch (u.tabla) {
-        case Ubicacion::kParametro:
-            emitir(c, ACC_PARAMETRO, u.posicion);
-            break;
-        case Ubicacion::kLocal:
-            emitir(c, ACC_LOCAL, u.posicion);
-            break;
-        case Ubicacion::kNinguna:
-            emitir(c, ACC_IDENTIFICADOR, id);
-            break;
-    }
-    while (c.fuente[0] == '.' && c.fuente[1] != '.') {
-        ++c.fuente;
+    generador::emitir_en(c, id, generador::ubicar(c, id, generador::Orden::kParametrosPrimero),
+                         generador::kCargar);
+    while (*c.fuente == '.' && !c.fuente.hay("..")) {
+        c.fuente.avanzar();
         c.c_espacios();
         int miembro = c.c_nuevo_identificador();
         if (miembro == Compilador::kSinIdentificador)
-            return fallar(c, "Nombre de dato no v\xE1lido");
+            return c.fallar("Nombre de dato no v\xE1lido");
         emitir(c, ACC_DATO, miembro);
         c.c_espacio();
     }
-    if (*c.fuente != '(') return true;
-    ++c.fuente;
+    if (!c.fuente.tomar('(')) return true;
     int n_p = 0;
-    while (es_palabra_en(c.fuente)) {
-        c.c_espacio();
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Error de sintaxis en llamada");
-        ++n_p;
-        c.c_espacio();
-        if (*c.fuente == ',') ++c.fuente;
-    }
-    if (*c.fuente != ')') return fallar(c, "Caracter inv\xE1lido");
-    ++c.fuente;
+    while (c.fuente.en_palabra())
+        if (!generador::argumento(c, n_p)) return false;
+    if (!c.fuente.tomar(')')) return c.fallar("Caracter inv\xE1lido");
     emitir(c, ACC_LLAMAR, n_p);
     return true;
 }
 
 bool operando(Compilador& c) {
     c.c_espacio();
-    const char* f = c.fuente;
-    if (dos_letras(f, 'n', 'o')) return negacion(c);
-    if (es_digito_en(f) || (f[0] == '-' && es_digito_en(f + 1))) return numero(c);
+    const Cursor& f = c.fuente;
+    if (f.hay_palabra("no", Caso::kCualquiera)) return negacion(c);
+    if (f.en_digito() || (f[0] == '-' && es_digito(static_cast<unsigned char>(f[1]))))
+        return numero(c);
     if (*f == '(') return parentesis(c);
-    if (f[0] == '.' && f[1] == '.' && f[2] == '.') {
-        while (*c.fuente == '.') ++c.fuente;
+    if (f.hay("...")) {
+        c.fuente.pasar_todos('.');
         emitir(c, ACC_LLAMAR_PADRE);
         return true;
     }
     if (*f == '"' || *f == '\'') return cadena_texto(c);
-    if (*f == '[' || c.c_es_palabra("es", 2) || c.c_es_palabra("nuevo", 5)) return objeto(c);
+    if (*f == '[' || f.hay_palabra("es") || f.hay_palabra("nuevo")) return objeto(c);
     if (*f == '<') return lista(c);
-    if (*f == '{' || *f == '$' || c.c_es_palabra("con", 3)) return metodo_literal(c);
-    if (c.c_es_palabra("cierto", 6)) {
-        c.fuente += 6;
+    if (*f == '{' || *f == '$' || f.hay_palabra("con")) return metodo_literal(c);
+    if (c.fuente.tomar_palabra("cierto")) {
         emitir(c, ACC_BOOLEANO, 1);
         return true;
     }
-    if (c.c_es_palabra("falso", 5)) {
-        c.fuente += 5;
+    if (c.fuente.tomar_palabra("falso")) {
         emitir(c, ACC_BOOLEANO, 0);
         return true;
     }
-    if (!es_palabra_en(f)) return fallar(c, "S\xEDmbolo extra\xF1o");
+    if (!f.en_palabra()) return c.fallar("S\xEDmbolo extra\xF1o");
     return nombre(c);
 }
 

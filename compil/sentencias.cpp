@@ -3,11 +3,7 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
-using generador::dos_letras;
 using generador::emitir;
-using generador::es_palabra_en;
-using generador::fallar;
-using generador::fallar_si_no_hay;
 
 int generador::numero_identificador(const char* nombre) {
     int n = identificadores[nombre];
@@ -16,49 +12,60 @@ int generador::numero_identificador(const char* nombre) {
     return t ? t->referencia() : Compilador::kSinIdentificador;
 }
 
+bool generador::sentencias_hasta_llave(Compilador& c, const char* si_falla, const char* sin_llave) {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
+        if (!c.m_sentencia()) return c.fallar(si_falla, Peso::kExplicacion);
+        if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
+    }
+    if (!c.fuente.tomar('}')) return c.fallar(sin_llave);
+    return true;
+}
+
 namespace {
 
 bool grupo(Compilador& c) {
     Nivel nivel(c);
     if (!nivel) return false;
-    ++c.fuente;
+    c.fuente.avanzar();  // the "{"
     c.c_espacios();
-    while (*c.fuente && *c.fuente != '}') {
-        if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en grupo de sentencias");
-        if (!c.c_separador() && *c.fuente != '}') return fallar(c, "Falta separador");
-    }
-    if (*c.fuente != '}') return fallar(c, "Grupo de sentencias acabado de forma incorrecta");
-    ++c.fuente;
+    return generador::sentencias_hasta_llave(c, "Error en grupo de sentencias",
+                                             "Grupo de sentencias acabado de forma incorrecta");
+}
+
+// A condition, and the jump to the label when it is false.
+bool condicion(Compilador& c, int etiqueta, const char* si_falla) {
+    if (!c.m_condicion()) return c.fallar(si_falla, Peso::kExplicacion);
+    emitir(c, ACC_SI_FALSO_SALTAR, etiqueta);
+    return true;
+}
+
+// The separator that a construct demands before its statement, and the statement.
+bool separador_y_sentencia(Compilador& c, const char* sin_separador, const char* si_falla) {
+    if (!c.c_separador()) return c.fallar(sin_separador);
+    if (!c.m_sentencia()) return c.fallar(si_falla, Peso::kExplicacion);
     return true;
 }
 
 bool si(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 2;
     c.c_espacio();
     int etiq = m.crear_etiqueta();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en IF");
-    emitir(c, ACC_SI_FALSO_SALTAR, etiq);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"si\" inacabada.");
+    if (!condicion(c, etiq, "Error en IF") ||
+        !separador_y_sentencia(c, "Falta separador", "Sentencia \"si\" inacabada."))
+        return false;
     // Look for "sino" past any separators; without one, give the lines back.
-    const char* ofuente = c.fuente;
-    int olinea = c.linea;
+    const Cursor::Marca sin_sino = c.fuente.marca();
     c.c_separador();
-    if (!c.c_es_palabra("sino", 4)) {
-        c.fuente = ofuente;
-        c.linea = olinea;
+    if (!c.fuente.tomar_palabra("sino")) {
+        c.fuente.volver(sin_sino);
         m.asignar_etiqueta(etiq);
         return true;
     }
     int etiq3 = m.crear_etiqueta();  // past the "sino" branch
     emitir(c, ACC_SALTAR, etiq3);
     m.asignar_etiqueta(etiq);
-    c.fuente += 4;
     c.c_separador();
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Error en else");
+    if (!c.m_sentencia()) return c.fallar("Error en else", Peso::kExplicacion);
     m.asignar_etiqueta(etiq3);
     return true;
 }
@@ -66,21 +73,20 @@ bool si(Compilador& c) {
 // One case of a "segun": a value or a range, a separator and a statement.
 bool caso(Compilador& c, int etiqfin) {
     MetodoEnCurso& m = *c.en_curso;
-    if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
+    if (!c.m_expresion()) return c.fallar("Se esperaba expresi\xF3n", Peso::kExplicacion);
     int etiqsig = m.crear_etiqueta();
-    if (c.fuente[0] == '.' && c.fuente[1] == '.') {
+    if (c.fuente.hay("..")) {
         emitir(c, ACC_MAYOR_IGUAL_SIN_DESCARTAR);
         emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
-        while (*c.fuente == '.') ++c.fuente;
-        if (!c.m_expresion()) return fallar_si_no_hay(c, "Se esperaba expresi\xF3n");
+        c.fuente.pasar_todos('.');
+        if (!c.m_expresion()) return c.fallar("Se esperaba expresi\xF3n", Peso::kExplicacion);
         emitir(c, ACC_MENOR_IGUAL_SIN_DESCARTAR);
     } else {
         emitir(c, ACC_IGUAL_SIN_DESCARTAR);
     }
     emitir(c, ACC_SI_FALSO_SALTAR, etiqsig);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Se esperaba sentencia");
-    if (!c.c_separador() && *c.fuente != '}') return fallar(c, "Falta separador");
+    if (!separador_y_sentencia(c, "Falta separador", "Se esperaba sentencia")) return false;
+    if (!c.c_separador() && *c.fuente != '}') return c.fallar("Falta separador");
     emitir(c, ACC_SALTAR, etiqfin);
     m.asignar_etiqueta(etiqsig);
     c.c_espacios();
@@ -90,16 +96,14 @@ bool caso(Compilador& c, int etiqfin) {
 bool segun_casos(Compilador& c) {
     MetodoEnCurso& m = *c.en_curso;
     c.c_espacios();
-    if (*c.fuente != '{') return fallar(c, "Se esperaba signo {");
-    ++c.fuente;
+    if (!c.fuente.tomar('{')) return c.fallar("Se esperaba signo {");
     c.c_espacios();
     int etiqfin = m.crear_etiqueta();
-    while (*c.fuente && *c.fuente != '}') {
-        if (c.c_es_palabra("otro", 4)) {
+    while (!c.fuente.al_final() && *c.fuente != '}') {
+        if (c.fuente.tomar_palabra("otro")) {
             // The default runs where it stands and then falls into the later cases.
-            c.fuente += 4;
             c.c_separador();
-            if (!c.m_sentencia()) return fallar_si_no_hay(c, "Se esperaba sentencia");
+            if (!c.m_sentencia()) return c.fallar("Se esperaba sentencia", Peso::kExplicacion);
             c.c_separador();
         } else if (!caso(c, etiqfin)) {
             return false;
@@ -107,17 +111,13 @@ bool segun_casos(Compilador& c) {
     }
     m.asignar_etiqueta(etiqfin);
     emitir(c, ACC_DESCARTAR);
-    if (*c.fuente != '}') return fallar(c, "Se esperaba }");
-    ++c.fuente;
+    if (!c.fuente.tomar('}')) return c.fallar("Se esperaba }");
     return true;
 }
 
 bool segun(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    c.fuente += 5;
     c.c_espacios();
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en segun");
+    if (!c.m_condicion()) return c.fallar("Error en segun", Peso::kExplicacion);
     // The selector stays on the run-time stack until the closing ACC_DESCARTAR; leaving
     // jumps count it to discard it on their way out.
     c.en_curso->abrir_segun();
@@ -127,18 +127,14 @@ bool segun(Compilador& c) {
 }
 
 bool mientras(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 8;
     c.c_espacio();
     int etiq = m.crear_etiqueta();   // the test, where each turn starts
     int etiq2 = m.crear_etiqueta();  // past the loop
     m.nuevo_bucle(etiq, etiq2);
-    if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en mientras");
-    emitir(c, ACC_SI_FALSO_SALTAR, etiq2);
-    if (!c.c_separador()) return fallar(c, "Falta separador");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"mientras\" inacabada.");
+    if (!condicion(c, etiq2, "Error en mientras") ||
+        !separador_y_sentencia(c, "Falta separador", "Sentencia \"mientras\" inacabada."))
+        return false;
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);
     m.fin_bucle();
@@ -146,18 +142,14 @@ bool mientras(Compilador& c) {
 }
 
 bool cada(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
     Metodo& metodo = *c.metodo;
     MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 4;
     c.c_espacio();
     int id = c.c_nuevo_identificador();
     c.c_espacio();
-    if (id == Compilador::kSinIdentificador || !dos_letras(c.fuente, 'e', 'n'))
-        return fallar(c, "Se esperaba \"en\".");
-    c.fuente += 2;
-    if (!c.m_dato()) return fallar_si_no_hay(c, "Error en cada");
+    if (id == Compilador::kSinIdentificador || !c.fuente.tomar_palabra("en", Caso::kCualquiera))
+        return c.fallar("Se esperaba \"en\".");
+    if (!c.m_dato()) return c.fallar("Error en cada", Peso::kExplicacion);
 
     int local_lista = metodo.nuevo_local(-1);
     int local_total = metodo.nuevo_local(-1);
@@ -194,53 +186,60 @@ bool cada(Compilador& c) {
     m.nuevo_bucle(etiq, etiq2);
 
     c.c_espacio();
-    if (c.c_es_palabra("donde", 5)) {
-        c.fuente += 5;
-        if (!c.m_condicion()) return fallar_si_no_hay(c, "Error en cl\xE1usula \"donde\"");
-        emitir(c, ACC_SI_FALSO_SALTAR, etiq);
-    }
-    if (!c.c_separador()) return fallar(c, "Falta separador tras sentencia \"cada\"");
-    if (!c.m_sentencia()) return fallar_si_no_hay(c, "Sentencia \"cada\" inacabada.");
+    if (c.fuente.tomar_palabra("donde") && !condicion(c, etiq, "Error en cl\xE1usula \"donde\""))
+        return false;
+    if (!separador_y_sentencia(c, "Falta separador tras sentencia \"cada\"",
+                               "Sentencia \"cada\" inacabada."))
+        return false;
     m.fin_bucle();
     emitir(c, ACC_SALTAR, etiq);
     m.asignar_etiqueta(etiq2);
     return true;
 }
 
-// "seguir" and "salir", with an optional count of loops to leave.
-bool salto_bucle(Compilador& c) {
+// After "seguir" and "salir": an optional count of loops to leave.
+bool salto_bucle(Compilador& c, bool seguir) {
     const MetodoEnCurso& m = *c.en_curso;
-    c.fuente += 5;
-    bool seguir = es_palabra_en(c.fuente);
-    if (seguir) ++c.fuente;
     int v = 1;
     c.c_espacio();
-    if (es_digito(static_cast<unsigned char>(*c.fuente))) {
+    if (c.fuente.en_digito()) {
         int16_t n = 0;
-        while (es_digito(static_cast<unsigned char>(*c.fuente)))
-            n = static_cast<int16_t>(static_cast<uint16_t>(n) * 10u + (*c.fuente++ - '0'));
-        if (es_palabra_en(c.fuente)) return fallar(c, "S\xF3lo se admite un n\xFAmero");
+        if (!c.fuente.numero(n, false)) return c.fallar("S\xF3lo se admite un n\xFAmero");
         v = n;
     }
-    if (v < 1 || v > m.num_bucles()) return fallar(c, "Sentencia demasiado exterior.");
+    if (v < 1 || v > m.num_bucles()) return c.fallar("Sentencia demasiado exterior.");
     // Selectors of the "segun" statements opened inside the loops being left.
     for (int k = m.segun_en_bucle(v); k < m.num_segun(); ++k) emitir(c, ACC_DESCARTAR);
     emitir(c, ACC_SALTAR, seguir ? m.etiqueta_inicio(v) : m.etiqueta_final(v));
     return true;
 }
 
+// The statements that open a construct, and what follows their keyword.
+struct Control {
+    Palabra palabra;
+    bool (*resto)(Compilador& c);
+};
+const Control kControles[] = {{"si", si}, {"segun", segun}, {"mientras", mientras}, {"cada", cada}};
+
 bool sentencia(Compilador& c) {
     if (*c.fuente == '{') return grupo(c);
-    emitir(c, ACC_DEBUG, c.nueva_linea(c.fuente));
+    emitir(c, ACC_DEBUG, c.nueva_linea(c.fuente.posicion()));
     if (c.hay_error()) return false;  // the line table or the code is full
-    const char* f = c.fuente;
-    if (f[0] == '.' && f[1] == '.' && f[2] == '.') return generador::sentencia_padre(c);
-    if (f[0] == '=' || c.c_es_palabra("devolver", 8)) return generador::sentencia_resultado(c);
-    if (c.c_es_palabra("si", 2)) return si(c);
-    if (c.c_es_palabra("segun", 5)) return segun(c);
-    if (c.c_es_palabra("mientras", 8)) return mientras(c);
-    if (c.c_es_palabra("cada", 4)) return cada(c);
-    if (c.c_es_palabra("seguir", 6) || c.c_es_palabra("salir", 5)) return salto_bucle(c);
+    Cursor& f = c.fuente;
+    if (f.hay("...")) return generador::sentencia_padre(c);
+    if (f.tomar('=')) return generador::sentencia_resultado(c, false);
+    if (f.tomar_palabra("devolver")) return generador::sentencia_resultado(c, true);
+    for (const Control& k : kControles) {
+        if (!f.hay_palabra(k.palabra)) continue;
+        // The construct counts as open before its keyword is passed: past the limit, the
+        // report points at the keyword.
+        Nivel nivel(c);
+        if (!nivel) return false;
+        f.tomar_palabra(k.palabra);
+        return k.resto(c);
+    }
+    if (f.tomar_palabra("seguir")) return salto_bucle(c, true);
+    if (f.tomar_palabra("salir")) return salto_bucle(c, false);
     return generador::sentencia_simple(c);
 }
 

@@ -8,6 +8,7 @@
 #include "compil/compilador.h"
 #include "driver/fuente.h"
 #include "driver/memoria.h"
+#include "impresion/destrucciones.h"
 #include "impresion/programa.h"
 #include "interpr/maquina.h"
 
@@ -32,12 +33,7 @@ void ejecutar_programa() {
     if (salida::visible()) {
         imprimir_textos();
         imprimir_principal(modulo);
-        salida::txt(
-            "\n"
-            "           **************************\n"
-            "           ******* INTERPRETE *******\n"
-            "           **************************\n"
-            "\n");
+        imprimir_rotulo_interprete();
     }
     // A file that could not be read compiled to the empty module, listed as ever. The
     // line that says why comes after the listing, so that a run saved with both streams
@@ -53,7 +49,7 @@ void ejecutar_programa() {
     maquina = new Maquina;
     maquina->Ejecutar(m, 0, nullptr, true);
     if (maquina->hay_error()) estado = 2;
-    salida::txt("\n");
+    imprimir_fin_programa();
 }
 
 void* hilo_programa(void*) {
@@ -64,6 +60,7 @@ void* hilo_programa(void*) {
 }  // namespace
 
 int main() {
+    instalar_avisos_destruccion();
     vigilar_memoria();
     // Run for the results alone (standard output discarded): no listing, no trace.
     salida::descartar_si_nula();

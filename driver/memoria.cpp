@@ -11,6 +11,7 @@
 
 #include "base/salida.h"
 #include "base/sanitizador.h"
+#include "impresion/textos.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void limitar_a_la_memoria() {
 // Nothing here allocates: the output layer writes its own buffer with write(2).
 void memoria_agotada() {
     salida::volcar_lineas();
-    static const char prefijo[] = "[Int\xE9rprete] ERROR: ";
+    const auto& prefijo = textos_fijos::kErrorInterprete;
     salida::err_directo(prefijo, sizeof prefijo - 1);
     salida::err_directo(kMemoriaAgotada, sizeof kMemoriaAgotada - 1);
     salida::err_directo("\n", 1);

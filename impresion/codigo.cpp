@@ -8,6 +8,7 @@
 #include "base/modulo.h"
 #include "base/salida.h"
 #include "impresion/piezas.h"
+#include "impresion/textos.h"
 #include "impresion/valores.h"
 
 using impresion::escribir;
@@ -28,11 +29,11 @@ const bool kAccionesMedidas = [] {
 void imprimir_metodo(int n, int endentado) {
     Metodo& m = metodos[n];
     salida::espacios(endentado);
-    salida::txt("   (recibe ");
+    salida::txt(textos_fijos::kRecibe);
     salida::num(m.contar_parametros());
-    salida::txt(" parametros, usa ");
+    salida::txt(textos_fijos::kParametrosUsa);
     salida::num(m.contar_locales());
-    salida::txt(" locales).\n");
+    salida::txt(textos_fijos::kLocales);
     for (int i = 0; i < m.contar_mnemonicos(); ++i) {
         const Mnemonico* instr = m.elemento(i);
         salida::espacios(endentado);
@@ -49,7 +50,7 @@ void imprimir_metodo(int n, int endentado) {
 
 void imprimir_sentencia(int linea) {
     if (!salida::visible()) return;
-    salida::txt("-------------------- ");
+    salida::txt(textos_fijos::kSeparadorSentencia);
     salida::txt(modulo.texto_linea(linea));
     salida::car('\n');
 }
@@ -91,6 +92,13 @@ void imprimir_accion(const Mnemonico* n) {
 
 namespace {
 
+void linea_paso(const Mnemonico* n, int posicion) {
+    salida::car('[');
+    salida::num(posicion);
+    salida::txt("] ");
+    imprimir_accion(n);
+}
+
 // The trace line of an instruction depends only on the instruction, its position and, for
 // a text, what the text store holds; the lines of the instructions run last are kept.
 class LineasPaso {
@@ -103,16 +111,11 @@ class LineasPaso {
             salida::txt(e.linea.data(), e.linea.size());
             return;
         }
-        char* inicio = salida::pos;
-        unsigned long volcados = salida::num_volcados;
-        salida::car('[');
-        salida::num(posicion);
-        salida::txt("] ");
-        imprimir_accion(n);
-        if (volcados != salida::num_volcados) return;
-        e = Entrada{n,        n->accion,
-                    n->valor, posicion,
-                    version,  std::string(inicio, static_cast<size_t>(salida::pos - inicio))};
+        const salida::Tramo escrito;
+        linea_paso(n, posicion);
+        if (!escrito.entero()) return;
+        e = Entrada{n,        n->accion, n->valor,
+                    posicion, version,   std::string(escrito.datos(), escrito.largo())};
     }
 
   private:
@@ -135,8 +138,5 @@ void imprimir_paso(const Mnemonico* n, int posicion) {
         lineas.imprimir(n, posicion);
         return;
     }
-    salida::car('[');
-    salida::num(posicion);
-    salida::txt("] ");
-    imprimir_accion(n);
+    linea_paso(n, posicion);
 }

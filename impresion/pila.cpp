@@ -7,6 +7,7 @@
 #include "base/metodo_lista.h"
 #include "base/salida.h"
 #include "base/texto.h"
+#include "impresion/textos.h"
 #include "impresion/valores.h"
 
 namespace {
@@ -35,11 +36,10 @@ class VolcadoPila {
         usado = iguales ? lineas[iguales - 1].fin : kCabecera.size();
         salida::txt(texto.data(), usado);
         for (int i = static_cast<int>(iguales); i < n; ++i) {
-            char* inicio = salida::pos;
-            unsigned long volcados = salida::num_volcados;
+            const salida::Tramo escrito;
             imprimir_dato(d[i], kEndentadoPila);
-            if (volcados != salida::num_volcados || static_cast<int>(lineas.size()) != i) continue;
-            guardar(inicio, static_cast<size_t>(salida::pos - inicio));
+            if (!escrito.entero() || static_cast<int>(lineas.size()) != i) continue;
+            guardar(escrito.datos(), escrito.largo());
             lineas.push_back(Linea{clave(d[i]), usado});
         }
     }
@@ -74,7 +74,7 @@ class VolcadoPila {
         usado += len;
     }
 
-    static inline const std::string kCabecera = "      Contenido de la pila:\n";
+    static inline const std::string kCabecera = textos_fijos::kContenidoPila;
     const void* pila = nullptr;
     std::vector<char> texto = std::vector<char>(kCabecera.begin(), kCabecera.end());
     size_t usado = 0;
@@ -91,6 +91,6 @@ void imprimir_pila(const PilaValores& d) {
         volcado.imprimir(d);
         return;
     }
-    salida::txt("      Contenido de la pila:\n");
+    salida::txt(textos_fijos::kContenidoPila);
     for (int i = 0; i < d.num(); ++i) imprimir_dato(d[i], kEndentadoPila);
 }

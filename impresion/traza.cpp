@@ -4,23 +4,24 @@
 
 #include "base/globales.h"
 #include "base/salida.h"
+#include "impresion/textos.h"
 #include "impresion/valores.h"
 
 void imprimir_inicio_interprete(int metodo) {
     if (!salida::visible()) return;
-    salida::txt("************ NUEVO INTERPRETE, m\xE9todo ");
+    salida::txt(textos_fijos::kNuevoInterprete);
     salida::num(metodo);
     salida::car('\n');
 }
 
 void imprimir_fin_interprete() {
     if (!salida::visible()) return;
-    salida::txt("************ FIN DEL INTERPRETE ***************\n");
+    salida::txt(textos_fijos::kFinInterprete);
 }
 
 // One write, formatted on the stack: reporting an error needs no memory.
 void imprimir_error_interprete(const char* mensaje) {
-    static const char prefijo[] = "[Int\xE9rprete] ERROR: ";
+    const auto& prefijo = textos_fijos::kErrorInterprete;
     char linea[sizeof prefijo + 256];
     const size_t cabe = sizeof linea - sizeof prefijo - 1;  // room for the line end and NUL
     size_t n = strlen(mensaje);
@@ -34,17 +35,17 @@ void imprimir_error_interprete(const char* mensaje) {
 
 void imprimir_asignacion(bool local, int n, const Dato& d) {
     if (!salida::visible()) return;
-    salida::txt(local ? "      Local " : "      Param ");
+    salida::txt(local ? textos_fijos::kLocalContiene : textos_fijos::kParamContiene);
     salida::num(n);
-    salida::txt(" contiene ");
+    salida::txt(textos_fijos::kContiene);
     imprimir_dato(d, 3);
 }
 
 void imprimir_contenido_lista(int ref) {
     if (!salida::visible()) return;
-    salida::txt("      Lista ");
+    salida::txt(textos_fijos::kListaContiene);
     salida::num(ref);
-    salida::txt(" contiene:\n");
+    salida::txt(textos_fijos::kContienePuntos);
     imprimir_lista(ref, 6);
 }
 

@@ -5,6 +5,7 @@
 #include "base/salida.h"
 #include "impresion/codigo.h"
 #include "impresion/piezas.h"
+#include "impresion/textos.h"
 
 using impresion::escribir;
 using impresion::escribir_identificador;
@@ -17,8 +18,8 @@ const Pieza kTipos[] = {
     pieza(tipos_dato[0]), pieza(tipos_dato[1]), pieza(tipos_dato[2]), pieza(tipos_dato[3]),
     pieza(tipos_dato[4]), pieza(tipos_dato[5]), pieza(tipos_dato[6]), pieza(tipos_dato[7]),
 };
-const Pieza kMetodoInterno = pieza("m\xE9todo interno");
-const Pieza kTipoDesconocido = pieza("desconocido");
+const Pieza kMetodoInterno = pieza(textos_fijos::kMetodoInterno);
+const Pieza kTipoDesconocido = pieza(textos_fijos::kTipoDesconocido);
 
 const Pieza& nombre_tipo(int t) {
     if (t >= 0 && t < 8) return kTipos[t];
@@ -35,6 +36,24 @@ bool es_este(int id) {
         este = n;
     }
     return id == este;
+}
+
+// ", lista %d contiene:" and ", ente %d contiene:", before the items.
+void cabecera_contenido(const char* que, int ref) {
+    salida::txt(que);
+    salida::num(ref);
+    salida::txt(textos_fijos::kContienePuntos);
+}
+
+// The items of a list or an entity, or the marker of one that no longer exists.
+template <class Contenedor>
+void imprimir_elementos(Contenedor& c, const char* inexistente, int endentado) {
+    if (&c == &Contenedor::null()) {
+        salida::espacios(endentado);
+        salida::txt(inexistente);
+        return;
+    }
+    for (int i = 0; i < c.num(); ++i) imprimir_dato(*c.elemento(i), endentado + 3);
 }
 
 char hex(int n) {
@@ -87,30 +106,24 @@ void imprimir_dato(const Valor& d, int endentado) {
             return;
         case TIPO_LISTA:
             if (endentado >= kExpandirContenido) break;
-            salida::txt(", lista ");
-            salida::num(v);
-            salida::txt(" contiene:\n");
+            cabecera_contenido(textos_fijos::kDatoLista, v);
             imprimir_lista(v, endentado + 3);
             return;
         case TIPO_ENTE:
             if (endentado >= kExpandirContenido) break;
             if (es_este(d.identificador())) break;
-            salida::txt(", ente ");
-            salida::num(v);
-            salida::txt(" contiene:\n");
+            cabecera_contenido(textos_fijos::kDatoEnte, v);
             imprimir_ente(v, endentado + 3);
             return;
         case TIPO_METODO: {
             if (endentado >= kExpandirMetodo) break;
             int padre = metodos[v].padre();
             if (padre != -1) {
-                salida::txt(" (con padre ");
+                salida::txt(textos_fijos::kConPadre);
                 salida::num(padre);
                 salida::car(')');
             }
-            salida::txt(
-                ", de c\xF3"
-                "digo:\n");
+            salida::txt(textos_fijos::kDeCodigo);
             imprimir_metodo(v, endentado + 3);
             return;
         }
@@ -123,7 +136,9 @@ void imprimir_dato(const Valor& d, int endentado) {
                 salida::txt(nombre_miembro_lista(codigo));
                 salida::car('\n');
             } else {
-                salida::txt(": (m\xE9todo desconocido)\n");
+                salida::txt(": ");
+                salida::txt(textos_fijos::kMetodoDesconocido);
+                salida::car('\n');
             }
             return;
         }
@@ -134,21 +149,9 @@ void imprimir_dato(const Valor& d, int endentado) {
 }
 
 void imprimir_lista(int n, int endentado) {
-    Lista& l = listas[n];
-    if (&l == &Lista::null()) {
-        salida::espacios(endentado);
-        salida::txt("   [Lista inexistente]\n");
-        return;
-    }
-    for (int i = 0; i < l.num(); ++i) imprimir_dato(l[i], endentado + 3);
+    imprimir_elementos(listas[n], textos_fijos::kListaInexistente, endentado);
 }
 
 void imprimir_ente(int ref, int endentado) {
-    Ente& e = entes[ref];
-    if (&e == &Ente::null()) {
-        salida::espacios(endentado);
-        salida::txt("   [Ente inexistente]\n");
-        return;
-    }
-    for (int i = 0; i < e.num(); ++i) imprimir_dato(*e.elemento(i), endentado + 3);
+    imprimir_elementos(entes[ref], textos_fijos::kEnteInexistente, endentado);
 }

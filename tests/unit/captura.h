@@ -4,10 +4,15 @@
 #include <string>
 
 #include "base/salida.h"
+#include "impresion/destrucciones.h"
 
 class Captura {
-public:
-    Captura() { salida::capturar(&out, &err); }
+  public:
+    // What the program prints, destruction lines included.
+    Captura() {
+        instalar_avisos_destruccion();
+        salida::capturar(&out, &err);
+    }
     ~Captura() { salida::capturar(nullptr, nullptr); }
     std::string tomar() {
         std::string r;

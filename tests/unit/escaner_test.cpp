@@ -12,11 +12,8 @@ namespace {
 
 // A compiler scanning the given text from its start.
 struct Escaner {
-    explicit Escaner(const std::string& s) : texto(s) {
-        c.fuente = texto.c_str();
-        c.linea = 1;
-    }
-    std::string resto() const { return c.fuente; }
+    explicit Escaner(const std::string& s) : texto(s) { c.fuente.empezar(texto.c_str()); }
+    std::string resto() const { return c.fuente.posicion(); }
     std::string texto;
     Modulo m;
     Compilador c{m};
@@ -37,7 +34,7 @@ TEST(Escaner, Separador) {
         Escaner e(k.fuente);
         EXPECT_EQ(e.c.c_separador(), k.resultado) << k.fuente;
         EXPECT_EQ(e.resto(), k.resto) << k.fuente;
-        EXPECT_EQ(e.c.linea, 1 + k.lineas) << k.fuente;
+        EXPECT_EQ(e.c.fuente.linea(), 1 + k.lineas) << k.fuente;
     }
 }
 
@@ -45,12 +42,12 @@ TEST(Escaner, BlancosYEspacios) {
     Escaner a(" \t\\\n \nx");
     a.c.c_espacio();
     EXPECT_EQ(a.resto(), "\nx");  // a line end is not a blank
-    EXPECT_EQ(a.c.linea, 2);
+    EXPECT_EQ(a.c.fuente.linea(), 2);
 
     Escaner b(" \n# uno\n\\\n\t\n# fin sin salto");
     b.c.c_espacios();
     EXPECT_EQ(b.resto(), "");
-    EXPECT_EQ(b.c.linea, 5);
+    EXPECT_EQ(b.c.fuente.linea(), 5);
 }
 
 TEST(Escaner, Palabra) {
@@ -64,9 +61,55 @@ TEST(Escaner, Palabra) {
     };
     for (const Caso& k : casos) {
         Escaner e(k.fuente);
-        EXPECT_EQ(e.c.c_es_palabra("requiere", 8), k.resultado) << k.fuente;
+        EXPECT_EQ(e.c.fuente.hay_palabra("requiere"), k.resultado) << k.fuente;
         EXPECT_EQ(e.resto(), k.fuente);
+        // Taken, it is passed whole and nothing more.
+        EXPECT_EQ(e.c.fuente.tomar_palabra("requiere"), k.resultado) << k.fuente;
+        EXPECT_EQ(e.resto(), k.resultado ? k.fuente + 8 : k.fuente);
     }
+    // The short words take either case in their first letter too.
+    for (const char* es : {"es x", "Es x", "eS[", "ES"}) {
+        Escaner e(es);
+        EXPECT_EQ(e.c.fuente.hay_palabra("es"), es[0] == 'e') << es;
+        EXPECT_TRUE(e.c.fuente.tomar_palabra("es", ::Caso::kCualquiera)) << es;
+        EXPECT_EQ(e.resto(), es + 2);
+    }
+    Escaner ese("esa");
+    EXPECT_FALSE(ese.c.fuente.tomar_palabra("es", ::Caso::kCualquiera));
+}
+
+TEST(Escaner, Numeros) {
+    struct Caso {
+        const char* fuente;
+        bool con_signo;
+        int valor;
+        bool entero;  // no word character follows
+        const char* resto;
+    } casos[] = {
+        {"12+", false, 12, true, "+"},     {"-7 ", true, -7, true, " "},
+        {"32767", false, 32767, true, ""}, {"32768", false, -32768, true, ""},
+        {"65537", false, 1, true, ""},     {"-32769", true, 32767, true, ""},
+        {"12ab", false, 12, false, "ab"},  {"3_", false, 3, false, "_"},
+        {"-0", true, 0, true, ""},         {"5\xF1", false, 5, false, "\xF1"},
+    };
+    for (const Caso& k : casos) {
+        Escaner e(k.fuente);
+        int16_t v = 99;
+        EXPECT_EQ(e.c.fuente.numero(v, k.con_signo), k.entero) << k.fuente;
+        EXPECT_EQ(v, k.valor) << k.fuente;
+        EXPECT_EQ(e.resto(), k.resto) << k.fuente;
+    }
+}
+
+TEST(Escaner, MarcaYVuelta) {
+    Escaner e(" \\\n\nb");
+    const Cursor::Marca inicio = e.c.fuente.marca();
+    e.c.c_separador();
+    EXPECT_EQ(e.resto(), "b");
+    EXPECT_EQ(e.c.fuente.linea(), 3);
+    e.c.fuente.volver(inicio);
+    EXPECT_EQ(e.resto(), e.texto);
+    EXPECT_EQ(e.c.fuente.linea(), 1);
 }
 
 TEST(Escaner, Identificadores) {
@@ -88,12 +131,12 @@ TEST(Escaner, Identificadores) {
 TEST(Escaner, IdentificadorConocido) {
     Escaner e(" conocidoX \n  desconocidoX");
     int id = e.c.c_nuevo_identificador();
-    e.c.fuente = e.texto.c_str();
+    e.c.fuente.empezar(e.texto.c_str());
     EXPECT_EQ(e.c.c_identificador(), id);
     EXPECT_EQ(e.c.c_identificador(), Compilador::kSinIdentificador);
     // Given back to where it started; the line end passed stays counted.
     EXPECT_EQ(e.resto(), " \n  desconocidoX");
-    EXPECT_EQ(e.c.linea, 2);
+    EXPECT_EQ(e.c.fuente.linea(), 2);
 }
 
 TEST(Escaner, Textos) {
@@ -122,7 +165,7 @@ TEST(Escaner, Textos) {
         ASSERT_NE(n, 0) << k.fuente;
         EXPECT_STREQ(textos[n].c_str(), k.texto) << k.fuente;
         EXPECT_EQ(e.resto(), k.resto) << k.fuente;
-        EXPECT_EQ(e.c.linea, 1 + k.lineas) << k.fuente;
+        EXPECT_EQ(e.c.fuente.linea(), 1 + k.lineas) << k.fuente;
     }
     for (const char* sin_fin : {"'abc", "'abc\\", "'abc\"", "'a\n"}) {
         Escaner e(sin_fin);
@@ -164,7 +207,6 @@ std::string informe(const std::string& fuente) {
     Modulo m;
     Compilador c(m);
     c.fichero = "t.fc";
-    c.linea = 1;
     c.compilar(fuente.c_str());
     EXPECT_TRUE(c.hay_error()) << fuente;
     std::string r = cap.tomar();

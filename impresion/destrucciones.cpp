@@ -1,0 +1,28 @@
+#include "impresion/destrucciones.h"
+
+#include "base/salida.h"
+#include "impresion/textos.h"
+
+namespace {
+
+void linea(const char* cabeza, int ref) {
+    if (!salida::visible()) return;
+    salida::txt(cabeza);
+    salida::num(ref);
+    salida::txt(textos_fijos::kDestruido);
+}
+
+void texto_destruido(int ref) {
+    linea(textos_fijos::kTextoDestruido, ref);
+}
+
+void ente_destruido(int ref) {
+    linea(textos_fijos::kEnteDestruido, ref);
+}
+
+}  // namespace
+
+void instalar_avisos_destruccion() {
+    salida::aviso_texto_destruido = texto_destruido;
+    salida::aviso_ente_destruido = ente_destruido;
+}

@@ -1,0 +1,163 @@
+// The program's fixed output texts (impresion/textos.h) against the viewer's:
+// - the table TEXTOS_FIJOS of visor/js/textos.js, when the viewer has one: each entry that
+//   stands for one of the header's texts must be that text;
+// - the line patterns RX of visor/js/traza.js: each line the program prints with a fixed
+//   text is built here from the header and must be recognised as that line;
+// - the worker's byte patterns NUEVO, FIN, ERROR, BANDERA of visor/js/indexador.js, where
+//   they are written there rather than taken from the table, and its GUIONES.
+// Usage: node textos_visor.js SOURCE_ROOT
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+
+const raiz = process.argv[2] || path.join(__dirname, '..', '..');
+const leer = (f) => fs.readFileSync(path.join(raiz, f), 'latin1');
+
+// The header's constants, each a C string literal (possibly split in pieces), as Latin-1.
+function textosDelPrograma() {
+  const fuente = leer('impresion/textos.h');
+  const t = {};
+  const rx = /inline constexpr char (k\w+)\[\] =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);/g;
+  for (let m; (m = rx.exec(fuente)); ) {
+    let s = '';
+    for (const pieza of m[2].match(/"(?:[^"\\]|\\.)*"/g)) {
+      s += pieza.slice(1, -1).replace(/\\(x[0-9A-Fa-f]+|.)/g, (_, e) =>
+        e[0] === 'x' ? String.fromCharCode(parseInt(e.slice(1), 16)) : { n: '\n', t: '\t' }[e] || e);
+    }
+    t[m[1]] = s;
+  }
+  return t;
+}
+
+// The viewer's scripts run in one context, as the page loads them; the table of texts first.
+const contexto = vm.createContext({});
+const hayTabla = fs.existsSync(path.join(raiz, 'visor/js/textos.js'));
+const correr = (f, nombre) => vm.runInContext(fs.readFileSync(path.join(raiz, f), 'utf8') + '\n;' + nombre, contexto);
+const TF = hayTabla ? correr('visor/js/textos.js', 'TEXTOS_FIJOS') : null;
+const patronesDelVisor = () => correr('visor/js/traza.js', 'RX');
+
+// The worker's byte patterns, by their names.
+function patronesDelIndexador() {
+  const codigo = fs.readFileSync(path.join(raiz, 'visor/js/indexador.js'), 'utf8');
+  const p = {};
+  for (const nombre of ['NUEVO', 'FIN', 'ERROR', 'BANDERA']) {
+    const m = new RegExp(nombre + " = bytesDe\\(('(?:[^'\\\\]|\\\\.)*')\\)").exec(codigo);
+    // Taken from the table (bytesDe(T.x)) instead: the table's check covers it.
+    const deTabla = new RegExp(nombre + ' = bytesDe\\(T\\.\\w+\\)').test(codigo);
+    p[nombre] = m ? vm.runInNewContext(m[1]) : deTabla ? 'tabla' : undefined;
+  }
+  const g = /const GUIONES = (\d+);/.exec(codigo);
+  p.GUIONES = g ? +g[1] : undefined;
+  return p;
+}
+
+const T = textosDelPrograma();
+const RX = patronesDelVisor();
+const I = patronesDelIndexador();
+const sinFin = (s) => s.replace(/\n$/, '');
+let fallos = 0;
+function falla(que) {
+  console.log('FAIL ' + que);
+  fallos++;
+}
+const usados = new Set();
+const txt = (nombre) => {
+  if (!(nombre in T)) falla('impresion/textos.h has no ' + nombre);
+  usados.add(nombre);
+  return T[nombre] || '';
+};
+
+// The viewer's table: the header's text each entry stands for. Entries that come from
+// elsewhere in the program (base/dato.h's type names, the instruction names, the stack's
+// indentation) are not the header's to check.
+if (TF) {
+  const rotuloLineas = txt('kRotuloInterprete').split('\n').filter((l) => l !== '');
+  const delPrograma = {
+    nuevo: txt('kNuevoInterprete'),
+    finInterprete: sinFin(txt('kFinInterprete')),
+    error: txt('kErrorInterprete'),
+    sentencia: txt('kSeparadorSentencia'),
+    pila: sinFin(txt('kContenidoPila')),
+    asignaLocal: txt('kLocalContiene'),
+    asignaParam: txt('kParamContiene'),
+    contiene: txt('kContiene'),
+    lista: txt('kListaContiene'),
+    textos: sinFin(txt('kTextos')),
+    datos: sinFin(txt('kDatosEnModulo')),
+    banner: rotuloLineas[1],
+    bannerBorde: rotuloLineas[0],
+    textoDestruido: txt('kTextoDestruido'),
+    enteDestruido: txt('kEnteDestruido'),
+    destruido: sinFin(txt('kDestruido')),
+    errorCompilacion: txt('kErrorEn'),
+    incluido: txt('kIncluidoEn'),
+    metodoInterno: txt('kMetodoInterno'),
+    tipoDesconocido: txt('kTipoDesconocido'),
+    metodoDesconocido: txt('kMetodoDesconocido'),
+  };
+  const deOtraParte = ['itemPila', 'llamarImprimir', 'tipos'];
+  for (const [clave, valor] of Object.entries(TF)) {
+    if (clave in delPrograma) {
+      if (valor !== delPrograma[clave])
+        falla('TEXTOS_FIJOS.' + clave + ' is ' + JSON.stringify(valor) + ', the program prints ' + JSON.stringify(delPrograma[clave]));
+    } else if (!deOtraParte.includes(clave)) {
+      console.log('note: TEXTOS_FIJOS.' + clave + ' is not checked against impresion/textos.h');
+    }
+  }
+  for (const clave of Object.keys(delPrograma)) if (!(clave in TF)) console.log('note: TEXTOS_FIJOS has no ' + clave);
+}
+
+// [pattern of RX, line as the program prints it, the captures the viewer must find]
+const lineas = [
+  ['textos', sinFin('12' + txt('kTextos')), ['12']],
+  ['datos', sinFin('3' + txt('kDatosEnModulo')), ['3']],
+  ['destruido', sinFin(txt('kTextoDestruido') + '5' + txt('kDestruido')), []],
+  ['destruido', sinFin(txt('kEnteDestruido') + '-2' + txt('kDestruido')), []],
+  ['errorCompil', sinFin(txt('kErrorEn') + 't.fc' + txt('kEnLinea') + '3' + txt('kFinCabeceraError')), ['t.fc', '3']],
+  ['incluido', sinFin(txt('kIncluidoEn') + 'test.fc' + txt('kEnLinea') + '2' + txt('kFinIncluido')), ['test.fc', '2']],
+  ['nuevo', txt('kNuevoInterprete') + '7', ['7']],
+  ['finInterp', sinFin(txt('kFinInterprete')), []],
+  ['error', txt('kErrorInterprete') + 'Memoria agotada', ['Memoria agotada']],
+  ['sentencia', txt('kSeparadorSentencia') + 'x = 1', ['x = 1']],
+  ['pila', sinFin(txt('kContenidoPila')), []],
+  ['asigna', txt('kLocalContiene') + '1' + txt('kContiene') + '   entero 3', [txt('kLocalContiene'), '1']],
+  ['asigna', txt('kParamContiene') + '0' + txt('kContiene') + '   entero 3', [txt('kParamContiene'), '0']],
+  ['lista', sinFin(txt('kListaContiene') + '4' + txt('kContienePuntos')), ['4']],
+  ['metodo', sinFin('   m = metodo 3' + txt('kConPadre') + '2)' + txt('kDeCodigo')), ['   ', 'm', '3', '2']],
+];
+for (const [nombre, linea, capturas] of lineas) {
+  const rx = RX[nombre];
+  const m = rx && rx.exec(linea);
+  if (!m) {
+    falla('RX.' + nombre + ' does not recognise ' + JSON.stringify(linea));
+    continue;
+  }
+  capturas.forEach((c, k) => {
+    if (m[k + 1] !== c) falla('RX.' + nombre + ' reads ' + JSON.stringify(m[k + 1]) + ' for ' + JSON.stringify(c) + ' in ' + JSON.stringify(linea));
+  });
+}
+
+// The heading between listings and run: its middle line is the banner, the other two its
+// borders, and it is all the worker looks for.
+const rotulo = txt('kRotuloInterprete').split('\n').filter((l) => l !== '');
+if (rotulo.length !== 3 || !RX.banner.test(rotulo[1]) || !RX.bannerBorde.test(rotulo[0]) || !RX.bannerBorde.test(rotulo[2]))
+  falla('RX.banner and RX.bannerBorde do not recognise ' + JSON.stringify(rotulo));
+const escrito = (n) => I[n] !== 'tabla' || !TF; // false: the worker takes it from the table
+if (escrito('BANDERA') && I.BANDERA !== rotulo[1]) falla('indexador BANDERA ' + JSON.stringify(I.BANDERA) + ' is not the heading line ' + JSON.stringify(rotulo[1]));
+if (escrito('NUEVO') && I.NUEVO !== txt('kNuevoInterprete')) falla('indexador NUEVO ' + JSON.stringify(I.NUEVO) + ' differs from kNuevoInterprete');
+if (escrito('FIN') && (!I.FIN || !txt('kFinInterprete').startsWith(I.FIN))) falla('indexador FIN ' + JSON.stringify(I.FIN) + ' does not start kFinInterprete');
+if (escrito('ERROR') && I.ERROR !== txt('kErrorInterprete')) falla('indexador ERROR ' + JSON.stringify(I.ERROR) + ' differs from kErrorInterprete');
+if (txt('kSeparadorSentencia') !== '-'.repeat(I.GUIONES) + ' ') falla('indexador GUIONES ' + I.GUIONES + ' does not measure kSeparadorSentencia');
+
+// Texts the viewer does not read stay out of the check, said here so that a new one is a choice.
+const fueraDelVisor = ['kTexto', 'kRecibe', 'kParametrosUsa', 'kLocales', 'kDatoLista', 'kDatoEnte',
+  'kListaInexistente', 'kEnteInexistente', 'kMarcaError', 'kMetodoInterno', 'kTipoDesconocido',
+  'kMetodoDesconocido'];
+for (const nombre of Object.keys(T))
+  if (!usados.has(nombre) && !fueraDelVisor.includes(nombre)) falla(nombre + ' is checked against no pattern of the viewer');
+
+if (Object.keys(T).length < 10) falla('impresion/textos.h: too few texts read; the parser no longer matches the header');
+console.log(fallos ? fallos + ' disagreement(s)'
+  : Object.keys(T).length + ' texts agree with the viewer (' + (TF ? 'its table TEXTOS_FIJOS, ' : '') + 'RX, the worker\'s patterns)');
+process.exit(fallos ? 1 : 0);
