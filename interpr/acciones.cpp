@@ -1,5 +1,6 @@
-// The execution loop, and the execution of one instruction: the trace, then the action,
-// then the end of the frame that forgets the entity of the last member read.
+// The execution loop, which switches frames itself at the call instructions, and the
+// execution of one instruction: the trace, then the action, then the end of the frame that
+// forgets the entity of the last member read.
 #include "base/globales.h"
 #include "base/plataforma.h"
 #include "base/salida.h"
@@ -99,10 +100,9 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
             accion = p;
             return Paso::saltar;
         case ACC_LLAMAR:
-            Llamada(p, false);
-            break;
         case ACC_LLAMAR_IMPRIMIR:
-            Llamada(p, true);
+            marco->accion = accion;
+            if (Llamada(p, a->accion == ACC_LLAMAR_IMPRIMIR) == Paso::llamar) return Paso::llamar;
             break;
         case ACC_ANADIR_LISTA:
             AnadirLista(p);
@@ -128,9 +128,13 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
         case ACC_CREAR_RANGO:
             CrearRango();
             break;
-        case ACC_LLAMAR_PADRE:
-            if (!LlamarPadre()) return Paso::seguir;  // ultimo_ente kept
+        case ACC_LLAMAR_PADRE: {
+            marco->accion = accion;
+            const bool padre = marco->metodo->padre() != -1;
+            const Paso paso = LlamarPadre();
+            if (paso == Paso::llamar || !padre) return paso;  // without a parent, ultimo_ente kept
             break;
+        }
         case ACC_NEGAR:
             Negar();
             break;
@@ -184,36 +188,67 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
     return Paso::seguir;
 }
 
-Paso Maquina::Correr() {
-    Metodo* metodo = marco->metodo;
-    Mnemonico* codigo = metodo->codigo();
-    const int num_mnemonicos = metodo->contar_mnemonicos();
+FinEjecucion Maquina::Correr() {
+    // The frames started from here on run in this loop; it answers when the one that is
+    // innermost now ends.
+    const size_t fondo = marcos.size();
+    Mnemonico* codigo = marco->metodo->codigo();
+    int num_mnemonicos = marco->metodo->contar_mnemonicos();
     int accion = 0;  // the position of the instruction being run
-    Paso paso = Paso::seguir;
     // The position is checked where it can leave the code: at the start and after a jump.
     bool dentro = num_mnemonicos > 0;
-    while (!hay_error()) {
-        if (!dentro) {
-            error("Fin de m\xE9todo");
-            break;
-        }
+    for (;;) {
+        Paso paso = Paso::seguir;
+        while (!hay_error()) {
+            if (!dentro) {
+                error("Fin de m\xE9todo");
+                break;
+            }
 #ifdef ENTE_FUZZ
-        ++instrucciones;
-        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
-            error("Demasiadas instrucciones");
-            break;
-        }
+            ++instrucciones;
+            if (instrucciones > kMaxInstrucciones ||
+                (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+                error("Demasiadas instrucciones");
+                break;
+            }
 #endif
-        plataforma::contar_paso();
-        paso = EjecutarAccion(codigo + accion, accion);
-        if (paso == Paso::terminar) break;
-        if (paso == Paso::saltar) {
-            dentro = accion >= 0 && accion < num_mnemonicos;
-            continue;
+            plataforma::contar_paso();
+            paso = EjecutarAccion(codigo + accion, accion);
+            if (paso == Paso::llamar) {
+                // On into the callee's frame, from its first instruction.
+                codigo = marco->metodo->codigo();
+                num_mnemonicos = marco->metodo->contar_mnemonicos();
+                accion = 0;
+                dentro = num_mnemonicos > 0;
+                paso = Paso::seguir;
+                continue;
+            }
+            if (paso == Paso::terminar) break;
+            if (paso == Paso::saltar) {
+                dentro = accion >= 0 && accion < num_mnemonicos;
+                continue;
+            }
+            if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
         }
+        const FinEjecucion fin = Cerrar(paso);
+        if (marcos.size() < fondo) return fin;
+        // Back in the caller, which ends its call instruction and goes on after it.
+        codigo = marco->metodo->codigo();
+        num_mnemonicos = marco->metodo->contar_mnemonicos();
+        accion = marco->accion;
+        AcabarLlamada(accion);
+        dentro = true;
         if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
-    return paso;
+}
+
+void Maquina::AcabarLlamada(int accion) {
+    if (marco->metodo->codigo()[accion].accion == ACC_LLAMAR_IMPRIMIR) {
+        DatoApilable r = sacar();
+        imprimir_valor(r);
+        r.soltar();
+    }
+    ultimo_ente = nullptr;
 }
 
 void Maquina::LeerDato(int p) {
@@ -295,34 +330,34 @@ bool Maquina::SiFalsoSaltar() {
     return salta;
 }
 
-void Maquina::Llamada(int p, bool imprimir) {
+Paso Maquina::Llamada(int p, bool imprimir) {
     DatoApilable f = sacar(p);
     if (f.tipo() == TIPO_METODO) {
-        Llamar(&metodos[f.valor()], p, ultimo_ente);
+        if (Llamar(&metodos[f.valor()], p, ultimo_ente)) return Paso::llamar;
     } else if (f.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(f.valor(), p);
     } else {
         apilar(f);
     }
-    if (!imprimir) return;
+    if (!imprimir) return Paso::seguir;
     DatoApilable r = sacar();
     imprimir_valor(r);
     r.soltar();
+    return Paso::seguir;
 }
 
-bool Maquina::LlamarPadre() {
+Paso Maquina::LlamarPadre() {
     Metodo* metodo = marco->metodo;
     int padre = metodo->padre();
     if (padre == -1) {
         error("M\xE9todo sin padre");
         apilar_falso();
-        return false;
+        return Paso::seguir;
     }
     int k = marco->num_parametros < metodo->contar_parametros() ? marco->num_parametros
                                                                 : metodo->contar_parametros();
     for (int i = 0; i < k; ++i) apilar(DatoApilable::prestado(parametro(i)));
-    Llamar(&metodos[padre], k < 0 ? 0 : k, marco->ente);
-    return true;
+    return Llamar(&metodos[padre], k < 0 ? 0 : k, marco->ente) ? Paso::llamar : Paso::seguir;
 }
 
 void Maquina::Negar() {
