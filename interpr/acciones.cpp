@@ -85,12 +85,12 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
                 if (salida::visible()) imprimir_asignacion(true, p, d);
                 break;
             }
-            Asignar(a->accion, p);
-            break;
+            [[fallthrough]];
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
-            Asignar(a->accion, p);
+            marco->accion = accion;
+            if (Asignar(a->accion, p) == Paso::llamar) return Paso::llamar;
             break;
         case ACC_SI_FALSO_SALTAR:
             if (!SiFalsoSaltar()) break;
@@ -243,10 +243,22 @@ FinEjecucion Maquina::Correr() {
 }
 
 void Maquina::AcabarLlamada(int accion) {
-    if (marco->metodo->codigo()[accion].accion == ACC_LLAMAR_IMPRIMIR) {
-        DatoApilable r = sacar();
-        imprimir_valor(r);
-        r.soltar();
+    const Mnemonico& a = marco->metodo->codigo()[accion];
+    switch (a.accion) {
+        case ACC_LLAMAR_IMPRIMIR: {
+            DatoApilable r = sacar();
+            imprimir_valor(r);
+            r.soltar();
+            break;
+        }
+        case ACC_ASIGNAR_LOCAL:
+        case ACC_ASIGNAR_PARAMETRO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            AsignarValor(a.accion, a.valor, sacar());
+            break;
+        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
+            break;
     }
     ultimo_ente = nullptr;
 }
@@ -285,14 +297,24 @@ void Maquina::Fin() {
     if (salida::visible()) imprimir_pila(valores);
 }
 
-void Maquina::Asignar(int codigo, int p) {
+Paso Maquina::Asignar(int codigo, int p) {
     DatoApilable x = sacar();
     if (x.tipo() == TIPO_METODO) {
-        x = LlamadaImplicita(x);
+        // A method value assigns its result: the loop runs it and then AcabarLlamada
+        // assigns what it left on top.
+        Metodo* m = &metodos[x.valor()];
+        x.soltar();
+        if (Llamar(m, 0, ultimo_ente)) return Paso::llamar;
+        x = sacar();
     } else if (x.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(x.valor(), 0);  // a built-in method value owns nothing
         x = sacar();
     }
+    AsignarValor(codigo, p, x);
+    return Paso::seguir;
+}
+
+void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
     if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
     switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:

@@ -1,8 +1,9 @@
 // The machine that runs a program: the value stack, the slots of the running methods, their
-// frames, the one error of the run and its counters. A call instruction starts a frame that
-// the run loop itself switches to, and comes back from, without recursing in C++; only an
-// action that needs a callee's result in the middle of its own work (an implicit call of a
-// method value, an operand that is a method) runs the loop again inside itself.
+// frames, the one error of the run and its counters. A call instruction, or an assignment of
+// a method value (which assigns its result), starts a frame that the run loop itself switches
+// to and comes back from, without recursing in C++; only an action that needs a callee's
+// result in the middle of its own work (an operand that is a method, a module datum holding
+// a method) runs the loop again inside itself.
 //
 // The error rules. The error is one message for the whole run: once it is recorded (or a
 // table refuses an addition, which Capacidad records), no frame starts another instruction,
@@ -147,14 +148,18 @@ class Maquina {
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     Paso EjecutarAccion(Mnemonico* a, int& accion);
-    // What a call instruction does once its callee has ended: the one that prints writes
-    // the result.
+    // What the instruction at accion, which started a callee, does once the callee has
+    // ended: a call that prints writes the result, an assignment assigns it.
     void AcabarLlamada(int accion);
 
     // Actions (acciones.cpp).
     void LeerDato(int p);
     void Fin();
-    void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
+    // codigo: which of the four ACC_ASIGNAR actions. Asignar answers Paso::llamar when the
+    // value is a method whose frame started; AsignarValor assigns x, the value or the
+    // method's result.
+    Paso Asignar(int codigo, int p);
+    void AsignarValor(int codigo, int p, DatoApilable x);
     bool SiFalsoSaltar();
     // Both answer Paso::llamar when a callee's frame started, and seguir otherwise (with
     // ultimo_ente kept when LlamarPadre found no parent).
