@@ -32,7 +32,8 @@ inline void Maquina::Operar() {
     Operacion(op.tipo, op.o, op.descartar);
 }
 
-inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
+// Inlined into the loop, which calls it at every instruction.
+[[gnu::always_inline]] inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
     if (salida::visible()) Traza(a, accion);
     int p = a->valor;
     switch (a->accion) {
