@@ -243,7 +243,7 @@ FinEjecucion Maquina::Correr() {
     }
 }
 
-void Maquina::AcabarLlamada(int accion) {
+inline void Maquina::AcabarLlamada(int accion) {
     const Mnemonico& a = marco->metodo->codigo()[accion];
     switch (a.accion) {
         case ACC_LLAMAR_IMPRIMIR: {

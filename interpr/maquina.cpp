@@ -10,12 +10,8 @@
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 
-FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
-    Abrir(m, nargs, e, conservar);
-    return Correr();
-}
-
-void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar) {
+// Inlined into Llamar, the path of every call.
+inline void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar) {
     Metodo* metodo = m ? m : &Metodo::null();
     const int nloc = metodo->contar_locales();
     const int npar = metodo->contar_parametros();
@@ -34,6 +30,11 @@ void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar) {
     marco = &marcos.back();
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
+}
+
+FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
+    Abrir(m, nargs, e, conservar);
+    return Correr();
 }
 
 FinEjecucion Maquina::Cerrar(Paso paso) {
@@ -95,12 +96,6 @@ DatoApilable Maquina::LlamadaImplicita(const DatoApilable& x) {
     x.soltar();
     LlamarYEsperar(m, 0, ultimo_ente);
     return sacar();
-}
-
-DatoApilable Maquina::sacar(int k) {
-    const int num = valores.num();
-    if (k < 0 || k >= num) return DatoApilable(TIPO_BOOLEANO, 0, 1);
-    return valores.quitar(num - 1 - k);
 }
 
 const DatoApilable& Maquina::mirar(int k) const {

@@ -86,7 +86,11 @@ class Maquina {
         if (valores.vacia()) return DatoApilable(TIPO_BOOLEANO, 0, 1);
         return valores.pop();
     }
-    DatoApilable sacar(int k);
+    DatoApilable sacar(int k) {
+        const int num = valores.num();
+        if (k < 0 || k >= num) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+        return valores.quitar(num - 1 - k);
+    }
     const DatoApilable& mirar(int k) const;
     DatoApilable& cima();
     // A full stack refuses the item (Capacidad records it) and releases it.
