@@ -192,7 +192,7 @@ inline void Maquina::Operar() {
 FinEjecucion Maquina::Correr() {
     // The frames started from here on run in this loop; it answers when the one that is
     // innermost now ends.
-    const size_t fondo = marcos.size();
+    const int fondo = num_marcos();
     Mnemonico* codigo = marco->metodo->codigo();
     int num_mnemonicos = marco->metodo->contar_mnemonicos();
     int accion = 0;  // the position of the instruction being run
@@ -232,7 +232,7 @@ FinEjecucion Maquina::Correr() {
             if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
         }
         const FinEjecucion fin = Cerrar(paso);
-        if (marcos.size() < fondo) return fin;
+        if (num_marcos() < fondo) return fin;
         // Back in the caller, which ends its call instruction and goes on after it.
         codigo = marco->metodo->codigo();
         num_mnemonicos = marco->metodo->contar_mnemonicos();
@@ -315,7 +315,7 @@ Paso Maquina::Asignar(int codigo, int p) {
     return Paso::seguir;
 }
 
-void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
+inline void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
     if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
     switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:

@@ -25,9 +25,9 @@ inline void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar) {
         if (k < npar) primera[nloc + k].asignar(d);
         d.soltar();
     }
-    marcos.push_back(
-        Marco{metodo, e, nargs, base, nloc, nloc + npar, primera, ultimo_ente, 0, conservar});
-    marco = &marcos.back();
+    if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
+    marco = marco ? marco + 1 : marcos.get();
+    *marco = Marco{metodo, e, nargs, base, nloc, nloc + npar, primera, ultimo_ente, 0, conservar};
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
 }
@@ -41,8 +41,7 @@ FinEjecucion Maquina::Cerrar(Paso paso) {
     const int base = marco->base;
     const bool conservar = marco->conservar;
     ultimo_ente = marco->ultimo_ente_llamador;
-    marcos.pop_back();
-    marco = marcos.empty() ? nullptr : &marcos.back();
+    marco = marco == marcos.get() ? nullptr : marco - 1;
     if (marco) marco->primera = ranuras.en(marco->base);
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
@@ -72,7 +71,7 @@ void Maquina::Traza(Mnemonico* a, int accion) {
 }
 
 bool Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
-    if (static_cast<int>(marcos.size()) >= kMaxAnidados) {
+    if (num_marcos() >= kMaxAnidados) {
         error("Demasiadas llamadas anidadas");
         for (int i = 0; i < nargs; ++i) sacar().soltar();
         return false;

@@ -24,7 +24,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "base/dato.h"
 #include "base/ente.h"
@@ -52,9 +52,9 @@ class Maquina {
     Maquina(const Maquina&) = delete;
     Maquina& operator=(const Maquina&) = delete;
 
-    // Runs m on the entity e (or none) with nargs arguments taken from the top of the stack;
-    // the result is left on top. The slots are released when it ends, except those of the
-    // outermost method when conservar is set (main's locals outlive the run).
+    // Runs m, while no method runs, on the entity e (or none) with nargs arguments taken
+    // from the top of the stack; the result is left on top. The slots are released when it
+    // ends, unless conservar is set (main's locals outlive the run).
     FinEjecucion Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar = false);
 
     void error(const char* n);
@@ -208,10 +208,11 @@ class Maquina {
 
     PilaValores valores;
     Ranuras ranuras;
-    // The running methods, innermost last; marco is the innermost (the vector may move
-    // when it grows, so nothing else keeps a pointer into it).
-    std::vector<Marco> marcos;
+    // The running methods, innermost last, in kMaxAnidados places made at the first call
+    // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
+    std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;
+    int num_marcos() const { return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0; }
     // The entity whose member the innermost method's last instruction read; a call starts
     // with none and gives the caller's back when it ends.
     Ente* ultimo_ente = nullptr;
