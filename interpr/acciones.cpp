@@ -189,57 +189,56 @@ inline void Maquina::Operar() {
     return Paso::seguir;
 }
 
+[[gnu::always_inline]] inline Paso Maquina::CorrerMarco(int accion, bool dentro) {
+    Mnemonico* const codigo = marco->metodo->codigo();
+    const int num_mnemonicos = marco->metodo->contar_mnemonicos();
+    Paso paso = Paso::seguir;
+    while (!hay_error()) {
+        if (!dentro) {
+            error("Fin de m\xE9todo");
+            break;
+        }
+#ifdef ENTE_FUZZ
+        ++instrucciones;
+        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+            error("Demasiadas instrucciones");
+            break;
+        }
+#endif
+        plataforma::contar_paso();
+        paso = EjecutarAccion(codigo + accion, accion);
+        if (paso == Paso::terminar || paso == Paso::llamar) break;
+        if (paso == Paso::saltar) {
+            dentro = accion >= 0 && accion < num_mnemonicos;
+            continue;
+        }
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+    }
+    return paso;
+}
+
 FinEjecucion Maquina::Correr() {
     // The frames started from here on run in this loop; it answers when the one that is
     // innermost now ends.
     const int fondo = num_marcos();
-    Mnemonico* codigo = marco->metodo->codigo();
-    int num_mnemonicos = marco->metodo->contar_mnemonicos();
-    int accion = 0;  // the position of the instruction being run
+    int accion = 0;
     // The position is checked where it can leave the code: at the start and after a jump.
-    bool dentro = num_mnemonicos > 0;
+    bool dentro = marco->metodo->contar_mnemonicos() > 0;
     for (;;) {
-        Paso paso = Paso::seguir;
-        while (!hay_error()) {
-            if (!dentro) {
-                error("Fin de m\xE9todo");
-                break;
-            }
-#ifdef ENTE_FUZZ
-            ++instrucciones;
-            if (instrucciones > kMaxInstrucciones ||
-                (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
-                error("Demasiadas instrucciones");
-                break;
-            }
-#endif
-            plataforma::contar_paso();
-            paso = EjecutarAccion(codigo + accion, accion);
-            if (paso == Paso::llamar) {
-                // On into the callee's frame, from its first instruction.
-                codigo = marco->metodo->codigo();
-                num_mnemonicos = marco->metodo->contar_mnemonicos();
-                accion = 0;
-                dentro = num_mnemonicos > 0;
-                paso = Paso::seguir;
-                continue;
-            }
-            if (paso == Paso::terminar) break;
-            if (paso == Paso::saltar) {
-                dentro = accion >= 0 && accion < num_mnemonicos;
-                continue;
-            }
-            if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+        const Paso paso = CorrerMarco(accion, dentro);
+        if (paso == Paso::llamar) {
+            // On into the callee's frame, from its first instruction.
+            accion = 0;
+            dentro = marco->metodo->contar_mnemonicos() > 0;
+            continue;
         }
         const FinEjecucion fin = Cerrar(paso);
         if (num_marcos() < fondo) return fin;
         // Back in the caller, which ends its call instruction and goes on after it.
-        codigo = marco->metodo->codigo();
-        num_mnemonicos = marco->metodo->contar_mnemonicos();
         accion = marco->accion;
         AcabarLlamada(accion);
         dentro = true;
-        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+        if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
     }
 }
 

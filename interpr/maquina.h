@@ -149,6 +149,9 @@ class Maquina {
     // Runs the innermost frame, and the frames its calls start, until it ends or stops;
     // answers how it ended.
     FinEjecucion Correr();
+    // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
+    // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
+    Paso CorrerMarco(int accion, bool dentro);
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     Paso EjecutarAccion(Mnemonico* a, int& accion);
