@@ -1,5 +1,6 @@
-// The execution loop, and the execution of one instruction: the trace, then the action,
-// then the end of the frame that forgets the entity of the last member read.
+// The execution loop, which switches frames itself at the call instructions, and the
+// execution of one instruction: the trace, then the action, then the end of the frame that
+// forgets the entity of the last member read.
 #include "base/globales.h"
 #include "base/plataforma.h"
 #include "base/salida.h"
@@ -31,7 +32,8 @@ inline void Maquina::Operar() {
     Operacion(op.tipo, op.o, op.descartar);
 }
 
-inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
+// Inlined into the loop, which calls it at every instruction.
+[[gnu::always_inline]] inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
     if (salida::visible()) Traza(a, accion);
     int p = a->valor;
     switch (a->accion) {
@@ -84,12 +86,12 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
                 if (salida::visible()) imprimir_asignacion(true, p, d);
                 break;
             }
-            Asignar(a->accion, p);
-            break;
+            [[fallthrough]];
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
-            Asignar(a->accion, p);
+            marco->accion = accion;
+            if (Asignar(a->accion, p) == Paso::llamar) return Paso::llamar;
             break;
         case ACC_SI_FALSO_SALTAR:
             if (!SiFalsoSaltar()) break;
@@ -99,10 +101,9 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
             accion = p;
             return Paso::saltar;
         case ACC_LLAMAR:
-            Llamada(p, false);
-            break;
         case ACC_LLAMAR_IMPRIMIR:
-            Llamada(p, true);
+            marco->accion = accion;
+            if (Llamada(p, a->accion == ACC_LLAMAR_IMPRIMIR) == Paso::llamar) return Paso::llamar;
             break;
         case ACC_ANADIR_LISTA:
             AnadirLista(p);
@@ -128,9 +129,13 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
         case ACC_CREAR_RANGO:
             CrearRango();
             break;
-        case ACC_LLAMAR_PADRE:
-            if (!LlamarPadre()) return Paso::seguir;  // ultimo_ente kept
+        case ACC_LLAMAR_PADRE: {
+            marco->accion = accion;
+            const bool padre = marco->metodo->padre() != -1;
+            const Paso paso = LlamarPadre();
+            if (paso == Paso::llamar || !padre) return paso;  // without a parent, ultimo_ente kept
             break;
+        }
         case ACC_NEGAR:
             Negar();
             break;
@@ -184,14 +189,10 @@ inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
     return Paso::seguir;
 }
 
-Paso Maquina::Correr() {
-    Metodo* metodo = marco->metodo;
-    Mnemonico* codigo = metodo->codigo();
-    const int num_mnemonicos = metodo->contar_mnemonicos();
-    int accion = 0;  // the position of the instruction being run
+[[gnu::always_inline]] inline Paso Maquina::CorrerMarco(int accion, bool dentro) {
+    Mnemonico* const codigo = marco->metodo->codigo();
+    const int num_mnemonicos = marco->metodo->contar_mnemonicos();
     Paso paso = Paso::seguir;
-    // The position is checked where it can leave the code: at the start and after a jump.
-    bool dentro = num_mnemonicos > 0;
     while (!hay_error()) {
         if (!dentro) {
             error("Fin de m\xE9todo");
@@ -206,7 +207,7 @@ Paso Maquina::Correr() {
 #endif
         plataforma::contar_paso();
         paso = EjecutarAccion(codigo + accion, accion);
-        if (paso == Paso::terminar) break;
+        if (paso == Paso::terminar || paso == Paso::llamar) break;
         if (paso == Paso::saltar) {
             dentro = accion >= 0 && accion < num_mnemonicos;
             continue;
@@ -214,6 +215,52 @@ Paso Maquina::Correr() {
         if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
     }
     return paso;
+}
+
+FinEjecucion Maquina::Correr() {
+    // The frames started from here on run in this loop; it answers when the one that is
+    // innermost now ends.
+    const int fondo = num_marcos();
+    int accion = 0;
+    // The position is checked where it can leave the code: at the start and after a jump.
+    bool dentro = marco->metodo->contar_mnemonicos() > 0;
+    for (;;) {
+        const Paso paso = CorrerMarco(accion, dentro);
+        if (paso == Paso::llamar) {
+            // On into the callee's frame, from its first instruction.
+            accion = 0;
+            dentro = marco->metodo->contar_mnemonicos() > 0;
+            continue;
+        }
+        const FinEjecucion fin = Cerrar(paso);
+        if (num_marcos() < fondo) return fin;
+        // Back in the caller, which ends its call instruction and goes on after it.
+        accion = marco->accion;
+        AcabarLlamada(accion);
+        dentro = true;
+        if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
+    }
+}
+
+inline void Maquina::AcabarLlamada(int accion) {
+    const Mnemonico& a = marco->metodo->codigo()[accion];
+    switch (a.accion) {
+        case ACC_LLAMAR_IMPRIMIR: {
+            DatoApilable r = sacar();
+            imprimir_valor(r);
+            r.soltar();
+            break;
+        }
+        case ACC_ASIGNAR_LOCAL:
+        case ACC_ASIGNAR_PARAMETRO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            AsignarValor(a.accion, a.valor, sacar());
+            break;
+        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
+            break;
+    }
+    ultimo_ente = nullptr;
 }
 
 void Maquina::LeerDato(int p) {
@@ -250,14 +297,24 @@ void Maquina::Fin() {
     if (salida::visible()) imprimir_pila(valores);
 }
 
-void Maquina::Asignar(int codigo, int p) {
+Paso Maquina::Asignar(int codigo, int p) {
     DatoApilable x = sacar();
     if (x.tipo() == TIPO_METODO) {
-        x = LlamadaImplicita(x);
+        // A method value assigns its result: the loop runs it and then AcabarLlamada
+        // assigns what it left on top.
+        Metodo* m = &metodos[x.valor()];
+        x.soltar();
+        if (Llamar(m, 0, ultimo_ente)) return Paso::llamar;
+        x = sacar();
     } else if (x.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(x.valor(), 0);  // a built-in method value owns nothing
         x = sacar();
     }
+    AsignarValor(codigo, p, x);
+    return Paso::seguir;
+}
+
+inline void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
     if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
     switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:
@@ -295,34 +352,34 @@ bool Maquina::SiFalsoSaltar() {
     return salta;
 }
 
-void Maquina::Llamada(int p, bool imprimir) {
+Paso Maquina::Llamada(int p, bool imprimir) {
     DatoApilable f = sacar(p);
     if (f.tipo() == TIPO_METODO) {
-        Llamar(&metodos[f.valor()], p, ultimo_ente);
+        if (Llamar(&metodos[f.valor()], p, ultimo_ente)) return Paso::llamar;
     } else if (f.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(f.valor(), p);
     } else {
         apilar(f);
     }
-    if (!imprimir) return;
+    if (!imprimir) return Paso::seguir;
     DatoApilable r = sacar();
     imprimir_valor(r);
     r.soltar();
+    return Paso::seguir;
 }
 
-bool Maquina::LlamarPadre() {
+Paso Maquina::LlamarPadre() {
     Metodo* metodo = marco->metodo;
     int padre = metodo->padre();
     if (padre == -1) {
         error("M\xE9todo sin padre");
         apilar_falso();
-        return false;
+        return Paso::seguir;
     }
     int k = marco->num_parametros < metodo->contar_parametros() ? marco->num_parametros
                                                                 : metodo->contar_parametros();
     for (int i = 0; i < k; ++i) apilar(DatoApilable::prestado(parametro(i)));
-    Llamar(&metodos[padre], k < 0 ? 0 : k, marco->ente);
-    return true;
+    return Llamar(&metodos[padre], k < 0 ? 0 : k, marco->ente) ? Paso::llamar : Paso::seguir;
 }
 
 void Maquina::Negar() {

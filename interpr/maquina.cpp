@@ -10,31 +10,38 @@
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 
-FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
+// Inlined into Llamar, the path of every call.
+inline void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar) {
     Metodo* metodo = m ? m : &Metodo::null();
     const int nloc = metodo->contar_locales();
     const int npar = metodo->contar_parametros();
     const int base = ranuras.tomar(nloc + npar);
-    Marco nuevo{metodo, e, nargs, base, nloc, nloc + npar, ranuras.en(base)};
+    Dato* const primera = ranuras.en(base);
     // The arguments come off the stack, the last one first, and are assigned (copied) to
     // the parameters.
     for (int i = 0; i < nargs; ++i) {
         DatoApilable d = sacar();
         const int k = nargs - 1 - i;
-        if (k < npar) nuevo.primera[nloc + k].asignar(d);
+        if (k < npar) primera[nloc + k].asignar(d);
         d.soltar();
     }
-    Marco* anterior = marco;
-    marco = &nuevo;
-    Ente* const ultimo_anterior = ultimo_ente;
+    if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
+    marco = marco ? marco + 1 : marcos.get();
+    *marco = Marco{metodo, e, nargs, base, nloc, nloc + npar, primera, ultimo_ente, 0, conservar};
     ultimo_ente = nullptr;
-
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
-    ++activos;
-    const Paso paso = Correr();
-    --activos;
-    marco = anterior;
-    ultimo_ente = ultimo_anterior;
+}
+
+FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
+    Abrir(m, nargs, e, conservar);
+    return Correr();
+}
+
+FinEjecucion Maquina::Cerrar(Paso paso) {
+    const int base = marco->base;
+    const bool conservar = marco->conservar;
+    ultimo_ente = marco->ultimo_ente_llamador;
+    marco = marco == marcos.get() ? nullptr : marco - 1;
     if (marco) marco->primera = ranuras.en(marco->base);
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
@@ -63,19 +70,20 @@ void Maquina::Traza(Mnemonico* a, int accion) {
     imprimir_paso(a, accion);
 }
 
-FinEjecucion Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
-    if (activos >= kMaxAnidados) {
+bool Maquina::Llamar(Metodo* m, int nargs, Ente* e) {
+    if (num_marcos() >= kMaxAnidados) {
         error("Demasiadas llamadas anidadas");
         for (int i = 0; i < nargs; ++i) sacar().soltar();
-        return FinEjecucion::error;
+        return false;
     }
-    return Ejecutar(m, nargs, e);
+    Abrir(m, nargs, e, false);
+    return true;
 }
 
 bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) {
     // Calls nest: the watch outside still learns what was taken while this one lasted.
     const int antes = valores.marcar();
-    Llamar(m, 0, ultimo_ente);
+    LlamarYEsperar(m, 0, ultimo_ente);
     if (resultado) *resultado = sacar();
     const bool tomado = valores.tomado() <= posicion;
     valores.desmarcar(antes);
@@ -85,14 +93,8 @@ bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) 
 DatoApilable Maquina::LlamadaImplicita(const DatoApilable& x) {
     Metodo* m = &metodos[x.valor()];
     x.soltar();
-    Llamar(m, 0, ultimo_ente);
+    LlamarYEsperar(m, 0, ultimo_ente);
     return sacar();
-}
-
-DatoApilable Maquina::sacar(int k) {
-    const int num = valores.num();
-    if (k < 0 || k >= num) return DatoApilable(TIPO_BOOLEANO, 0, 1);
-    return valores.quitar(num - 1 - k);
 }
 
 const DatoApilable& Maquina::mirar(int k) const {

@@ -1,6 +1,9 @@
 // The machine that runs a program: the value stack, the slots of the running methods, their
-// frames, the one error of the run and its counters. A call is a frame on the native stack
-// (Ejecutar recurses) with its slots in one contiguous region.
+// frames, the one error of the run and its counters. A call instruction, or an assignment of
+// a method value (which assigns its result), starts a frame that the run loop itself switches
+// to and comes back from, without recursing in C++; only an action that needs a callee's
+// result in the middle of its own work (an operand that is a method, a module datum holding
+// a method) runs the loop again inside itself.
 //
 // The error rules. The error is one message for the whole run: once it is recorded (or a
 // table refuses an addition, which Capacidad records), no frame starts another instruction,
@@ -21,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/dato.h"
 #include "base/ente.h"
@@ -37,6 +41,7 @@ enum class Paso {
     seguir,    // on to the next instruction
     saltar,    // accion already holds the instruction to run next
     terminar,  // the method returned (FIN)
+    llamar,    // a callee's frame started: the loop runs it, then ends this instruction
 };
 
 class Maquina {
@@ -47,9 +52,9 @@ class Maquina {
     Maquina(const Maquina&) = delete;
     Maquina& operator=(const Maquina&) = delete;
 
-    // Runs m on the entity e (or none) with nargs arguments taken from the top of the stack;
-    // the result is left on top. The slots are released when it ends, except those of the
-    // outermost method when conservar is set (main's locals outlive the run).
+    // Runs m, while no method runs, on the entity e (or none) with nargs arguments taken
+    // from the top of the stack; the result is left on top. The slots are released when it
+    // ends, unless conservar is set (main's locals outlive the run).
     FinEjecucion Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar = false);
 
     void error(const char* n);
@@ -62,6 +67,7 @@ class Maquina {
   private:
     // One running method. Its slots are ranuras[base ...]: the locals, then the parameters;
     // primera points at the first while the method runs (a call may move the region).
+    // While a callee runs, accion is the position of the call instruction.
     struct Marco {
         Metodo* metodo;
         Ente* ente;
@@ -70,6 +76,9 @@ class Maquina {
         int num_locales;
         int num_ranuras;
         Dato* primera;
+        Ente* ultimo_ente_llamador;  // the caller's, given back when this frame ends
+        int accion;
+        bool conservar;  // the slots outlive the frame (main's)
     };
 
     // Stack access, by the rules above. The most frequent paths are inline.
@@ -77,7 +86,11 @@ class Maquina {
         if (valores.vacia()) return DatoApilable(TIPO_BOOLEANO, 0, 1);
         return valores.pop();
     }
-    DatoApilable sacar(int k);
+    DatoApilable sacar(int k) {
+        const int num = valores.num();
+        if (k < 0 || k >= num) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+        return valores.quitar(num - 1 - k);
+    }
     const DatoApilable& mirar(int k) const;
     DatoApilable& cima();
     // A full stack refuses the item (Capacidad records it) and releases it.
@@ -114,28 +127,51 @@ class Maquina {
                    : dato_inexistente;
     }
 
-    // Runs m in a new frame that takes nargs arguments from the stack, and answers how it
-    // ended.
-    FinEjecucion Llamar(Metodo* m, int nargs, Ente* e);
+    // Makes m's frame the innermost, taking nargs arguments from the stack.
+    void Abrir(Metodo* m, int nargs, Ente* e, bool conservar);
+    // Ends the innermost frame, which stopped as paso says (terminar: at its FIN), and
+    // answers how it ended.
+    FinEjecucion Cerrar(Paso paso);
+    // Starts m's frame with nargs arguments, unless kMaxAnidados methods run already: then
+    // the error is recorded, the arguments released, and the answer is false.
+    bool Llamar(Metodo* m, int nargs, Ente* e);
+    // The re-entry: runs m to its end before answering, for the actions that need a callee's
+    // result in the middle of their own work.
+    void LlamarYEsperar(Metodo* m, int nargs, Ente* e) {
+        if (Llamar(m, nargs, e)) Correr();
+    }
     // Runs m with no arguments on ultimo_ente and, when resultado is given, takes the result
     // off into it; answers whether that took the item at posicion (rule 6).
     bool LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado);
     // Runs the method item x and answers its result, taken off the stack.
     DatoApilable LlamadaImplicita(const DatoApilable& x);
 
-    // Runs the innermost frame's method from its program counter until it ends or stops.
-    Paso Correr();
+    // Runs the innermost frame, and the frames its calls start, until it ends or stops;
+    // answers how it ended.
+    FinEjecucion Correr();
+    // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
+    // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
+    Paso CorrerMarco(int accion, bool dentro);
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     Paso EjecutarAccion(Mnemonico* a, int& accion);
+    // What the instruction at accion, which started a callee, does once the callee has
+    // ended: a call that prints writes the result, an assignment assigns it.
+    void AcabarLlamada(int accion);
 
     // Actions (acciones.cpp).
     void LeerDato(int p);
     void Fin();
-    void Asignar(int codigo, int p);  // codigo: which of the four ACC_ASIGNAR actions
+    // codigo: which of the four ACC_ASIGNAR actions. Asignar answers Paso::llamar when the
+    // value is a method whose frame started; AsignarValor assigns x, the value or the
+    // method's result.
+    Paso Asignar(int codigo, int p);
+    void AsignarValor(int codigo, int p, DatoApilable x);
     bool SiFalsoSaltar();
-    void Llamada(int p, bool imprimir);
-    bool LlamarPadre();  // false: no parent, nothing called
+    // Both answer Paso::llamar when a callee's frame started, and seguir otherwise (with
+    // ultimo_ente kept when LlamarPadre found no parent).
+    Paso Llamada(int p, bool imprimir);
+    Paso LlamarPadre();
     void Negar();
 
     // Data access (acceso.cpp).
@@ -175,12 +211,15 @@ class Maquina {
 
     PilaValores valores;
     Ranuras ranuras;
-    Marco* marco = nullptr;  // the innermost running method
+    // The running methods, innermost last, in kMaxAnidados places made at the first call
+    // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
+    std::unique_ptr<Marco[]> marcos;
+    Marco* marco = nullptr;
+    int num_marcos() const { return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0; }
     // The entity whose member the innermost method's last instruction read; a call starts
     // with none and gives the caller's back when it ends.
     Ente* ultimo_ente = nullptr;
     char error_buffer[128] = {};
-    int activos = 0;  // methods running now, main included
     // The C standard's sample generator, never seeded: every run draws the same numbers.
     uint32_t siguiente_random = 1;
 #ifdef ENTE_FUZZ

@@ -188,10 +188,8 @@ test('Stop ends an endless loop at once, traced or not, after progress was repor
   }
 });
 
-test('the deepest programs run in the browser as natively', {
-  todo: 'while calls recurse in C++, 10000 nested calls overflow the JavaScript stack of a browser worker',
-}, async () => {
-  for (const caso of ['in_anidamiento', 'st_recursion_sin_fin']) {
+test('the deepest programs run in the browser as natively', async () => {
+  for (const caso of ['in_anidamiento', 'in_anidamiento_asignacion', 'st_recursion_sin_fin']) {
     const ficheros = ficherosDe(path.join(RAIZ, 'tests', 'cases', caso));
     const n = nativo(ficheros);
     const r = await enPagina(ficheros);
