@@ -93,20 +93,12 @@ void Maquina::Sumar() {
     b.soltar();
 }
 
-void Maquina::Y() {
+// Both sides are always evaluated; anything but two truth values gives false.
+void Maquina::Logica(bool y) {
     DatoApilable b = sacar();
     DatoApilable a = sacar();
-    bool cierto = a.tipo() == TIPO_BOOLEANO && b.tipo() == TIPO_BOOLEANO && a.valor() && b.valor();
-    apilar(TIPO_BOOLEANO, cierto, 1);
-    a.soltar();
-    b.soltar();
-}
-
-void Maquina::O() {
-    DatoApilable b = sacar();
-    DatoApilable a = sacar();
-    bool cierto =
-        a.tipo() == TIPO_BOOLEANO && b.tipo() == TIPO_BOOLEANO && (a.valor() || b.valor());
+    const bool booleanos = a.tipo() == TIPO_BOOLEANO && b.tipo() == TIPO_BOOLEANO;
+    const bool cierto = booleanos && (y ? a.valor() && b.valor() : a.valor() || b.valor());
     apilar(TIPO_BOOLEANO, cierto, 1);
     a.soltar();
     b.soltar();

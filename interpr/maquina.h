@@ -190,8 +190,9 @@ class Maquina {
     void Operar();
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
-    void Y();
-    void O();
+    void Y() { Logica(true); }
+    void O() { Logica(false); }
+    void Logica(bool y);
 
     // List and system methods (metodos_sistema.cpp).
     bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
