@@ -197,9 +197,9 @@ async function recibirIndice(t, m, cabezaBytes) {
   estado(
     (t.terminado ? '' : 'indexando ' + pct + ' %: ') +
       miles(t.numPasos) +
-      ' pasos, ' +
+      (t.numPasos === 1 ? ' paso, ' : ' pasos, ') +
       miles(t.numNodos) +
-      ' int\u00e9rpretes' +
+      (t.numNodos === 1 ? ' int\u00e9rprete' : ' int\u00e9rpretes') +
       (t.terminado ? ' (indexado en ' + (t.msIndice / 1000).toFixed(1) + ' s)' : ''),
   );
   $('progreso').hidden = t.terminado;

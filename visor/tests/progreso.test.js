@@ -45,7 +45,7 @@ test('progress while indexing, then a lasting note; the totals are current', asy
   // The note stays once indexing is done.
   await p.waitForTimeout(700);
   const final = await p.textContent('#estado');
-  const m = /^([\d\u202f]+) pasos, [\d\u202f]+ int\u00e9rpretes \(indexado en \d+\.\d s\)$/.exec(final);
+  const m = /^([\d\u202f]+) pasos?, [\d\u202f]+ int\u00e9rpretes? \(indexado en \d+\.\d s\)$/.exec(final);
   assert.ok(m, 'lasting note: ' + final);
   assert.strictEqual(numero(m[1]), pasos);
   assert.strictEqual(await p.isHidden('#progreso'), true);
