@@ -29,6 +29,7 @@ const V = {
   errores: null, // text of a separate standard error file
   hit: -1,
   eventos: {}, // times for the measuring script
+  partes: null, // workers that index a trace; null: as many as its size calls for
 };
 
 function nuevoTrabajador() {
@@ -63,19 +64,20 @@ function portada(html) {
 async function abrirTraza(file, opciones) {
   const o = opciones || {};
   const nombre = o.nombre || file.name || 'traza';
-  const r = await abrirSoloTraza(file, nombre);
+  const r = await abrirSoloTraza(file, nombre, o.partes || V.partes);
   if (o.errores) await abrirErrores(o.errores, o.nombreErrores || o.errores.name || nombre + ' (salida de error)');
   return r;
 }
 
-async function abrirSoloTraza(file, nombre) {
-  if (V.trabajador) V.trabajador.terminate();
+async function abrirSoloTraza(file, nombre, partes) {
+  if (V.indexado) V.indexado.terminar();
   terminarBuscadores();
-  V.trabajador = null;
+  V.indexado = null;
   V.eventos = { abrir: performance.now() };
   // Another trace starts at its own first step; the address's step is for the first one opened.
   const pedidoAntes = V.traza ? null : pasoDeDireccion();
   V.traza = null;
+  V.token++; // a step of the previous trace still being drawn is dropped
   V.programa = null;
   V.actual = -1;
   V.pedido = pedidoAntes;
@@ -124,13 +126,16 @@ async function abrirSoloTraza(file, nombre) {
   }
   portada('');
   V.traza = t;
-  V.trabajador = nuevoTrabajador();
-  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, cabeza);
-  V.trabajador.onerror = (e) => {
-    aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
-    e.preventDefault();
-  };
-  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza', utf8: LECTURA.utf8, crlf: LECTURA.crlf });
+  const indexado = new Indexado(file, {
+    sinListado: tipo.tipo === 'sinCabeza',
+    lectura: { utf8: LECTURA.utf8, crlf: LECTURA.crlf },
+    partes,
+    nuevoTrabajador,
+    alRecibir: (m) => recibirIndice(t, m, cabeza),
+    alFallar: (texto) => recibirIndice(t, { tipo: 'fallo', mensaje: texto }, cabeza),
+  });
+  V.indexado = indexado;
+  indexado.empezar();
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
     aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
@@ -188,12 +193,13 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (t.banner > cabezaBytes.length) {
       const LIMITE = 8 << 20;
       txt = decodificar(await t.leer(0, Math.min(t.banner, LIMITE)));
+      if (V.traza !== t) return; // another trace opened meanwhile
       if (t.banner > LIMITE) V.listadoCortado = true;
     } else txt = decodificar(cabezaBytes.subarray(0, t.banner));
     V.programa = analizarListado(txt);
     mostrarPrograma();
   }
-  const pct = Math.round((100 * m.leidos) / Math.max(1, m.total));
+  const pct = Math.round((100 * m.hecho) / Math.max(1, m.total));
   estado(
     (t.terminado ? '' : 'indexando ' + pct + ' %: ') +
       miles(t.numPasos) +
@@ -212,6 +218,7 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (p >= 0) {
       V.pedido = null;
       await irA(p);
+      if (V.traza !== t) return; // another trace opened meanwhile
       V.eventos.primeraPantalla = performance.now();
     }
   } else if (V.pedido != null && V.pedido < t.numPasos) {
@@ -220,6 +227,7 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (V.avisoPedido) aviso('');
     V.avisoPedido = false;
     await irA(p);
+    if (V.traza !== t) return; // another trace opened meanwhile
   }
   const ahora = performance.now();
   if (t.terminado || ahora - ultimoRedibujo > 500) {
@@ -231,9 +239,9 @@ async function recibirIndice(t, m, cabezaBytes) {
   }
   if (t.terminado) {
     V.eventos.indexado = performance.now();
-    // The index is all here now; the worker's own buffers can go.
-    if (V.trabajador) V.trabajador.terminate();
-    V.trabajador = null;
+    // The index is all here now; the workers' own buffers can go.
+    if (V.indexado) V.indexado.terminar();
+    V.indexado = null;
     if (V.pedido != null) {
       aviso('La direcci\u00f3n ped\u00eda el paso ' + miles(V.pedido + 1) + ', pero la traza tiene ' + miles(t.numPasos) + '.', 'aviso');
       V.pedido = null;
@@ -1604,6 +1612,21 @@ window.visor = {
   irA,
   memoria: () => (V.traza ? V.traza.memoria() : 0),
   eventos: () => V.eventos,
+  // A fingerprint of the whole index, to compare two readings of one file.
+  huella: () => {
+    const t = V.traza;
+    let h = 0;
+    const mezclar = (x) => {
+      h = Math.imul(h ^ (x | 0), 16777619) ^ Math.floor(x / 4294967296);
+    };
+    for (let i = 0; i < t.numPasos; i++) mezclar(t.offset(i));
+    for (let i = 0; i < t.sent.n; i++) mezclar(t.sent.get(i));
+    for (const k in t.nodos) for (let i = 0; i < t.numNodos; i++) mezclar(t.nodos[k].a[i]);
+    for (let i = 0; i < t.impOff.n; i++) mezclar(t.impOff.a[i] + t.impLargo.a[i] * 7);
+    const c = { pasos: t.numPasos, sentencias: t.sent.n, nodos: t.numNodos, impresiones: t.impOff.n, banner: t.banner };
+    Object.assign(c, { errores: t.errores, primerError: t.primerError, junto: t.junto, abierto: t.abierto, completo: t.completo, cortada: t.cortadaLinea });
+    return { huella: h, ...c, reparto: t.reparto };
+  },
   filas: () => V.filas,
 };
 
