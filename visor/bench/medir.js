@@ -136,6 +136,7 @@ async function main() {
 
     // Stepping and scrolling, each action timed from the key to the step shown.
     const esperas = [];
+    const lentas = []; // the slowest actions, by name
     const tecla = async (k) => {
       const antes = await p.evaluate(() => document.body.dataset.paso);
       const t0 = Date.now();
@@ -143,7 +144,10 @@ async function main() {
       const cambio = await p
         .waitForFunction((a) => document.body.dataset.paso !== a, antes, { timeout: 10000, polling: 'raf' })
         .then(() => true, () => false);
-      if (cambio) esperas.push(Date.now() - t0);
+      if (cambio) {
+        esperas.push(Date.now() - t0);
+        lentas.push([Date.now() - t0, k + ' from step ' + antes]);
+      }
       else console.log(`(key ${k} left the step at ${antes})`);
     };
     await p.locator('#arbol').click({ position: { x: 5, y: 5 } });
@@ -158,6 +162,7 @@ async function main() {
       await p.press('#numPaso', 'Enter');
       await p.waitForFunction((n) => document.body.dataset.paso === String(n), Math.min(n, info.pasos), { polling: 'raf' });
       esperas.push(Date.now() - t0);
+      lentas.push([Date.now() - t0, 'g ' + n]);
       for (let i = 0; i < 5; i++) await tecla('j');
       await tecla('O');
       await tecla('u');
@@ -204,6 +209,8 @@ async function main() {
     if (esperasIndice.length) console.log(`keys while indexing:   longest ${ms(Math.max(...esperasIndice))}, median ${ms(esperasIndice.sort((a, b) => a - b)[esperasIndice.length >> 1])} (${esperasIndice.length} keys; goal 100 ms)`);
     console.log(`longest task, stepping and scrolling: ${ms(maxLarga(largas))} (${largas.length} tasks over 50 ms; goal 100 ms)`);
     console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
+    lentas.sort((a, b) => b[0] - a[0]);
+    console.log(`slowest: ${lentas.slice(0, 4).map(([t, q]) => q + ' ' + ms(t)).join(', ')}`);
     console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado}; goal ${ms(4000 * gb)}: 4 s per 2 GB)`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
     console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam * 0.15)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);

@@ -627,6 +627,7 @@ function etiquetaGrupo(que, f, desde, hasta) {
 }
 
 function pintarArbol() {
+  if (!V.traza) return; // another trace is opening: its rows come with its index
   const caja = $('arbol');
   const desde = Math.max(0, Math.floor(caja.scrollTop / FILA) - 5);
   const hasta = Math.min(V.filas.length, desde + Math.ceil(caja.clientHeight / FILA) + 10);
@@ -836,8 +837,9 @@ function pasoPropio(n, o) {
 
 // The value of each parameter and local of the interpreter of step s after that step: the
 // last "Local k contiene" or "Param k contiene" line of that interpreter itself, read back
-// from the step (the lines of the methods it called are skipped).
-async function variablesDe(s) {
+// from the step (the lines of the methods it called are skipped). Null when the user moved
+// on (tok is no longer the page's token) before it was all read.
+async function variablesDe(s, tok) {
   const t = V.traza;
   const N = t.nodos;
   const n = t.nodoDe(s);
@@ -871,6 +873,7 @@ async function variablesDe(s) {
     while (z > desde && leidos < PRESUPUESTO && !completo) {
       const a = Math.max(desde, z - MAX_REGION);
       const b = await t.leer(a, z);
+      if (tok !== V.token) return null;
       leidos += z - a;
       const l = lineasDeBytes(b, false, a);
       if (resto && b.length && b[b.length - 1] === 10) {
@@ -923,8 +926,8 @@ async function pintarVariables(s, tok) {
   // Read once the user stops on a step, not for every step a held key passes.
   await new Promise((ok) => setTimeout(ok, 60));
   if (tok !== V.token) return;
-  const filas = await variablesDe(s);
-  if (tok !== V.token) return;
+  const filas = await variablesDe(s, tok);
+  if (tok !== V.token || !filas) return;
   let html = '<table>';
   for (const f of filas) {
     html +=
@@ -1115,6 +1118,7 @@ async function irA(s, opciones) {
   const h = hijos(n);
   const llamada = h.kids.find((k) => N.ini.a[k] === s + 1);
   const vuelta = llamada != null ? await leerVuelta(llamada) : null;
+  if (tok !== V.token) return;
   let pos = posicionDe(s, info.linea);
   if (pos == null) pos = await posicionDeSentencia(s, info);
   if (tok !== V.token) return;
@@ -1178,6 +1182,7 @@ async function sentenciaEnCurso(s) {
   if (!t.esSentencia(m)) return null;
   const a = t.offset(m);
   const l = lineasDeBytes(await t.leer(a, a + 4096), false, a)[0] || '';
+  if (V.traza !== t) return null; // another trace opened meanwhile
   const ms = RX.sentencia.exec(l);
   return { paso: m, texto: ms ? ms[1] : l, pos: await posicionDeSentencia(m, { linea: l }) };
 }

@@ -53,6 +53,8 @@ test('every case, example and imitating program, both shapes: several workers gi
   }
   for (const [nombre, fuente] of Object.entries(C.imitadores())) programas.push(['imita ' + nombre, () => C.ejecutar('imita-' + nombre, fuente)]);
   const p = await abrir(null);
+  const pilas = [];
+  p.on('pageerror', (e) => pilas.push(e.stack));
   const total = { partes: 0, releidas: 0, seguidas: 0 };
   for (const [nombre, correr] of programas) {
     const r = correr();
@@ -75,7 +77,7 @@ test('every case, example and imitating program, both shapes: several workers gi
   // Both ways out were taken somewhere: a range read on by the worker before, and one read
   // again once what held at its start was known.
   assert.ok(total.seguidas > 0 && total.releidas > 0 && total.partes > 1000, JSON.stringify(total));
-  assert.deepStrictEqual(p.fallos, []);
+  assert.deepStrictEqual(p.fallos, [], pilas.join('\n'));
   await p.close();
 });
 
