@@ -3,11 +3,14 @@
 // scrolling, and the memory the page holds beyond the file.
 //
 //   node bench/medir.js [--ente PATH] [--traza FILE] [--vueltas 20x20000] [--dir DIR] [--pagina HTML]
+//                       [--partes N] [--comparar]
 //
 // Without --traza it writes a counting loop (outer x inner turns), runs ente on it in a
 // temporary folder (DIR, default the system's), measures, and deletes the trace. 20x20000
 // writes about 600 MB, 70x20000 about 2.1 GB, 135x20000 about 4 GB. --pagina measures another
-// copy of the page (an older one, to compare).
+// copy of the page (an older one, to compare). --partes: the number of workers that index
+// (by default the page's choice). --comparar: then index the trace again with one worker and
+// check that the two indices are the same.
 //
 // Goals: a 2 GB trace indexed in 6 s and searched through in 4 s; page memory beyond the file
 // at most 0.15 times its size; no key takes more than 100 ms, while indexing or after.
@@ -101,6 +104,7 @@ async function main() {
       }).observe({ type: 'longtask', buffered: true });
     });
     await p.goto(PAGINA);
+    if (opcion('partes')) await p.evaluate((n) => (window.visor.V.partes = n), +opcion('partes'));
     const cdp = await navegador.newCDPSession(p);
     const gc = async () => {
       await cdp.send('HeapProfiler.collectGarbage');
@@ -125,12 +129,14 @@ async function main() {
     }
     await p.waitForFunction(() => window.visor.eventos().indexado, null, { timeout: 300000, polling: 50 });
     const ev = await p.evaluate(() => window.visor.eventos());
+    ev.reparto = await p.evaluate(() => window.visor.V.traza.reparto);
     const info = await p.evaluate(() => ({ pasos: window.visor.V.traza.numPasos, nodos: window.visor.V.traza.numNodos }));
     const largasIndice = await p.evaluate(() => window.__largas.splice(0));
     await p.waitForTimeout(500);
 
     // Stepping and scrolling, each action timed from the key to the step shown.
     const esperas = [];
+    const lentas = []; // the slowest actions, by name
     const tecla = async (k) => {
       const antes = await p.evaluate(() => document.body.dataset.paso);
       const t0 = Date.now();
@@ -138,7 +144,10 @@ async function main() {
       const cambio = await p
         .waitForFunction((a) => document.body.dataset.paso !== a, antes, { timeout: 10000, polling: 'raf' })
         .then(() => true, () => false);
-      if (cambio) esperas.push(Date.now() - t0);
+      if (cambio) {
+        esperas.push(Date.now() - t0);
+        lentas.push([Date.now() - t0, k + ' from step ' + antes]);
+      }
       else console.log(`(key ${k} left the step at ${antes})`);
     };
     await p.locator('#arbol').click({ position: { x: 5, y: 5 } });
@@ -153,6 +162,7 @@ async function main() {
       await p.press('#numPaso', 'Enter');
       await p.waitForFunction((n) => document.body.dataset.paso === String(n), Math.min(n, info.pasos), { polling: 'raf' });
       esperas.push(Date.now() - t0);
+      lentas.push([Date.now() - t0, 'g ' + n]);
       for (let i = 0; i < 5; i++) await tecla('j');
       await tecla('O');
       await tecla('u');
@@ -199,9 +209,26 @@ async function main() {
     if (esperasIndice.length) console.log(`keys while indexing:   longest ${ms(Math.max(...esperasIndice))}, median ${ms(esperasIndice.sort((a, b) => a - b)[esperasIndice.length >> 1])} (${esperasIndice.length} keys; goal 100 ms)`);
     console.log(`longest task, stepping and scrolling: ${ms(maxLarga(largas))} (${largas.length} tasks over 50 ms; goal 100 ms)`);
     console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
+    lentas.sort((a, b) => b[0] - a[0]);
+    console.log(`slowest: ${lentas.slice(0, 4).map(([t, q]) => q + ' ' + ms(t)).join(', ')}`);
     console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado}; goal ${ms(4000 * gb)}: 4 s per 2 GB)`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
     console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam * 0.15)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
+    if (ev.reparto) console.log(`workers: ${ev.reparto.partes}, ranges read again ${ev.reparto.releidas}, read on by the one before ${ev.reparto.seguidas}`);
+    if (args.includes('--comparar')) {
+      const varias = await p.evaluate(() => window.visor.huella());
+      await p.goto(PAGINA);
+      await p.evaluate(() => (window.visor.V.partes = 1));
+      await p.setInputFiles('#fichero', traza);
+      await p.waitForFunction(() => window.visor.eventos().indexado, null, { timeout: 600000, polling: 100 });
+      const una = await p.evaluate(() => window.visor.huella());
+      const t1 = await p.evaluate(() => window.visor.eventos().indexado - window.visor.eventos().abrir);
+      delete varias.reparto;
+      delete una.reparto;
+      const igual = JSON.stringify(varias) === JSON.stringify(una);
+      console.log(`one worker: indexed in ${ms(t1)}; the same index: ${igual ? 'yes' : 'NO'} (${JSON.stringify(una)})`);
+      if (!igual) process.exitCode = 1;
+    }
   } finally {
     if (navegador) await navegador.close();
     fs.rmSync(dir, { recursive: true, force: true });

@@ -60,7 +60,24 @@ function trabajoDelVisor(T) {
 
   // ---- indexing -------------------------------------------------------------------------
 
-  async function indexar(file, sinListado) {
+  // m.desde: where to start, a line start; m.fronteras: later line starts where the run may
+  // stop, the first one reached with nothing pending (no printed value due or under way).
+  // m.externo: what holds at m.desde ({ banner, modo, imprime: one flag per open
+  // interpreter, outermost first }), or null when it is not known: the range is then read
+  // as if nothing were pending, a printing mode not yet known, and some interpreters open
+  // whose results are not printed; what the reading took for granted is reported at the
+  // end, for the page to check against the range before. Interpreters open at m.desde are
+  // numbered -2 (innermost), -3, and so on; those opened here, from 0; steps, from 0.
+  async function indexar(file, m) {
+    const desde = m.desde || 0;
+    const fronteras = m.fronteras || [];
+    const ext = m.externo;
+    let fr = 0;
+    let limite = fronteras.length ? fronteras[0] : Infinity;
+    const D = ext ? ext.imprime.length : Infinity; // interpreters open at desde
+    let primerCambio = ''; // how the printing mode first changed from "not yet known"
+    let maxUso = -1; // the outermost interpreter open at desde that this range used
+    let maxCerrado = -1; // ... and closed, taking its result as not printed
     // Offsets of the step lines, per block of steps: the block's first offset, and each
     // step's distance from it in 32 bits (a block spans less than 4 GB). The interpreter of a
     // step is not kept per step: the page finds it from the interpreters' first and last steps.
@@ -77,12 +94,12 @@ function trabajoDelVisor(T) {
     // Interpreter nodes, kept here too: closing one needs its parent.
     let padre = new Int32Array(1024);
     let cuenta = 0;
-    let abierto = -1;
+    let abierto = D > 0 ? -2 : -1;
     let nuevos = []; // packed records of nodes opened since the last report
     let cierres = [];
 
     // A file that lost its head (a tail of a trace) has no banner: its run starts at once.
-    let banner = sinListado ? 0 : -1;
+    let banner = ext ? ext.banner : 0;
     let primerError = -1;
     let errores = 0;
     // Where the printed values are. A call statement writes its value to standard error and a
@@ -91,7 +108,11 @@ function trabajoDelVisor(T) {
     // will be printed is known from the trace itself (the stack dumped before the printing
     // instruction, or the result on the stack dumped by the called method's end), and those
     // bytes are stepped over. modo: 0 not yet known, 1 merged, 2 standard output alone.
-    let modo = 0;
+    let modo = ext ? ext.modo : 0;
+    function ponerModo(v, como) {
+      if (modo === 0 && v !== 0 && !primerCambio) primerCambio = como;
+      modo = v;
+    }
     let impresiones = []; // pairs: offset, length of each printed value with its line end
     let espera = null; // a value due at a line start: { re, max, vacio }
     let desconocido = null; // inside a value whose bytes are not known: { hasta: continuations }
@@ -168,7 +189,7 @@ function trabajoDelVisor(T) {
         }
         if (tomados) {
           espera = null;
-          modo = 1;
+          ponerModo(1, 'valor');
           return tomados;
         }
       }
@@ -176,7 +197,7 @@ function trabajoDelVisor(T) {
       if (f) {
         // Only the line end: the value went elsewhere (or is empty).
         espera = null;
-        if (!e.vacio && modo === 0) modo = 2;
+        if (!e.vacio && modo === 0) ponerModo(2, 'aparte');
         return f;
       }
       return 0;
@@ -217,8 +238,14 @@ function trabajoDelVisor(T) {
       } else esperar(valorDe(f));
     }
 
+    // An interpreter open at desde is used here: the page checks that it was open.
+    function usar() {
+      if (abierto <= -2 && -2 - abierto > maxUso) maxUso = -2 - abierto;
+    }
+
     function paso(o, esSent) {
-      if (abierto < 0) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
+      if (abierto === -1) abrir(-1, o, true); // steps outside any interpreter: a file cut at its head
+      else usar();
       if (enBloque === 0) base = o;
       off[enBloque] = o - base;
       if (esSent) {
@@ -247,6 +274,7 @@ function trabajoDelVisor(T) {
         q.set(imprime);
         imprime = q;
       }
+      usar();
       padre[cuenta] = abierto;
       nuevos.push(abierto, metodo, pasos, o, supuesto ? 1 : 0);
       abierto = cuenta++;
@@ -254,15 +282,24 @@ function trabajoDelVisor(T) {
 
     // how: 1 its FIN DEL INTERPRETE line, 2 an error line
     function cerrar(lineaIni, lineaFin, como) {
-      if (abierto < 0) return;
+      if (abierto === -1) return;
+      usar();
       cierres.push(abierto, pasos - 1, lineaIni, lineaFin, cuenta - 1, como);
-      if (imprime[abierto]) {
+      let imp;
+      const d = -2 - abierto;
+      if (abierto >= 0) imp = imprime[abierto];
+      else if (ext) imp = ext.imprime[D - 1 - d];
+      else {
+        imp = 0;
+        if (d > maxCerrado) maxCerrado = d;
+      }
+      if (imp) {
         // The caller prints this method's result: the top of the stack its end dumped; after
         // an error, whatever the stack holds, up to the caller's own error line.
         if (como === 1) esperar(valorDe(item(0)));
         else desconocido = { hasta: 'error' };
       }
-      abierto = padre[abierto];
+      abierto = abierto >= 0 ? padre[abierto] : d + 1 < D ? abierto - 1 : -1;
     }
 
     function numero(b, i, fin) {
@@ -308,7 +345,7 @@ function trabajoDelVisor(T) {
         if (d.primera !== false) {
           d.primera = false;
           if (!d.entero || /^-?\d*$/.test(latin1(b, i, Math.min(fin, i + 12)))) {
-            if (fin > i) modo = modo || 1;
+            if (fin > i && !modo) ponerModo(1, 'valor');
             if (d.entero) desconocido = null;
             anotarImpresion(o, fin - i + finDeLinea(b, fin));
             return;
@@ -350,7 +387,7 @@ function trabajoDelVisor(T) {
         } else if (empieza(b, i, fin, ERROR)) {
           errores++;
           if (primerError < 0) primerError = o;
-          modo = 1;
+          ponerModo(1, 'error');
           cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 2);
         }
         return;
@@ -372,34 +409,38 @@ function trabajoDelVisor(T) {
     }
 
     let ultimoInforme = 0;
+    // What was found since the last report: the page keeps it all, the worker nothing.
     function informe(tipo, leidos, extra) {
+      if (enBloque) bloquesListos.push([off.subarray(0, enBloque), base]);
+      if (enSent) sentListos.push(sent.subarray(0, enSent));
       const msg = {
         tipo,
         leidos,
-        total: file.size,
+        desde,
         banner,
         pasos,
-        sentencias,
-        bloques: bloquesListos,
-        parcial: [off.slice(0, enBloque), enBloque ? base : 0],
-        sentBloques: sentListos,
-        sentParcial: sent.slice(0, enSent),
+        cuenta,
+        trozos: bloquesListos,
+        sentTrozos: sentListos,
         nuevos: Float64Array.from(nuevos),
         cierres: Float64Array.from(cierres),
         impresiones: Float64Array.from(impresiones),
         primerError,
         errores,
-        junto: modo === 1,
+        modo,
+        primerCambio,
         abierto,
       };
       Object.assign(msg, extra || {});
-      const transferir = [msg.parcial[0].buffer, msg.sentParcial.buffer];
-      transferir.push(msg.nuevos.buffer, msg.cierres.buffer, msg.impresiones.buffer);
+      const transferir = [msg.nuevos.buffer, msg.cierres.buffer, msg.impresiones.buffer];
       for (const [a] of bloquesListos) transferir.push(a.buffer);
       for (const a of sentListos) transferir.push(a.buffer);
       postMessage(msg, transferir);
       bloquesListos = [];
       sentListos = [];
+      if (enBloque) off = new Uint32Array(BLOQUE);
+      if (enSent) sent = new Uint32Array(BLOQUE);
+      enBloque = enSent = 0;
       nuevos = [];
       cierres = [];
       // The last printed value may still grow: it is sent again with the next report.
@@ -408,14 +449,15 @@ function trabajoDelVisor(T) {
     }
 
     const t0 = Date.now();
-    let pos = 0; // file offset of buf[0]
+    let pos = desde; // file offset of buf[0]
     let buf = new Uint8Array(0);
-    let siguiente = file.size > 0 ? leer(file, 0, Math.min(file.size, TROZO)) : null;
-    let leidoHasta = Math.min(file.size, TROZO);
+    let siguiente = desde < file.size ? leer(file, desde, Math.min(file.size, desde + TROZO)) : null;
+    let leidoHasta = Math.min(file.size, desde + TROZO);
     let primero = true;
     let lineaLarga = false; // inside a line longer than a slice, already classified
     let saltar = 0; // bytes of a printed value still to step over
-    while (siguiente) {
+    let parado = false; // stopped at a frontier
+    while (siguiente && !parado) {
       const nuevo = await siguiente;
       siguiente = leidoHasta < file.size ? leer(file, leidoHasta, Math.min(file.size, leidoHasta + TROZO)) : null;
       if (siguiente) leidoHasta = Math.min(file.size, leidoHasta + TROZO);
@@ -435,13 +477,23 @@ function trabajoDelVisor(T) {
           saltar -= t;
           if (saltar > 0) break;
         }
+        // A frontier reached with nothing pending ends the range; one passed inside a printed
+        // value, or with a value due, does not, and the next one is tried.
+        while (limite <= pos + i) {
+          if (limite === pos + i && !espera && !desconocido && !lineaLarga) {
+            parado = true;
+            break;
+          }
+          limite = ++fr < fronteras.length ? fronteras[fr] : Infinity;
+        }
+        if (parado) break;
         if (espera && !lineaLarga && i < buf.length) {
           if (espera.max + 1 > TROZO / 2) {
             // Too long to hold: stepped over by the length the dump shows.
             saltar = (espera.re ? espera.max : espera.lit.length) + (crlf ? 2 : 1);
             anotarImpresion(pos + i, saltar);
             espera = null;
-            modo = modo || 1;
+            if (!modo) ponerModo(1, 'valor');
             continue;
           }
           const r = tomarValor(buf, i, buf.length, finDeFichero);
@@ -460,7 +512,8 @@ function trabajoDelVisor(T) {
         } else linea(buf, i, crlf && nl > i && buf[nl - 1] === 13 ? nl - 1 : nl, pos + i);
         i = nl + 1;
       }
-      if (finDeFichero) {
+      if (parado) pos += i;
+      else if (finDeFichero) {
         if (i < buf.length && !lineaLarga) linea(buf, i, buf.length, pos + i);
         pos += buf.length;
         buf = new Uint8Array(0);
@@ -476,18 +529,31 @@ function trabajoDelVisor(T) {
         pos += i;
         buf = buf.slice(i);
       }
-      if (primero || Date.now() - ultimoInforme > 250) {
+      if (!parado && (primero || Date.now() - ultimoInforme > 250)) {
         informe('progreso', pos);
         primero = false;
       }
     }
-    // How the file ends: a finished run prints the two destruction lines of the sentinels last.
-    const cola = await leer(file, Math.max(0, file.size - 64), file.size);
-    let s = '';
-    for (const c of cola) s += String.fromCharCode(c);
-    const completo = /\n {6}>> Ente 1 destruido\r?\n {4}>> Texto 1 destruido\r?\n$/.test('\n' + s);
-    const cortadaLinea = file.size > 0 && cola[cola.length - 1] !== 10;
-    informe('fin', file.size, { completo, cortadaLinea, ms: Date.now() - t0 });
+    // The interpreters still open: those opened here, outermost first, and the innermost of
+    // those open at desde that is still open (-1: none).
+    const pila = [];
+    const pilaImprime = [];
+    let resto = abierto;
+    while (resto >= 0) {
+      pila.unshift(resto);
+      pilaImprime.unshift(imprime[resto]);
+      resto = padre[resto];
+    }
+    const fin = { hasta: parado ? pos : file.size, pila, pilaImprime, resto, primerCambio, maxUso, maxCerrado, ms: Date.now() - t0 };
+    if (!parado) {
+      // How the file ends: a finished run prints the two destruction lines of the sentinels last.
+      const cola = await leer(file, Math.max(0, file.size - 64), file.size);
+      let s = '';
+      for (const c of cola) s += String.fromCharCode(c);
+      fin.completo = /\n {6}>> Ente 1 destruido\r?\n {4}>> Texto 1 destruido\r?\n$/.test('\n' + s);
+      fin.cortadaLinea = file.size > 0 && cola[cola.length - 1] !== 10;
+    }
+    informe('fin', fin.hasta, fin);
   }
 
   // ---- search ---------------------------------------------------------------------------
@@ -585,7 +651,7 @@ function trabajoDelVisor(T) {
     const m = e.data;
     const fallo = (err) => postMessage({ tipo: 'fallo', id: m.id, mensaje: String((err && err.message) || err) });
     leerComo(m);
-    if (m.tipo === 'indexar') indexar(m.file, m.sinListado).catch(fallo);
+    if (m.tipo === 'indexar') indexar(m.file, m).catch(fallo);
     else if (m.tipo === 'buscar') {
       busquedaActual = m.id;
       buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id, m.hasta == null ? m.file.size : m.hasta, m.parte || 0).catch(fallo);

@@ -218,38 +218,32 @@ function clasificar(s) {
   return 'salida';
 }
 
-// Columns of numbers kept in blocks, so that they grow without copying.
+// Columns of numbers kept in blocks of 65536, so that they grow without copying. With bases,
+// each block keeps its elements as distances from its first (the offsets of a block of steps
+// span less than 4 GB, so they fit in 32 bits).
 class Columna {
-  constructor() {
+  constructor(conBases) {
     this.bloques = [];
+    this.bases = conBases ? [] : null;
     this.n = 0;
-    this.lleno = 0; // elements in the full blocks
   }
-  // bases: a number added to every element of each block (the offsets of a block of steps
-  // are kept as distances from its first).
-  anadirBloques(lista, tam, bases) {
-    // The last block may be a partial copy: the worker's full block replaces it.
-    if (this.parcial) {
-      this.bloques.pop();
-      if (this.bases) this.bases.pop();
-      this.parcial = false;
+  // Appends a[j] + mas for each j.
+  anadir(a, mas) {
+    const T = 1 << 16;
+    for (let j = 0; j < a.length; ) {
+      const k = this.n & 0xffff;
+      if (k === 0) {
+        this.bloques.push(new Uint32Array(T));
+        if (this.bases) this.bases.push(a[j] + mas);
+      }
+      const b = this.bloques[this.bloques.length - 1];
+      const cuantos = Math.min(T - k, a.length - j);
+      const d = this.bases ? mas - this.bases[this.bases.length - 1] : mas;
+      if (d === 0) b.set(a.subarray(j, j + cuantos), k);
+      else for (let q = 0; q < cuantos; q++) b[k + q] = a[j + q] + d;
+      j += cuantos;
+      this.n += cuantos;
     }
-    for (const b of lista) this.bloques.push(b);
-    if (bases) {
-      this.bases = this.bases || [];
-      for (const x of bases) this.bases.push(x);
-    }
-    this.lleno += lista.length * tam;
-  }
-  ponerParcial(b, base) {
-    if (this.parcial) {
-      this.bloques.pop();
-      if (this.bases) this.bases.pop();
-    }
-    this.bloques.push(b);
-    if (base != null) (this.bases = this.bases || []).push(base);
-    this.parcial = true;
-    this.n = this.lleno + b.length;
   }
   get(i) {
     const k = i >>> 16;
@@ -286,7 +280,7 @@ class Crece {
 class Traza {
   constructor(file) {
     this.file = file;
-    this.off = new Columna();
+    this.off = new Columna(true);
     this.sent = new Columna();
     this.nodos = {
       padre: new Crece(Int32Array),
@@ -309,12 +303,12 @@ class Traza {
     this.terminado = false;
     this.leidos = 0;
   }
+  // A report of the index in the page's numbering (see Indexado): the steps found since the
+  // last one, the interpreters opened and closed, the printed values.
   recibir(m) {
-    this.off.anadirBloques(m.bloques.map((b) => b[0]), 1 << 16, m.bloques.map((b) => b[1]));
-    this.off.ponerParcial(m.parcial[0], m.parcial[1]);
-    this.sent.anadirBloques(m.sentBloques, 1 << 16);
-    this.sent.ponerParcial(m.sentParcial);
-    this.numPasos = m.pasos;
+    for (const [a, base] of m.trozos) this.off.anadir(a, base);
+    for (const a of m.sentTrozos) this.sent.anadir(a, m.primerPaso);
+    this.numPasos = this.off.n;
     const N = this.nodos;
     const nu = m.nuevos;
     for (let k = 0; k < nu.length; k += 5) {
@@ -361,6 +355,7 @@ class Traza {
       this.completo = m.completo;
       this.cortadaLinea = m.cortadaLinea;
       this.msIndice = m.ms;
+      this.reparto = m.reparto; // how many workers read it, ranges read again or by another
     }
   }
   offset(s) {

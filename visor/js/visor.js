@@ -29,6 +29,7 @@ const V = {
   errores: null, // text of a separate standard error file
   hit: -1,
   eventos: {}, // times for the measuring script
+  partes: null, // workers that index a trace; null: as many as its size calls for
 };
 
 function nuevoTrabajador() {
@@ -63,19 +64,20 @@ function portada(html) {
 async function abrirTraza(file, opciones) {
   const o = opciones || {};
   const nombre = o.nombre || file.name || 'traza';
-  const r = await abrirSoloTraza(file, nombre);
+  const r = await abrirSoloTraza(file, nombre, o.partes || V.partes);
   if (o.errores) await abrirErrores(o.errores, o.nombreErrores || o.errores.name || nombre + ' (salida de error)');
   return r;
 }
 
-async function abrirSoloTraza(file, nombre) {
-  if (V.trabajador) V.trabajador.terminate();
+async function abrirSoloTraza(file, nombre, partes) {
+  if (V.indexado) V.indexado.terminar();
   terminarBuscadores();
-  V.trabajador = null;
+  V.indexado = null;
   V.eventos = { abrir: performance.now() };
   // Another trace starts at its own first step; the address's step is for the first one opened.
   const pedidoAntes = V.traza ? null : pasoDeDireccion();
   V.traza = null;
+  V.token++; // a step of the previous trace still being drawn is dropped
   V.programa = null;
   V.actual = -1;
   V.pedido = pedidoAntes;
@@ -124,13 +126,16 @@ async function abrirSoloTraza(file, nombre) {
   }
   portada('');
   V.traza = t;
-  V.trabajador = nuevoTrabajador();
-  V.trabajador.onmessage = (e) => recibirIndice(t, e.data, cabeza);
-  V.trabajador.onerror = (e) => {
-    aviso('No se pudo leer el fichero: ' + (e.message || 'error del lector'), 'error');
-    e.preventDefault();
-  };
-  V.trabajador.postMessage({ tipo: 'indexar', file, sinListado: tipo.tipo === 'sinCabeza', utf8: LECTURA.utf8, crlf: LECTURA.crlf });
+  const indexado = new Indexado(file, {
+    sinListado: tipo.tipo === 'sinCabeza',
+    lectura: { utf8: LECTURA.utf8, crlf: LECTURA.crlf },
+    partes,
+    nuevoTrabajador,
+    alRecibir: (m) => recibirIndice(t, m, cabeza),
+    alFallar: (texto) => recibirIndice(t, { tipo: 'fallo', mensaje: texto }, cabeza),
+  });
+  V.indexado = indexado;
+  indexado.empezar();
   if (tipo.tipo === 'sinCabeza') {
     V.programa = analizarListado('');
     aviso('El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.', 'aviso');
@@ -188,12 +193,13 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (t.banner > cabezaBytes.length) {
       const LIMITE = 8 << 20;
       txt = decodificar(await t.leer(0, Math.min(t.banner, LIMITE)));
+      if (V.traza !== t) return; // another trace opened meanwhile
       if (t.banner > LIMITE) V.listadoCortado = true;
     } else txt = decodificar(cabezaBytes.subarray(0, t.banner));
     V.programa = analizarListado(txt);
     mostrarPrograma();
   }
-  const pct = Math.round((100 * m.leidos) / Math.max(1, m.total));
+  const pct = Math.round((100 * m.hecho) / Math.max(1, m.total));
   estado(
     (t.terminado ? '' : 'indexando ' + pct + ' %: ') +
       miles(t.numPasos) +
@@ -212,6 +218,7 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (p >= 0) {
       V.pedido = null;
       await irA(p);
+      if (V.traza !== t) return; // another trace opened meanwhile
       V.eventos.primeraPantalla = performance.now();
     }
   } else if (V.pedido != null && V.pedido < t.numPasos) {
@@ -220,6 +227,7 @@ async function recibirIndice(t, m, cabezaBytes) {
     if (V.avisoPedido) aviso('');
     V.avisoPedido = false;
     await irA(p);
+    if (V.traza !== t) return; // another trace opened meanwhile
   }
   const ahora = performance.now();
   if (t.terminado || ahora - ultimoRedibujo > 500) {
@@ -231,9 +239,9 @@ async function recibirIndice(t, m, cabezaBytes) {
   }
   if (t.terminado) {
     V.eventos.indexado = performance.now();
-    // The index is all here now; the worker's own buffers can go.
-    if (V.trabajador) V.trabajador.terminate();
-    V.trabajador = null;
+    // The index is all here now; the workers' own buffers can go.
+    if (V.indexado) V.indexado.terminar();
+    V.indexado = null;
     if (V.pedido != null) {
       aviso('La direcci\u00f3n ped\u00eda el paso ' + miles(V.pedido + 1) + ', pero la traza tiene ' + miles(t.numPasos) + '.', 'aviso');
       V.pedido = null;
@@ -619,6 +627,7 @@ function etiquetaGrupo(que, f, desde, hasta) {
 }
 
 function pintarArbol() {
+  if (!V.traza) return; // another trace is opening: its rows come with its index
   const caja = $('arbol');
   const desde = Math.max(0, Math.floor(caja.scrollTop / FILA) - 5);
   const hasta = Math.min(V.filas.length, desde + Math.ceil(caja.clientHeight / FILA) + 10);
@@ -828,8 +837,9 @@ function pasoPropio(n, o) {
 
 // The value of each parameter and local of the interpreter of step s after that step: the
 // last "Local k contiene" or "Param k contiene" line of that interpreter itself, read back
-// from the step (the lines of the methods it called are skipped).
-async function variablesDe(s) {
+// from the step (the lines of the methods it called are skipped). Null when the user moved
+// on (tok is no longer the page's token) before it was all read.
+async function variablesDe(s, tok) {
   const t = V.traza;
   const N = t.nodos;
   const n = t.nodoDe(s);
@@ -863,6 +873,7 @@ async function variablesDe(s) {
     while (z > desde && leidos < PRESUPUESTO && !completo) {
       const a = Math.max(desde, z - MAX_REGION);
       const b = await t.leer(a, z);
+      if (tok !== V.token) return null;
       leidos += z - a;
       const l = lineasDeBytes(b, false, a);
       if (resto && b.length && b[b.length - 1] === 10) {
@@ -915,8 +926,8 @@ async function pintarVariables(s, tok) {
   // Read once the user stops on a step, not for every step a held key passes.
   await new Promise((ok) => setTimeout(ok, 60));
   if (tok !== V.token) return;
-  const filas = await variablesDe(s);
-  if (tok !== V.token) return;
+  const filas = await variablesDe(s, tok);
+  if (tok !== V.token || !filas) return;
   let html = '<table>';
   for (const f of filas) {
     html +=
@@ -1107,6 +1118,7 @@ async function irA(s, opciones) {
   const h = hijos(n);
   const llamada = h.kids.find((k) => N.ini.a[k] === s + 1);
   const vuelta = llamada != null ? await leerVuelta(llamada) : null;
+  if (tok !== V.token) return;
   let pos = posicionDe(s, info.linea);
   if (pos == null) pos = await posicionDeSentencia(s, info);
   if (tok !== V.token) return;
@@ -1170,6 +1182,7 @@ async function sentenciaEnCurso(s) {
   if (!t.esSentencia(m)) return null;
   const a = t.offset(m);
   const l = lineasDeBytes(await t.leer(a, a + 4096), false, a)[0] || '';
+  if (V.traza !== t) return null; // another trace opened meanwhile
   const ms = RX.sentencia.exec(l);
   return { paso: m, texto: ms ? ms[1] : l, pos: await posicionDeSentencia(m, { linea: l }) };
 }
@@ -1604,6 +1617,21 @@ window.visor = {
   irA,
   memoria: () => (V.traza ? V.traza.memoria() : 0),
   eventos: () => V.eventos,
+  // A fingerprint of the whole index, to compare two readings of one file.
+  huella: () => {
+    const t = V.traza;
+    let h = 0;
+    const mezclar = (x) => {
+      h = Math.imul(h ^ (x | 0), 16777619) ^ Math.floor(x / 4294967296);
+    };
+    for (let i = 0; i < t.numPasos; i++) mezclar(t.offset(i));
+    for (let i = 0; i < t.sent.n; i++) mezclar(t.sent.get(i));
+    for (const k in t.nodos) for (let i = 0; i < t.numNodos; i++) mezclar(t.nodos[k].a[i]);
+    for (let i = 0; i < t.impOff.n; i++) mezclar(t.impOff.a[i] + t.impLargo.a[i] * 7);
+    const c = { pasos: t.numPasos, sentencias: t.sent.n, nodos: t.numNodos, impresiones: t.impOff.n, banner: t.banner };
+    Object.assign(c, { errores: t.errores, primerError: t.primerError, junto: t.junto, abierto: t.abierto, completo: t.completo, cortada: t.cortadaLinea });
+    return { huella: h, ...c, reparto: t.reparto };
+  },
   filas: () => V.filas,
 };
 

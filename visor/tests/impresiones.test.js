@@ -7,52 +7,9 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const C = require('./comun.js');
-const { FORMAS, leerTraza, abrir, cargar, esperarPaso, filas } = C;
+const { FORMAS, leerTraza, abrir, cargar, esperarPaso, filas, imitadores } = C;
 
 const RAIZ = path.resolve(__dirname, '..', '..');
-
-// Lines of the trace's own kinds, printed by a program as values.
-const IMITADAS = {
-  sentencia: '-------------------- x = 1',
-  instruccion: '[1] ENTERO 5',
-  pila: '      Contenido de la pila:^            entero 3',
-  item: '            entero 7',
-  contiene: '      Local 0 contiene    entero 4',
-  error: '[Int\u00e9rprete] ERROR: Dato desconocido',
-  nuevo: '************ NUEVO INTERPRETE, m\u00e9todo 3',
-  fin: '************ FIN DEL INTERPRETE ***************',
-  banner: '           ******* INTERPRETE *******',
-  destruido: '    >> Texto 5 destruido',
-  lista: '      Lista 3 contiene:',
-};
-
-function imitadores() {
-  const p = {};
-  for (const [k, v] of Object.entries(IMITADAS)) {
-    // Printed as a statement's value with and without a line end, as a method's result, as
-    // a list element added and read back.
-    p[k] = `eco $x { = x }
-main {
-  locales l, x
-  l = <"${v}^">
-  "${v}"
-  "${v}^"
-  eco "${v}"
-  eco "${v}^^${v}^"
-  l.anadir "${v}"
-  l.elemento 1
-  x = 3
-}
-`;
-  }
-  const todas = Object.values(IMITADAS).join('^');
-  p.muchas = `eco $x { = x }\nmain {\n  "${todas}"\n  eco "${todas}^"\n  "[3] FIN ^"\n  3\n}\n`;
-  // Values printed while an error unwinds the calls.
-  p.error = 'c { = zz }\nb { "[1] LOCAL 0^"\n  c }\nmain {\n  "[2] antes"\n  b\n  "no se llega"\n}\n';
-  // A backslash is printed as it is, so a dump's \n may be a line end or a backslash and n.
-  p.barras = 'main {\n  "a\\\\nb"\n  "a^b"\n  "x\\\\x09y"\n}\n';
-  return p;
-}
 
 let dir;
 before(async () => {
