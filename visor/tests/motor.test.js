@@ -198,6 +198,18 @@ test('the deepest programs run in the browser as natively', async () => {
   }
 });
 
+// The compiler reads nested constructs by recursion; 1000 of them need more than the
+// JavaScript stack a browser worker has once the engine is optimised.
+test('1000 nested constructs compile in the browser as natively', {
+  todo: 'the compiler recursion of 1000 nested constructs overflows a browser worker\'s stack',
+}, async () => {
+  const ficheros = ficherosDe(path.join(RAIZ, 'tests', 'cases', 'st_anidamiento_mil'));
+  const n = nativo(ficheros);
+  const r = await enPagina(ficheros);
+  assert.strictEqual(r.fallo, null);
+  igual(r.combinada, n.junto, 'st_anidamiento_mil');
+});
+
 test('without the engine file the page can say what to do', async () => {
   const p = await navegador.newPage();
   await p.setContent('<!DOCTYPE html><title>sin motor</title>');
