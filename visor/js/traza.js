@@ -441,9 +441,18 @@ class Traza {
     a = Math.max(0, a);
     b = Math.min(this.file.size, b);
     if (b <= a) return Promise.resolve(new Uint8Array(0));
+    // A file changed or removed on disk since it was opened can no longer be read: the
+    // page is told once, and the reading gives nothing instead of failing its caller.
     return this.file
       .slice(a, b)
       .arrayBuffer()
-      .then((x) => new Uint8Array(x));
+      .then(
+        (x) => new Uint8Array(x),
+        (e) => {
+          if (this.alFallarLectura) this.alFallarLectura(e);
+          this.alFallarLectura = null;
+          return new Uint8Array(0);
+        },
+      );
   }
 }

@@ -94,6 +94,9 @@ async function abrirSoloTraza(file, nombre, partes) {
   $('nombreTraza').textContent = nombre;
   document.body.dataset.estado = 'cargando';
   const t = new Traza(file);
+  t.alFallarLectura = () => {
+    if (V.traza === t) aviso('El fichero ' + nombre + ' ya no se puede leer: ha cambiado o se ha borrado en el disco. \u00c1bralo de nuevo.', 'error');
+  };
   const cabeza = await t.leer(0, 1 << 20);
   Object.assign(LECTURA, detectarLectura(cabeza));
   const texto = decodificar(cabeza);

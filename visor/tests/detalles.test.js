@@ -121,3 +121,15 @@ test('another trace opens at its own first step', async () => {
   assert.ok(f.some((x) => /^.c paso 1\b/.test(x)) && !f.some((x) => /uno/.test(x)), f.join(' | '));
   await p.close();
 });
+
+test('a trace removed from the disk while open is said to be unreadable, without a page error', async () => {
+  const r = C.ejecutar('borrada', PROGRAMAS.llamadas);
+  const p = await abrir(r.junto);
+  require('node:fs').rmSync(r.junto);
+  // A step far from the first screen needs a fresh read of the file.
+  await p.keyboard.press('End');
+  await p.waitForFunction(() => /ya no se puede leer/.test(document.getElementById('aviso').textContent), null, { timeout: 5000 });
+  await new Promise((ok) => setTimeout(ok, 300)); // the delayed read of the locals panel
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
