@@ -1,20 +1,16 @@
 // What differs between the native program and the web build, besides how the streams are
-// written: where the program's stack comes from, and what the platform may watch while a
-// program runs. Natively nothing is watched: the calls compile to nothing. The web build counts the executed instructions and, every so many, lets the page
-// know, since a program that prints nothing would otherwise give no sign while it runs.
+// written: where the program's stack comes from, and what the platform watches while a
+// program runs. Natively nothing is watched and the calls compile to nothing; the web build
+// counts the executed instructions and, every so many, lets the page know, since a program
+// that prints nothing would otherwise give no sign while it runs.
 #pragma once
 
 namespace plataforma {
 
-// Natively the program runs on a thread of its own, whose stack has a size the program
-// chooses; the web build has no threads, and its one stack is sized when it is linked.
 #ifdef __EMSCRIPTEN__
+// No threads: the one stack is sized when the engine is linked.
 constexpr bool kHiloPropio = false;
-#else
-constexpr bool kHiloPropio = true;
-#endif
 
-#ifdef __EMSCRIPTEN__
 extern unsigned long long pasos;
 constexpr unsigned long long kPasosPorAviso = 1 << 16;
 void avisar();
@@ -22,6 +18,9 @@ inline void contar_paso() {
     if (++pasos % kPasosPorAviso == 0) avisar();
 }
 #else
+// The program runs on a thread of its own, whose stack has the size the program chooses.
+constexpr bool kHiloPropio = true;
+
 inline void contar_paso() {}
 #endif
 

@@ -57,21 +57,10 @@ void* hilo_programa(void*) {
     return nullptr;
 }
 
-}  // namespace
-
-int main() {
-    instalar_avisos_destruccion();
-    vigilar_memoria();
-    // Run for the results alone (standard output discarded): no listing, no trace.
-    salida::descartar_si_nula();
-    // The deepest programs need a known stack, whatever the user's stack limit; its
-    // memory is only touched as far as a program goes. Without room for it the program
-    // could not run safely at all, so that is memory exhaustion, as with less memory still.
-    if (!plataforma::kHiloPropio) {
-        ejecutar_programa();
-        salida::volcar();
-        return estado;
-    }
+// The deepest programs need a known stack, whatever the user's stack limit; its memory is
+// only touched as far as a program goes. Without room for it the program could not run
+// safely at all, so that is memory exhaustion, as with less memory still.
+void ejecutar_en_hilo_propio() {
     pthread_attr_t atributos;
     pthread_attr_init(&atributos);
     pthread_attr_setstacksize(&atributos, kPilaPrograma);
@@ -79,6 +68,20 @@ int main() {
     if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) != 0) memoria_agotada();
     pthread_join(hilo, nullptr);
     pthread_attr_destroy(&atributos);
+}
+
+}  // namespace
+
+int main() {
+    instalar_avisos_destruccion();
+    vigilar_memoria();
+    // Run for the results alone (standard output discarded): no listing, no trace.
+    salida::descartar_si_nula();
+    if (plataforma::kHiloPropio) {
+        ejecutar_en_hilo_propio();
+    } else {
+        ejecutar_programa();
+    }
     salida::volcar();
     return estado;
 }

@@ -23,6 +23,12 @@ constexpr bool kSanitizada = false;
 
 const char kMemoriaAgotada[] = "Memoria agotada";
 
+// The lower of two limits, where 0 is none.
+rlim_t menor_limite(rlim_t a, rlim_t b) {
+    if (a == 0) return b;
+    return b == 0 || a < b ? a : b;
+}
+
 // A number written in the file at ruta, or 0 when there is none (no file, or "max").
 rlim_t leer_limite(const char* ruta) {
     int fd = open(ruta, O_RDONLY | O_CLOEXEC);
@@ -49,8 +55,7 @@ rlim_t limite_del_grupo(const char* raiz, const char* ruta, const char* fichero)
         while (largo > 0 && camino[largo - 1] == '/') camino[--largo] = 0;
         char leido[600];
         snprintf(leido, sizeof leido, "%s/%s", camino, fichero);
-        rlim_t limite = leer_limite(leido);
-        if (limite > 0 && (menor == 0 || limite < menor)) menor = limite;
+        menor = menor_limite(menor, leer_limite(leido));
         if (static_cast<size_t>(largo) <= strlen(raiz)) break;
         char* barra = strrchr(camino, '/');
         if (!barra) break;
@@ -65,9 +70,7 @@ rlim_t limite_del_grupo(const char* raiz, const char* ruta, const char* fichero)
 // /proc/self/cgroup names the group; inside a container's namespace it is "/".
 rlim_t limite_cgroup() {
     rlim_t menor = 0;
-    auto tener = [&menor](rlim_t l) {
-        if (l > 0 && (menor == 0 || l < menor)) menor = l;
-    };
+    auto tener = [&menor](rlim_t l) { menor = menor_limite(menor, l); };
     char lineas[4096] = {};
     int fd = open("/proc/self/cgroup", O_RDONLY | O_CLOEXEC);
     ssize_t n = fd < 0 ? 0 : read(fd, lineas, sizeof lineas - 1);
@@ -109,8 +112,7 @@ void limitar_a_la_memoria() {
     long tam = sysconf(_SC_PAGESIZE);
     if (paginas <= 0 || tam <= 0) return;
     rlim_t memoria = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(tam);
-    rlim_t grupo = limite_cgroup();
-    if (grupo > 0 && grupo < memoria) memoria = grupo;
+    memoria = menor_limite(memoria, limite_cgroup());
     const rlim_t limite_nuevo = memoria + kPilaPrograma;
     struct rlimit limite;
     if (getrlimit(RLIMIT_AS, &limite) != 0) return;
