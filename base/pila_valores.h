@@ -2,7 +2,9 @@
 // reserved when the stack is made and touched only as far as a program goes. Its top is
 // the last item. Whoever pushes checks llena() first: a full stack is the caller's refusal.
 // The stack also remembers the lowest position that anything was taken from since a mark
-// (marcar), which the interpreter's error rules need.
+// (marcar), which the interpreter's error rules need. Below the first place lie two items
+// that are no integers and never move, so that the two on top can be looked at without
+// counting them first.
 #pragma once
 
 #include <cstddef>
@@ -14,19 +16,25 @@
 
 class PilaValores {
   public:
+    static constexpr int kGuardas = 2;
+
     PilaValores()
-        : fondo(static_cast<DatoApilable*>(::operator new(sizeof(DatoApilable) * kMaxElementos))),
-          tope(fondo.get()),
-          fin(fondo.get() + kMaxElementos),
-          minimo(fin) {}
+        : bloque(static_cast<DatoApilable*>(
+              ::operator new(sizeof(DatoApilable) * (kMaxElementos + kGuardas)))),
+          fondo(bloque.get() + kGuardas),
+          tope(fondo),
+          fin(fondo + kMaxElementos),
+          minimo(fin) {
+        for (int i = 0; i < kGuardas; ++i) new (bloque.get() + i) DatoApilable(TIPO_BOOLEANO, 0, 0);
+    }
     PilaValores(const PilaValores&) = delete;
     PilaValores& operator=(const PilaValores&) = delete;
 
-    int num() const { return static_cast<int>(tope - fondo.get()); }
-    bool vacia() const { return tope == fondo.get(); }
+    int num() const { return static_cast<int>(tope - fondo); }
+    bool vacia() const { return tope == fondo; }
     bool llena() const { return tope >= fin; }
-    const DatoApilable& operator[](int i) const { return fondo.get()[i]; }
-    DatoApilable& operator[](int i) { return fondo.get()[i]; }
+    const DatoApilable& operator[](int i) const { return fondo[i]; }
+    DatoApilable& operator[](int i) { return fondo[i]; }
     DatoApilable& cima() { return tope[-1]; }
 
     void push(const DatoApilable& d) { new (tope++) DatoApilable(d); }
@@ -36,33 +44,45 @@ class PilaValores {
     }
     // Takes out the item at position i; the few above it move down one place.
     DatoApilable quitar(int i) {
-        DatoApilable* p0 = fondo.get() + i;
+        DatoApilable* p0 = fondo + i;
         if (p0 < minimo) minimo = p0;
         DatoApilable d = *p0;
-        for (DatoApilable* p = fondo.get() + i + 1; p < tope; ++p) p[-1] = *p;
+        for (DatoApilable* p = fondo + i + 1; p < tope; ++p) p[-1] = *p;
         --tope;
         return d;
     }
-    void vaciar() { tope = fondo.get(); }
+    void vaciar() { tope = fondo; }
+
+    // For a loop that keeps the top in a register while it pushes and pops in place: the
+    // bounds, the top to start from and to give back, and the lowest place it took from.
+    DatoApilable* primera() { return fondo; }
+    DatoApilable* limite() { return fin; }
+    DatoApilable* tope_actual() { return tope; }
+    DatoApilable* tomado_desde() { return minimo; }
+    void fijar_tope(DatoApilable* p, DatoApilable* tomado) {
+        tope = p;
+        minimo = tomado;
+    }
 
     // The lowest position taken since the last mark, or kMaxElementos if none; marcar starts
     // a new watch and answers the old one's position, which desmarcar merges back, so that
     // watches nest.
-    int tomado() const { return static_cast<int>(minimo - fondo.get()); }
+    int tomado() const { return static_cast<int>(minimo - fondo); }
     int marcar() {
         const int antes = tomado();
         minimo = fin;
         return antes;
     }
     void desmarcar(int antes) {
-        if (antes < tomado()) minimo = fondo.get() + antes;
+        if (antes < tomado()) minimo = fondo + antes;
     }
 
   private:
     struct Liberar {
         void operator()(DatoApilable* p) const { ::operator delete(p); }
     };
-    std::unique_ptr<DatoApilable, Liberar> fondo;
+    std::unique_ptr<DatoApilable, Liberar> bloque;
+    DatoApilable* fondo;
     DatoApilable* tope;
     DatoApilable* fin;
     DatoApilable* minimo;

@@ -33,8 +33,9 @@ inline void Maquina::Operar() {
 }
 
 // Inlined into the loop, which calls it at every instruction.
+template <bool traza>
 [[gnu::always_inline]] inline Paso Maquina::EjecutarAccion(Mnemonico* a, int& accion) {
-    if (salida::visible()) Traza(a, accion);
+    if (traza) Traza(a, accion);
     int p = a->valor;
     switch (a->accion) {
         case ACC_DEBUG:
@@ -83,7 +84,7 @@ inline void Maquina::Operar() {
                 Dato& d = marco->primera[p];
                 d.asignar(x);
                 x.soltar();
-                if (salida::visible()) imprimir_asignacion(true, p, d);
+                if (traza) imprimir_asignacion(true, p, d);
                 break;
             }
             [[fallthrough]];
@@ -189,35 +190,215 @@ inline void Maquina::Operar() {
     return Paso::seguir;
 }
 
+template <bool traza>
 [[gnu::always_inline]] inline Paso Maquina::CorrerMarco(int accion, bool dentro) {
     Mnemonico* const codigo = marco->metodo->codigo();
     const int num_mnemonicos = marco->metodo->contar_mnemonicos();
-    Paso paso = Paso::seguir;
-    while (!hay_error()) {
-        if (!dentro) {
-            error("Fin de m\xE9todo");
-            break;
-        }
+    // The position can leave the code only at the start, after a jump and at the end; each
+    // place checks it, so the loop itself need not. Nothing starts once the error is set.
+    if (!dentro) {
+        if (!hay_error()) error("Fin de m\xE9todo");
+        return Paso::seguir;
+    }
+    for (;;) {
+        if (hay_error()) return Paso::seguir;
 #ifdef ENTE_FUZZ
         ++instrucciones;
         if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
             error("Demasiadas instrucciones");
-            break;
+            return Paso::seguir;
         }
 #endif
         plataforma::contar_paso();
-        paso = EjecutarAccion(codigo + accion, accion);
-        if (paso == Paso::terminar || paso == Paso::llamar) break;
-        if (paso == Paso::saltar) {
-            dentro = accion >= 0 && accion < num_mnemonicos;
+        const Paso paso = EjecutarAccion<traza>(codigo + accion, accion);
+        if (paso == Paso::seguir) {
+            if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
             continue;
         }
-        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+        if (paso != Paso::saltar) return paso;
+        // A jump sets no error, so a target outside the code is the next thing to report.
+        if (accion < 0 || accion >= num_mnemonicos) {
+            error("Fin de m\xE9todo");
+            return paso;
+        }
     }
-    return paso;
+}
+
+// Without the trace, the loads, the integer operations, the plain assignments and the
+// jumps keep the top of the stack in a register and cannot fail, so the error is checked
+// only after the instructions that EjecutarAccion runs. Each does what its case there does.
+inline Paso Maquina::CorrerMarcoRapido(int accion, bool dentro) {
+    Mnemonico* const codigo = marco->metodo->codigo();
+    const int num_mnemonicos = marco->metodo->contar_mnemonicos();
+    if (!dentro) {
+        if (!hay_error()) error("Fin de m\xE9todo");
+        return Paso::seguir;
+    }
+    if (hay_error()) return Paso::seguir;
+    Mnemonico* const fin_codigo = codigo + num_mnemonicos;
+    Mnemonico* a = codigo + accion;
+    DatoApilable* const fondo = valores.primera();
+    DatoApilable* const lleno = valores.limite();
+    DatoApilable* sp = valores.tope_actual();
+    DatoApilable* tomado = valores.tomado_desde();
+    Dato* primera = marco->primera;
+    const int num_locales = marco->num_locales;
+    const int num_parametros = marco->num_ranuras - num_locales;
+    // The stack keeps two items below its first place whose type is no integer, so that the
+    // two items on top can be looked at without counting them first.
+    const auto enteros_arriba = [&] { return (sp[-1].tipo() | sp[-2].tipo()) == TIPO_ENTERO; };
+    // Two integers on top give way to the result of an operation on them.
+    const auto dos_enteros = [&](int tipo, int resultado) {
+        sp[-2] = DatoApilable(tipo, resultado, 1);
+        --sp;
+        if (sp - 1 < tomado) tomado = sp - 1;
+    };
+    const auto quitar = [&] {
+        --sp;
+        if (sp < tomado) tomado = sp;
+    };
+    // An item whose release would destroy something goes the long way.
+    const auto sin_contenido_propio = [](const DatoApilable& d) {
+        return !(d.propio() && d.con_contenido());
+    };
+    // Each instruction goes straight to its code; those that are not done here go to lento.
+    static_assert(NUM_ACCIONES == 44 && ACC_DESCARTAR == 43, "one place for each action");
+    static const void* const destino[64] = {
+        &&debug,    &&local,           &&parametro, &&entero,   &&texto,         &&booleano,
+        &&lento,    &&metodo,          &&sumar,     &&restar,   &&multip,        &&dividir,
+        &&mod,      &&lento,           &&lento,     &&lento,    &&asignar_local, &&lento,
+        &&lento,    &&si_falso_saltar, &&saltar,    &&lento,    &&lento,         &&lento,
+        &&lento,    &&lento,           &&igual,     &&distinto, &&mayor,         &&menor,
+        &&no_mayor, &&no_menor,        &&lento,     &&lento,    &&lento,         &&lento,
+        &&lento,    &&lento,           &&lento,     &&lento,    &&lento,         &&lento,
+        &&lento,    &&descartar,       &&lento,     &&lento,    &&lento,         &&lento,
+        &&lento,    &&lento,           &&lento,     &&lento,    &&lento,         &&lento,
+        &&lento,    &&lento,           &&lento,     &&lento,    &&lento,         &&lento,
+        &&lento,    &&lento,           &&lento,     &&lento,
+    };
+    int p;
+#define ENTE_DESPACHAR()                                     \
+    do {                                                     \
+        plataforma::contar_paso();                           \
+        p = a->valor;                                        \
+        goto* destino[static_cast<uint8_t>(a->accion) & 63]; \
+    } while (0)
+#define ENTE_SIGUIENTE()                                  \
+    do {                                                  \
+        ultimo_ente = nullptr;                            \
+        if (++a == fin_codigo) goto fin_codigo_alcanzado; \
+        ENTE_DESPACHAR();                                 \
+    } while (0)
+#define ENTE_APILAR(item)            \
+    do {                             \
+        if (sp == lleno) goto lento; \
+        *sp++ = (item);              \
+        ENTE_SIGUIENTE();            \
+    } while (0)
+#define ENTE_OPERADOR(etiqueta, codigo_accion)                                \
+    etiqueta : {                                                              \
+        constexpr OperadorBinario op = kOperadores.por_accion[codigo_accion]; \
+        if (!enteros_arriba()) goto lento;                                    \
+        dos_enteros(op.tipo, op.o(sp[-2].valor(), sp[-1].valor()));           \
+        ENTE_SIGUIENTE();                                                     \
+    }
+    ENTE_DESPACHAR();
+debug:
+    ENTE_SIGUIENTE();
+local:
+    if (p < 0 || p >= num_locales) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(primera[p]));
+parametro:
+    if (p < 0 || p >= num_parametros) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(primera[num_locales + p]));
+entero:
+    ENTE_APILAR(DatoApilable(TIPO_ENTERO, p, 1));
+texto:
+    ENTE_APILAR(DatoApilable(TIPO_TEXTO, p, 0));
+booleano:
+    ENTE_APILAR(DatoApilable(TIPO_BOOLEANO, p, 1));
+metodo:
+    ENTE_APILAR(DatoApilable(TIPO_METODO_IMPLICITO, p, 0));
+sumar:
+    if (!enteros_arriba()) goto lento;
+    dos_enteros(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
+    ENTE_SIGUIENTE();
+    ENTE_OPERADOR(restar, ACC_RESTAR)
+    ENTE_OPERADOR(multip, ACC_MULTIP)
+    ENTE_OPERADOR(dividir, ACC_DIVIDIR)
+    ENTE_OPERADOR(mod, ACC_MOD)
+    ENTE_OPERADOR(igual, ACC_IGUAL)
+    ENTE_OPERADOR(distinto, ACC_DISTINTO)
+    ENTE_OPERADOR(mayor, ACC_MAYOR)
+    ENTE_OPERADOR(menor, ACC_MENOR)
+    ENTE_OPERADOR(no_mayor, ACC_NO_MAYOR)
+    ENTE_OPERADOR(no_menor, ACC_NO_MENOR)
+asignar_local : {
+    // A value that owns nothing into a slot that owns nothing: two numbers.
+    if (p < 0 || p >= num_locales || sp == fondo) goto lento;
+    const DatoApilable x = sp[-1];
+    Dato& d = primera[p];
+    if (x.con_contenido() || x.tipo() >= TIPO_METODO || d.con_contenido()) goto lento;
+    d.asignar(x);
+    quitar();
+    ENTE_SIGUIENTE();
+}
+si_falso_saltar:
+    if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
+    quitar();
+    if (sp->tipo() != TIPO_BOOLEANO || sp->valor() != 0) ENTE_SIGUIENTE();
+    a = codigo + p;
+    goto salto;
+saltar:
+    a = codigo + p;
+    goto salto;
+descartar:
+    if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
+    quitar();
+    ENTE_SIGUIENTE();
+#undef ENTE_OPERADOR
+#undef ENTE_APILAR
+salto:
+    ultimo_ente = nullptr;
+    if (a < codigo || a >= fin_codigo) {
+        valores.fijar_tope(sp, tomado);
+        error("Fin de m\xE9todo");
+        return Paso::saltar;
+    }
+    ENTE_DESPACHAR();
+fin_codigo_alcanzado:
+    valores.fijar_tope(sp, tomado);
+    error("Fin de m\xE9todo");
+    return Paso::seguir;
+lento : {
+    valores.fijar_tope(sp, tomado);
+    accion = static_cast<int>(a - codigo);
+    const Paso paso = EjecutarAccion<false>(a, accion);
+    if (paso == Paso::seguir) {
+        if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+    } else if (paso != Paso::saltar) {
+        return paso;
+    } else if (accion < 0 || accion >= num_mnemonicos) {
+        error("Fin de m\xE9todo");
+        return paso;
+    }
+    if (hay_error()) return Paso::seguir;
+    a = codigo + accion;
+    sp = valores.tope_actual();
+    tomado = valores.tomado_desde();
+    primera = marco->primera;  // a method run inside the action may have moved the slots
+    ENTE_DESPACHAR();
+}
+#undef ENTE_SIGUIENTE
+#undef ENTE_DESPACHAR
 }
 
 FinEjecucion Maquina::Correr() {
+    return salida::visible() ? CorrerEn<true>() : CorrerEn<false>();
+}
+
+template <bool traza>
+FinEjecucion Maquina::CorrerEn() {
     // The frames started from here on run in this loop; it answers when the one that is
     // innermost now ends.
     const int fondo = num_marcos();
@@ -225,7 +406,12 @@ FinEjecucion Maquina::Correr() {
     // The position is checked where it can leave the code: at the start and after a jump.
     bool dentro = marco->metodo->contar_mnemonicos() > 0;
     for (;;) {
-        const Paso paso = CorrerMarco(accion, dentro);
+#ifdef ENTE_FUZZ
+        const Paso paso = CorrerMarco<traza>(accion, dentro);  // counts every instruction
+#else
+        const Paso paso =
+            traza ? CorrerMarco<true>(accion, dentro) : CorrerMarcoRapido(accion, dentro);
+#endif
         if (paso == Paso::llamar) {
             // On into the callee's frame, from its first instruction.
             accion = 0;

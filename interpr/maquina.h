@@ -147,13 +147,20 @@ class Maquina {
     DatoApilable LlamadaImplicita(const DatoApilable& x);
 
     // Runs the innermost frame, and the frames its calls start, until it ends or stops;
-    // answers how it ended.
+    // answers how it ended. Whether the run is traced is known before it starts and never
+    // changes, so the loop comes in two builds: traza says which.
     FinEjecucion Correr();
+    template <bool traza>
+    FinEjecucion CorrerEn();
     // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
     // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
+    template <bool traza>
     Paso CorrerMarco(int accion, bool dentro);
+    // The same without the trace, with the most frequent instructions done in place.
+    Paso CorrerMarcoRapido(int accion, bool dentro);
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
+    template <bool traza>
     Paso EjecutarAccion(Mnemonico* a, int& accion);
     // What the instruction at accion, which started a callee, does once the callee has
     // ended: a call that prints writes the result, an assignment assigns it.
