@@ -52,6 +52,12 @@ class PilaValores {
         return d;
     }
     void vaciar() { tope = fondo; }
+    // Takes out every item from p up, as popping them one by one does; they own nothing
+    // any more (their owner has released or adopted what they held).
+    void quitar_desde(DatoApilable* p) {
+        tope = p;
+        if (p < minimo) minimo = p;
+    }
 
     // For a loop that keeps the top in a register while it pushes and pops in place: the
     // bounds, the top to start from and to give back, and the lowest place it took from.

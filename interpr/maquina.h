@@ -127,14 +127,16 @@ class Maquina {
                    : dato_inexistente;
     }
 
-    // Makes m's frame the innermost, taking nargs arguments from the stack.
-    void Abrir(Metodo* m, int nargs, Ente* e, bool conservar);
+    // Makes m's frame the innermost, taking nargs arguments from the stack, and the debajo
+    // items that lie under them (the method value of a call) off with them.
+    void Abrir(Metodo* m, int nargs, Ente* e, bool conservar, int debajo);
     // Ends the innermost frame, which stopped as paso says (terminar: at its FIN), and
     // answers how it ended.
     FinEjecucion Cerrar(Paso paso);
-    // Starts m's frame with nargs arguments, unless kMaxAnidados methods run already: then
-    // the error is recorded, the arguments released, and the answer is false.
-    bool Llamar(Metodo* m, int nargs, Ente* e);
+    // Starts m's frame with nargs arguments (and debajo items under them taken off),
+    // unless kMaxAnidados methods run already: then the error is recorded, the arguments
+    // and the items under them released, and the answer is false.
+    bool Llamar(Metodo* m, int nargs, Ente* e, int debajo = 0);
     // The re-entry: runs m to its end before answering, for the actions that need a callee's
     // result in the middle of their own work.
     void LlamarYEsperar(Metodo* m, int nargs, Ente* e) {
@@ -156,8 +158,9 @@ class Maquina {
     // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
     template <bool traza>
     Paso CorrerMarco(int accion, bool dentro);
-    // The same without the trace, with the most frequent instructions done in place.
-    Paso CorrerMarcoRapido(int accion, bool dentro);
+    // The same loop without the trace, with the most frequent instructions done in place
+    // (bucle_rapido.cpp).
+    FinEjecucion CorrerRapido();
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     template <bool traza>

@@ -26,8 +26,8 @@ class Ranuras {
     // n new slots at the end, each false and anonymous; answers the position of the first.
     int tomar(int n) {
         if (usadas + n > capacidad) crecer(usadas + n);
-        Dato* p = region.get() + usadas;
-        for (int i = 0; i < n; ++i) ::new (p + i) Dato(0);
+        // A method has a few slots: a plain loop, which the compiler does not vectorise.
+        for (Dato *p = region.get() + usadas, *fin = p + n; p != fin; ++p) ::new (p) Dato(0);
         const int primera = usadas;
         usadas += n;
         return primera;

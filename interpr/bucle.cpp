@@ -1,0 +1,106 @@
+// The run loop with the trace, which switches frames itself at the call instructions, and
+// what a call instruction does once its callee has ended. The fuzzing build runs every
+// program here, counting its instructions.
+#include "base/plataforma.h"
+#include "interpr/accion.h"
+
+#ifdef ENTE_FUZZ
+#include <ctime>
+
+namespace {
+// The fuzzing build stops programs that run long: a loop without end is no fault, and
+// neither is a short loop whose every step dumps a stack of thousands of items or copies
+// a list of thousands of elements. Processor time is read every 64 instructions.
+constexpr long kMaxInstrucciones = 200000;
+constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
+}  // namespace
+#endif
+
+template <bool traza>
+[[gnu::always_inline]] inline Paso Maquina::CorrerMarco(int accion, bool dentro) {
+    Mnemonico* const codigo = marco->metodo->codigo();
+    const int num_mnemonicos = marco->metodo->contar_mnemonicos();
+    // The position can leave the code only at the start, after a jump and at the end; each
+    // place checks it, so the loop itself need not. Nothing starts once the error is set.
+    if (!dentro) {
+        if (!hay_error()) error("Fin de m\xE9todo");
+        return Paso::seguir;
+    }
+    for (;;) {
+        if (hay_error()) return Paso::seguir;
+#ifdef ENTE_FUZZ
+        ++instrucciones;
+        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
+            error("Demasiadas instrucciones");
+            return Paso::seguir;
+        }
+#endif
+        plataforma::contar_paso();
+        const Paso paso = EjecutarAccion<traza>(codigo + accion, accion);
+        if (paso == Paso::seguir) {
+            if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
+            continue;
+        }
+        if (paso != Paso::saltar) return paso;
+        // A jump sets no error, so a target outside the code is the next thing to report.
+        if (accion < 0 || accion >= num_mnemonicos) {
+            error("Fin de m\xE9todo");
+            return paso;
+        }
+    }
+}
+
+FinEjecucion Maquina::Correr() {
+#ifdef ENTE_FUZZ
+    return salida::visible() ? CorrerEn<true>() : CorrerEn<false>();
+#else
+    return salida::visible() ? CorrerEn<true>() : CorrerRapido();
+#endif
+}
+
+template <bool traza>
+FinEjecucion Maquina::CorrerEn() {
+    // The frames started from here on run in this loop; it answers when the one that is
+    // innermost now ends.
+    const int fondo = num_marcos();
+    int accion = 0;
+    // The position is checked where it can leave the code: at the start and after a jump.
+    bool dentro = marco->metodo->contar_mnemonicos() > 0;
+    for (;;) {
+        const Paso paso = CorrerMarco<traza>(accion, dentro);
+        if (paso == Paso::llamar) {
+            // On into the callee's frame, from its first instruction.
+            accion = 0;
+            dentro = marco->metodo->contar_mnemonicos() > 0;
+            continue;
+        }
+        const FinEjecucion fin = Cerrar(paso);
+        if (num_marcos() < fondo) return fin;
+        // Back in the caller, which ends its call instruction and goes on after it.
+        accion = marco->accion;
+        AcabarLlamada(accion);
+        dentro = true;
+        if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
+    }
+}
+
+void Maquina::AcabarLlamada(int accion) {
+    const Mnemonico& a = marco->metodo->codigo()[accion];
+    switch (a.accion) {
+        case ACC_LLAMAR_IMPRIMIR: {
+            DatoApilable r = sacar();
+            imprimir_valor(r);
+            r.soltar();
+            break;
+        }
+        case ACC_ASIGNAR_LOCAL:
+        case ACC_ASIGNAR_PARAMETRO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            AsignarValor(a.accion, a.valor, sacar());
+            break;
+        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
+            break;
+    }
+    ultimo_ente = nullptr;
+}

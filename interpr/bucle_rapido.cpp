@@ -1,0 +1,246 @@
+// The run loop without the trace.
+#include "base/modulo.h"
+#include "base/plataforma.h"
+#include "interpr/accion.h"
+
+// Without the trace, the loads, the integer operations, the plain assignments and the
+// jumps keep the top of the stack in a register and cannot fail, so the error is checked
+// only after the instructions that EjecutarAccion runs; each does what its case there does.
+// Frames are switched here too: a call loads the callee's code and slots into the same
+// registers, and its end loads the caller's again.
+FinEjecucion Maquina::CorrerRapido() {
+    // The frames started from here on run in this loop; it answers when the one that is
+    // innermost now ends.
+    const int fondo_marcos = num_marcos();
+    DatoApilable* const fondo = valores.primera();
+    DatoApilable* const lleno = valores.limite();
+    // The innermost frame's code and slots, and the stack's top and lowest place taken
+    // while the loop keeps them (valores has them whenever an action runs).
+    Mnemonico* codigo;
+    Mnemonico* fin_codigo;
+    Mnemonico* a;
+    Dato* primera;
+    int num_locales;
+    int num_parametros;
+    DatoApilable* sp;
+    DatoApilable* tomado;
+    int accion = 0;
+    int p;
+    Paso paso;
+    // The stack keeps two items below its first place whose type is no integer, so that the
+    // two items on top can be looked at without counting them first.
+    const auto enteros_arriba = [&] { return (sp[-1].tipo() | sp[-2].tipo()) == TIPO_ENTERO; };
+    // Two integers on top give way to the result of an operation on them.
+    const auto dos_enteros = [&](int tipo, int resultado) {
+        sp[-2] = DatoApilable(tipo, resultado, 1);
+        --sp;
+        if (sp - 1 < tomado) tomado = sp - 1;
+    };
+    const auto quitar = [&] {
+        --sp;
+        if (sp < tomado) tomado = sp;
+    };
+    // An item whose release would destroy something goes the long way.
+    const auto sin_contenido_propio = [](const DatoApilable& d) {
+        return !(d.propio() && d.con_contenido());
+    };
+    // Each instruction goes straight to its code; those that are not done here go to lento.
+    static_assert(NUM_ACCIONES == 44 && ACC_DESCARTAR == 43, "one place for each action");
+    // clang-format off
+    static const void* const destino[64] = {
+        &&debug, &&local, &&parametro, &&entero, &&texto, &&booleano,
+        &&identificador,
+        &&metodo, &&sumar, &&restar, &&multip, &&dividir, &&mod,
+        &&lento,                                            // ACC_DATO
+        &&fin,
+        &&lento,                                            // ACC_ASIGNAR_PARAMETRO
+        &&asignar_local,
+        &&lento, &&lento,                                   // ASIGNAR, ASIGNAR_DATO
+        &&si_falso_saltar, &&saltar,
+        &&llamar,
+        &&lento, &&lento, &&lento, &&lento,                 // LLAMAR_IMPRIMIR, the additions
+        &&igual, &&distinto, &&mayor, &&menor, &&no_mayor, &&no_menor,
+        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, // ES to MENOR_IGUAL_SIN_DESCARTAR
+        &&lento, &&lento, &&lento, &&lento, &&lento,        // CREAR_*, LLAMAR_PADRE, NEGAR
+        &&descartar,
+        // no action has these codes
+        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
+        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
+    };
+    // clang-format on
+#define ENTE_DESPACHAR()                                     \
+    do {                                                     \
+        plataforma::contar_paso();                           \
+        p = a->valor;                                        \
+        goto* destino[static_cast<uint8_t>(a->accion) & 63]; \
+    } while (0)
+#define ENTE_SIGUIENTE()                                  \
+    do {                                                  \
+        ultimo_ente = nullptr;                            \
+        if (++a == fin_codigo) goto fin_codigo_alcanzado; \
+        ENTE_DESPACHAR();                                 \
+    } while (0)
+#define ENTE_APILAR(item)            \
+    do {                             \
+        if (sp == lleno) goto lento; \
+        *sp++ = (item);              \
+        ENTE_SIGUIENTE();            \
+    } while (0)
+#define ENTE_OPERADOR(etiqueta, codigo_accion)                                \
+    etiqueta : {                                                              \
+        constexpr OperadorBinario op = kOperadores.por_accion[codigo_accion]; \
+        if (!enteros_arriba()) goto lento;                                    \
+        dos_enteros(op.tipo, op.o(sp[-2].valor(), sp[-1].valor()));           \
+        ENTE_SIGUIENTE();                                                     \
+    }
+entrar:
+    // The innermost frame runs from accion. Nothing starts once the error is set; a frame
+    // whose code is empty meets its end at once.
+    codigo = marco->metodo->codigo();
+    fin_codigo = codigo + marco->metodo->contar_mnemonicos();
+    primera = marco->primera;
+    num_locales = marco->num_locales;
+    num_parametros = marco->num_ranuras - num_locales;
+    sp = valores.tope_actual();
+    tomado = valores.tomado_desde();
+    a = codigo + accion;
+    paso = Paso::seguir;
+    if (hay_error()) goto cerrar;
+    if (a >= fin_codigo) {
+        error("Fin de m\xE9todo");
+        goto cerrar;
+    }
+    ENTE_DESPACHAR();
+debug:
+    ENTE_SIGUIENTE();
+local:
+    if (p < 0 || p >= num_locales) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(primera[p]));
+parametro:
+    if (p < 0 || p >= num_parametros) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(primera[num_locales + p]));
+entero:
+    ENTE_APILAR(DatoApilable(TIPO_ENTERO, p, 1));
+texto:
+    ENTE_APILAR(DatoApilable(TIPO_TEXTO, p, 0));
+booleano:
+    ENTE_APILAR(DatoApilable(TIPO_BOOLEANO, p, 1));
+identificador : {
+    // A module datum, in a method that runs on no entity.
+    if (marco->ente) goto lento;
+    Dato& d = modulo[p];
+    if (&d == &Dato::null()) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(d));
+}
+metodo:
+    ENTE_APILAR(DatoApilable(TIPO_METODO_IMPLICITO, p, 0));
+sumar:
+    if (!enteros_arriba()) goto lento;
+    dos_enteros(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
+    ENTE_SIGUIENTE();
+    ENTE_OPERADOR(restar, ACC_RESTAR)
+    ENTE_OPERADOR(multip, ACC_MULTIP)
+    ENTE_OPERADOR(dividir, ACC_DIVIDIR)
+    ENTE_OPERADOR(mod, ACC_MOD)
+    ENTE_OPERADOR(igual, ACC_IGUAL)
+    ENTE_OPERADOR(distinto, ACC_DISTINTO)
+    ENTE_OPERADOR(mayor, ACC_MAYOR)
+    ENTE_OPERADOR(menor, ACC_MENOR)
+    ENTE_OPERADOR(no_mayor, ACC_NO_MAYOR)
+    ENTE_OPERADOR(no_menor, ACC_NO_MENOR)
+asignar_local : {
+    // A value that owns nothing into a slot that owns nothing: two numbers.
+    if (p < 0 || p >= num_locales || sp == fondo) goto lento;
+    const DatoApilable x = sp[-1];
+    Dato& d = primera[p];
+    if (x.con_contenido() || x.tipo() >= TIPO_METODO || d.con_contenido()) goto lento;
+    d.asignar(x);
+    quitar();
+    ENTE_SIGUIENTE();
+}
+si_falso_saltar:
+    if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
+    quitar();
+    if (sp->tipo() != TIPO_BOOLEANO || sp->valor() != 0) ENTE_SIGUIENTE();
+    a = codigo + p;
+    goto salto;
+saltar:
+    a = codigo + p;
+    goto salto;
+descartar:
+    if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
+    quitar();
+    ENTE_SIGUIENTE();
+llamar:
+    // A method value under its p arguments starts its frame, which the loop goes on in.
+    if (p < 0 || p >= sp - fondo || sp[-1 - p].tipo() != TIPO_METODO) goto lento;
+    valores.fijar_tope(sp, tomado);
+    marco->accion = static_cast<int>(a - codigo);
+    if (Llamar(&metodos[sp[-1 - p].valor()], p, ultimo_ente, 1)) {
+        accion = 0;
+        goto entrar;
+    }
+    // Too many calls: the error is set, and the instruction ends as any other.
+    ultimo_ente = nullptr;
+    if (++a == fin_codigo) error("Fin de m\xE9todo");
+    paso = Paso::seguir;
+    goto cerrar;
+fin:
+    valores.fijar_tope(sp, tomado);
+    Fin();
+    paso = Paso::terminar;
+    goto cerrar;
+#undef ENTE_OPERADOR
+#undef ENTE_APILAR
+salto:
+    ultimo_ente = nullptr;
+    if (a < codigo || a >= fin_codigo) {
+        valores.fijar_tope(sp, tomado);
+        error("Fin de m\xE9todo");
+        paso = Paso::saltar;
+        goto cerrar;
+    }
+    ENTE_DESPACHAR();
+fin_codigo_alcanzado:
+    valores.fijar_tope(sp, tomado);
+    error("Fin de m\xE9todo");
+    paso = Paso::seguir;
+    goto cerrar;
+lento:
+    valores.fijar_tope(sp, tomado);
+    accion = static_cast<int>(a - codigo);
+    paso = EjecutarAccion<false>(a, accion);
+    if (paso == Paso::seguir) {
+        if (++accion == static_cast<int>(fin_codigo - codigo)) error("Fin de m\xE9todo");
+    } else if (paso == Paso::llamar) {
+        accion = 0;  // on into the callee's frame, from its first instruction
+        goto entrar;
+    } else if (paso != Paso::saltar) {
+        goto cerrar;
+    } else if (accion < 0 || accion >= static_cast<int>(fin_codigo - codigo)) {
+        error("Fin de m\xE9todo");
+        goto cerrar;
+    }
+    if (hay_error()) {
+        paso = Paso::seguir;
+        goto cerrar;
+    }
+    a = codigo + accion;
+    sp = valores.tope_actual();
+    tomado = valores.tomado_desde();
+    primera = marco->primera;  // a method run inside the action may have moved the slots
+    ENTE_DESPACHAR();
+cerrar:
+    // The innermost frame ended as paso says; the stack is in valores.
+    {
+        const FinEjecucion fin = Cerrar(paso);
+        if (num_marcos() < fondo_marcos) return fin;
+    }
+    // Back in the caller, which ends its call instruction and goes on after it.
+    accion = marco->accion;
+    AcabarLlamada(accion);
+    if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
+    goto entrar;
+#undef ENTE_SIGUIENTE
+#undef ENTE_DESPACHAR
+}

@@ -1,0 +1,85 @@
+// Frames: how a call opens one, taking its arguments into its slots, and how one ends,
+// leaving its result. Inline, for the two run loops and the calls that wait.
+#pragma once
+
+#include "base/globales.h"
+#include "base/salida.h"
+#include "impresion/pila.h"
+#include "impresion/traza.h"
+#include "interpr/maquina.h"
+
+[[gnu::always_inline]] inline void Maquina::Abrir(Metodo* m, int nargs, Ente* e, bool conservar,
+                                                  int debajo) {
+    Metodo* metodo = m ? m : &Metodo::null();
+    const int nloc = metodo->contar_locales();
+    const int npar = metodo->contar_parametros();
+    const int base = ranuras.tomar(nloc + npar);
+    Dato* const parametros = ranuras.en(base) + nloc;
+    // The arguments are assigned (copied) to the parameters and released, the last one
+    // first; those beyond the parameters are only released. They are read where they lie
+    // and leave the stack together, with the debajo items under them.
+    if (nargs + debajo <= valores.num()) {
+        DatoApilable* const args = valores.tope_actual() - nargs;
+        for (int k = nargs - 1; k >= 0; --k) {
+            const DatoApilable d = args[k];
+            if (k < npar) parametros[k].asignar(d);
+            d.soltar();
+        }
+        valores.quitar_desde(args - debajo);
+    } else {
+        // Fewer items than arguments (each missing one an owned false); nothing lies under.
+        for (int k = nargs - 1; k >= 0; --k) {
+            const DatoApilable d = sacar();
+            if (k < npar) parametros[k].asignar(d);
+            d.soltar();
+        }
+    }
+    if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
+    marco = marco ? marco + 1 : marcos.get();
+    *marco = Marco{metodo,      e, nargs,    base, nloc, nloc + npar, parametros - nloc,
+                   ultimo_ente, 0, conservar};
+    ultimo_ente = nullptr;
+    if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
+}
+
+[[gnu::always_inline]] inline bool Maquina::Llamar(Metodo* m, int nargs, Ente* e, int debajo) {
+    if (num_marcos() >= kMaxAnidados) {
+        error("Demasiadas llamadas anidadas");
+        for (int i = 0; i < nargs + debajo; ++i) sacar().soltar();
+        return false;
+    }
+    Abrir(m, nargs, e, false, debajo);
+    return true;
+}
+
+inline FinEjecucion Maquina::Cerrar(Paso paso) {
+    const int base = marco->base;
+    const bool conservar = marco->conservar;
+    ultimo_ente = marco->ultimo_ente_llamador;
+    marco = marco == marcos.get() ? nullptr : marco - 1;
+    if (marco) marco->primera = ranuras.en(marco->base);
+    // A refused addition is reported as the error, whatever the instruction said.
+    if (Capacidad::tomar()) error("Capacidad agotada");
+    FinEjecucion fin = FinEjecucion::completa;
+    if (paso == Paso::terminar) {
+        if (salida::visible()) imprimir_fin_interprete();
+    } else {
+        imprimir_error_interprete(error_buffer);
+        fin = FinEjecucion::error;
+    }
+    if (!conservar) ranuras.dejar(base);  // slot order, locals before parameters
+    return fin;
+}
+
+inline void Maquina::Fin() {
+    if (marco->num_locales == 0) {
+        apilar_falso();
+    } else {
+        // The result item takes over what local 0 owns; the caller gets a method as a
+        // value, not to be run.
+        Dato& resultado = local(0);
+        if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
+        apilar(DatoApilable::adoptado(resultado.ceder()));
+    }
+    if (salida::visible()) imprimir_pila(valores);
+}
