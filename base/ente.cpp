@@ -16,6 +16,15 @@ Ente::~Ente() {
 }
 
 Dato* Ente::buscar(int id) {
+    // A few members are found sooner by looking at each than through the table.
+    const int n = datos.num();
+    if (n <= kPocosDatos) {
+        for (int i = 0; i < n; ++i) {
+            Dato* d = datos.elemento(i);
+            if (d->identificador() == id) return d;
+        }
+        return nullptr;
+    }
     auto it = por_id.find(id);
     return it == por_id.end() ? nullptr : it->second;
 }

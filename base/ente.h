@@ -37,6 +37,7 @@ class Ente {
     static Numerador& numerador();
 
   private:
+    static constexpr int kPocosDatos = 8;
     Dato* buscar(int id);
     void meter(Dato* d);  // adopts a member whose name the entity does not hold
 

@@ -22,8 +22,10 @@ class Texto {
     operator const char*() const { return txt.c_str(); }
     const char* c_str() const { return txt.c_str(); }
     int longitud() const { return static_cast<int>(txt.size()); }
-    void anadir(const char* d) {
-        txt.append(d);
+    // Every text is built from C strings, so none holds a zero byte: appending the whole
+    // of another text is appending its C string, without measuring it again.
+    void anadir(const Texto& d) {
+        txt.append(d.txt);
         ++cambios;
     }
 

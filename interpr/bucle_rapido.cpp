@@ -51,7 +51,7 @@ FinEjecucion Maquina::CorrerRapido() {
         &&debug, &&local, &&parametro, &&entero, &&texto, &&booleano,
         &&identificador,
         &&metodo, &&sumar, &&restar, &&multip, &&dividir, &&mod,
-        &&lento,                                            // ACC_DATO
+        &&dato,
         &&fin,
         &&lento,                                            // ACC_ASIGNAR_PARAMETRO
         &&asignar_local,
@@ -126,11 +126,24 @@ texto:
 booleano:
     ENTE_APILAR(DatoApilable(TIPO_BOOLEANO, p, 1));
 identificador : {
-    // A module datum, in a method that runs on no entity.
-    if (marco->ente) goto lento;
-    Dato& d = modulo[p];
+    // A member of the entity the method runs on, or else a module datum.
+    Dato* d = marco->ente ? &(*marco->ente)[p] : &Dato::null();
+    if (d == &Dato::null()) d = &modulo[p];
+    if (d == &Dato::null()) goto lento;
+    ENTE_APILAR(DatoApilable::prestado(*d));
+}
+dato : {
+    // A member of the entity on top, which it replaces; the entity is kept for the next
+    // instruction (a call runs on it).
+    if (sp == fondo || sp[-1].tipo() != TIPO_ENTE) goto lento;
+    Ente* e = &entes[sp[-1].valor()];
+    Dato& d = (*e)[p];
     if (&d == &Dato::null()) goto lento;
-    ENTE_APILAR(DatoApilable::prestado(d));
+    sp[-1] = DatoApilable::prestado(d);
+    if (sp - 1 < tomado) tomado = sp - 1;
+    ultimo_ente = e;
+    if (++a == fin_codigo) goto fin_codigo_alcanzado;
+    ENTE_DESPACHAR();
 }
 metodo:
     ENTE_APILAR(DatoApilable(TIPO_METODO_IMPLICITO, p, 0));
