@@ -1,23 +1,9 @@
 // The run loop with the trace, which switches frames itself at the call instructions, and
-// what a call instruction does once its callee has ended. The fuzzing build runs every
-// program here, counting its instructions.
+// what a call instruction does once its callee has ended.
 #include "base/plataforma.h"
 #include "interpr/accion.h"
 
-#ifdef ENTE_FUZZ
-#include <ctime>
-
-namespace {
-// The fuzzing build stops programs that run long: a loop without end is no fault, and
-// neither is a short loop whose every step dumps a stack of thousands of items or copies
-// a list of thousands of elements. Processor time is read every 64 instructions.
-constexpr long kMaxInstrucciones = 200000;
-constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
-}  // namespace
-#endif
-
-template <bool traza>
-[[gnu::always_inline]] inline Paso Maquina::CorrerMarco(int accion, bool dentro) {
+[[gnu::always_inline]] inline Paso Maquina::CorrerMarcoTrazado(int accion, bool dentro) {
     Mnemonico* const codigo = marco->metodo->codigo();
     const int num_mnemonicos = marco->metodo->contar_mnemonicos();
     // The position can leave the code only at the start, after a jump and at the end; each
@@ -28,15 +14,9 @@ template <bool traza>
     }
     for (;;) {
         if (hay_error()) return Paso::seguir;
-#ifdef ENTE_FUZZ
-        ++instrucciones;
-        if (instrucciones > kMaxInstrucciones || (instrucciones % 64 == 0 && clock() > kMaxReloj)) {
-            error("Demasiadas instrucciones");
-            return Paso::seguir;
-        }
-#endif
+        if (DemasiadasInstrucciones()) return Paso::seguir;
         plataforma::contar_paso();
-        const Paso paso = EjecutarAccion<traza>(codigo + accion, accion);
+        const Paso paso = EjecutarAccion<true>(codigo + accion, accion);
         if (paso == Paso::seguir) {
             if (++accion == num_mnemonicos) error("Fin de m\xE9todo");
             continue;
@@ -52,14 +32,14 @@ template <bool traza>
 
 FinEjecucion Maquina::Correr() {
 #ifdef ENTE_FUZZ
-    return salida::visible() ? CorrerEn<true>() : CorrerEn<false>();
-#else
-    return salida::visible() ? CorrerEn<true>() : CorrerRapido();
+    // The fuzzing build formats all it would print, and runs each program in one of the
+    // two loops, by the length of the running method's code, so that both are fuzzed.
+    if (marco->metodo->contar_mnemonicos() % 2) return CorrerRapido();
 #endif
+    return salida::visible() ? CorrerTrazado() : CorrerRapido();
 }
 
-template <bool traza>
-FinEjecucion Maquina::CorrerEn() {
+FinEjecucion Maquina::CorrerTrazado() {
     // The frames started from here on run in this loop; it answers when the one that is
     // innermost now ends.
     const int fondo = num_marcos();
@@ -67,7 +47,7 @@ FinEjecucion Maquina::CorrerEn() {
     // The position is checked where it can leave the code: at the start and after a jump.
     bool dentro = marco->metodo->contar_mnemonicos() > 0;
     for (;;) {
-        const Paso paso = CorrerMarco<traza>(accion, dentro);
+        const Paso paso = CorrerMarcoTrazado(accion, dentro);
         if (paso == Paso::llamar) {
             // On into the callee's frame, from its first instruction.
             accion = 0;

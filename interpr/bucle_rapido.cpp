@@ -70,6 +70,7 @@ FinEjecucion Maquina::CorrerRapido() {
     // clang-format on
 #define ENTE_DESPACHAR()                                     \
     do {                                                     \
+        if (DemasiadasInstrucciones()) goto demasiadas;      \
         plataforma::contar_paso();                           \
         p = a->valor;                                        \
         goto* destino[static_cast<uint8_t>(a->accion) & 63]; \
@@ -214,6 +215,10 @@ salto:
         goto cerrar;
     }
     ENTE_DESPACHAR();
+demasiadas:
+    valores.fijar_tope(sp, tomado);
+    paso = Paso::seguir;
+    goto cerrar;
 fin_codigo_alcanzado:
     valores.fijar_tope(sp, tomado);
     error("Fin de m\xE9todo");

@@ -3,6 +3,9 @@
 #include "interpr/maquina.h"
 
 #include <cstring>
+#ifdef ENTE_FUZZ
+#include <ctime>
+#endif
 
 #include "base/globales.h"
 #include "base/salida.h"
@@ -15,6 +18,21 @@ FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     Abrir(m, nargs, e, conservar, 0);
     return Correr();
 }
+
+#ifdef ENTE_FUZZ
+// A loop without end is no fault, and neither is a short loop whose every step dumps a
+// stack of thousands of items or copies a list of thousands of elements. Processor time is
+// read every 64 instructions.
+bool Maquina::DemasiadasInstrucciones() {
+    constexpr long kMaxInstrucciones = 200000;
+    constexpr clock_t kMaxReloj = CLOCKS_PER_SEC;
+    ++instrucciones;
+    if (instrucciones <= kMaxInstrucciones && (instrucciones % 64 != 0 || clock() <= kMaxReloj))
+        return false;
+    error("Demasiadas instrucciones");
+    return true;
+}
+#endif
 
 void Maquina::error(const char* n) {
     strncpy(error_buffer, n, sizeof error_buffer - 1);

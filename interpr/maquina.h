@@ -150,17 +150,23 @@ class Maquina {
 
     // Runs the innermost frame, and the frames its calls start, until it ends or stops;
     // answers how it ended. Whether the run is traced is known before it starts and never
-    // changes, so the loop comes in two builds: traza says which.
+    // changes: the loop with the trace is CorrerTrazado (bucle.cpp), and the one without
+    // it, where the frequent instructions are done in place, CorrerRapido
+    // (bucle_rapido.cpp).
     FinEjecucion Correr();
-    template <bool traza>
-    FinEjecucion CorrerEn();
+    FinEjecucion CorrerTrazado();
+    FinEjecucion CorrerRapido();
     // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
     // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
-    template <bool traza>
-    Paso CorrerMarco(int accion, bool dentro);
-    // The same loop without the trace, with the most frequent instructions done in place
-    // (bucle_rapido.cpp).
-    FinEjecucion CorrerRapido();
+    Paso CorrerMarcoTrazado(int accion, bool dentro);
+#ifdef ENTE_FUZZ
+    // The fuzzing build stops a run that goes on too long, with the error set.
+    bool DemasiadasInstrucciones();
+#else
+    static constexpr bool DemasiadasInstrucciones() {
+        return false;
+    }
+#endif
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     template <bool traza>
@@ -200,8 +206,12 @@ class Maquina {
     void Operar();
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
-    void Y() { Logica(true); }
-    void O() { Logica(false); }
+    void Y() {
+        Logica(true);
+    }
+    void O() {
+        Logica(false);
+    }
     void Logica(bool y);
 
     // List and system methods (metodos_sistema.cpp).
@@ -226,7 +236,9 @@ class Maquina {
     // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
     std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;
-    int num_marcos() const { return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0; }
+    int num_marcos() const {
+        return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0;
+    }
     // The entity whose member the innermost method's last instruction read; a call starts
     // with none and gives the caller's back when it ends.
     Ente* ultimo_ente = nullptr;
