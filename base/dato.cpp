@@ -13,10 +13,6 @@ const char* const tipos_dato[8] = {
     "m\xE9todo del sistema",
 };
 
-Dato& Dato::null() {
-    return dato_inexistente;
-}
-
 int16_t Dato::copiarContenido(const Valor& d) {
     if (d.tipo() == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.valor()));
     if (d.tipo() == TIPO_LISTA) return static_cast<int16_t>(listas.duplicar(d.valor()));

@@ -96,7 +96,7 @@ class Dato : public Valor {
     static void* operator new(size_t tam) { return Reciclaje<Dato>::tomar(tam); }
     static void operator delete(void* p, size_t tam) { Reciclaje<Dato>::dejar(p, tam); }
 
-    static Dato& null();
+    static Dato& null() { return dato_inexistente; }
 
     // Only texts and lists are owned; every other value is destroyed with nothing to do.
     void destruirContenido() {

@@ -47,7 +47,11 @@ class PilaValores {
         DatoApilable* p0 = fondo + i;
         if (p0 < minimo) minimo = p0;
         DatoApilable d = *p0;
-        for (DatoApilable* p = fondo + i + 1; p < tope; ++p) p[-1] = *p;
+        if (tope - p0 == 2) {
+            p0[0] = p0[1];  // one item above: the call of a method of one argument
+        } else {
+            for (DatoApilable* p = p0 + 1; p < tope; ++p) p[-1] = *p;
+        }
         --tope;
         return d;
     }
@@ -69,17 +73,22 @@ class PilaValores {
         tope = p;
         minimo = tomado;
     }
+    // Outside every watch the lowest place taken is never read: such a loop may leave it.
+    void fijar_tope(DatoApilable* p) { tope = p; }
+    bool vigilada() const { return vigilancias > 0; }
 
     // The lowest position taken since the last mark, or kMaxElementos if none; marcar starts
     // a new watch and answers the old one's position, which desmarcar merges back, so that
     // watches nest.
     int tomado() const { return static_cast<int>(minimo - fondo); }
     int marcar() {
+        ++vigilancias;
         const int antes = tomado();
         minimo = fin;
         return antes;
     }
     void desmarcar(int antes) {
+        --vigilancias;
         if (antes < tomado()) minimo = fondo + antes;
     }
 
@@ -92,4 +101,5 @@ class PilaValores {
     DatoApilable* tope;
     DatoApilable* fin;
     DatoApilable* minimo;
+    int vigilancias = 0;  // watches open
 };

@@ -9,9 +9,16 @@
 // Frames are switched here too: a call loads the callee's code and slots into the same
 // registers, and its end loads the caller's again.
 FinEjecucion Maquina::CorrerRapido() {
+    return valores.vigilada() ? CorrerRapidoEn<true>() : CorrerRapidoEn<false>();
+}
+
+// vigilada: whether a watch on the stack (LlamarVigilando) is open, which lasts as long as
+// this loop does. Only then does the lowest place taken matter, and only then is it kept.
+template <bool vigilada>
+FinEjecucion Maquina::CorrerRapidoEn() {
     // The frames started from here on run in this loop; it answers when the one that is
     // innermost now ends.
-    const int fondo_marcos = num_marcos();
+    Marco* const primero = marco;
     DatoApilable* const fondo = valores.primera();
     DatoApilable* const lleno = valores.limite();
     // The innermost frame's code and slots, and the stack's top and lowest place taken
@@ -23,10 +30,28 @@ FinEjecucion Maquina::CorrerRapido() {
     int num_locales;
     int num_parametros;
     DatoApilable* sp;
-    DatoApilable* tomado;
+    DatoApilable* tomado = nullptr;
     int accion = 0;
     int p;
     Paso paso;
+    // Whether p lies outside 0 to n - 1, in one comparison.
+    const auto fuera = [](int i, int n) {
+        return static_cast<unsigned>(i) >= static_cast<unsigned>(n);
+    };
+    const auto tomar_hasta = [&](DatoApilable* q) {
+        if (vigilada && q < tomado) tomado = q;
+    };
+    const auto guardar = [&] {
+        if (vigilada) {
+            valores.fijar_tope(sp, tomado);
+        } else {
+            valores.fijar_tope(sp);
+        }
+    };
+    const auto cargar = [&] {
+        sp = valores.tope_actual();
+        if (vigilada) tomado = valores.tomado_desde();
+    };
     // The stack keeps two items below its first place whose type is no integer, so that the
     // two items on top can be looked at without counting them first.
     const auto enteros_arriba = [&] { return (sp[-1].tipo() | sp[-2].tipo()) == TIPO_ENTERO; };
@@ -34,11 +59,11 @@ FinEjecucion Maquina::CorrerRapido() {
     const auto dos_enteros = [&](int tipo, int resultado) {
         sp[-2] = DatoApilable(tipo, resultado, 1);
         --sp;
-        if (sp - 1 < tomado) tomado = sp - 1;
+        tomar_hasta(sp - 1);
     };
     const auto quitar = [&] {
         --sp;
-        if (sp < tomado) tomado = sp;
+        tomar_hasta(sp);
     };
     // An item whose release would destroy something goes the long way.
     const auto sin_contenido_propio = [](const DatoApilable& d) {
@@ -90,7 +115,11 @@ FinEjecucion Maquina::CorrerRapido() {
 #define ENTE_OPERADOR(etiqueta, codigo_accion)                                \
     etiqueta : {                                                              \
         constexpr OperadorBinario op = kOperadores.por_accion[codigo_accion]; \
-        if (!enteros_arriba()) goto lento;                                    \
+        if (!enteros_arriba()) {                                              \
+            guardar();                                                        \
+            Operacion(op.tipo, op.o, op.descartar);                           \
+            goto tras_accion;                                                 \
+        }                                                                     \
         dos_enteros(op.tipo, op.o(sp[-2].valor(), sp[-1].valor()));           \
         ENTE_SIGUIENTE();                                                     \
     }
@@ -102,8 +131,7 @@ entrar:
     primera = marco->primera;
     num_locales = marco->num_locales;
     num_parametros = marco->num_ranuras - num_locales;
-    sp = valores.tope_actual();
-    tomado = valores.tomado_desde();
+    cargar();
     a = codigo + accion;
     paso = Paso::seguir;
     if (hay_error()) goto cerrar;
@@ -115,10 +143,10 @@ entrar:
 debug:
     ENTE_SIGUIENTE();
 local:
-    if (p < 0 || p >= num_locales) goto lento;
+    if (fuera(p, num_locales)) goto lento;
     ENTE_APILAR(DatoApilable::prestado(primera[p]));
 parametro:
-    if (p < 0 || p >= num_parametros) goto lento;
+    if (fuera(p, num_parametros)) goto lento;
     ENTE_APILAR(DatoApilable::prestado(primera[num_locales + p]));
 entero:
     ENTE_APILAR(DatoApilable(TIPO_ENTERO, p, 1));
@@ -135,13 +163,19 @@ identificador : {
 }
 dato : {
     // A member of the entity on top, which it replaces; the entity is kept for the next
-    // instruction (a call runs on it).
-    if (sp == fondo || sp[-1].tipo() != TIPO_ENTE) goto lento;
+    // instruction (a call runs on it). A list's member goes through LeerDato.
+    if (sp == fondo) goto lento;
+    if (sp[-1].tipo() == TIPO_LISTA) {
+        guardar();
+        LeerDato(p);
+        goto tras_dato;
+    }
+    if (sp[-1].tipo() != TIPO_ENTE) goto lento;
     Ente* e = &entes[sp[-1].valor()];
     Dato& d = (*e)[p];
     if (&d == &Dato::null()) goto lento;
     sp[-1] = DatoApilable::prestado(d);
-    if (sp - 1 < tomado) tomado = sp - 1;
+    tomar_hasta(sp - 1);
     ultimo_ente = e;
     if (++a == fin_codigo) goto fin_codigo_alcanzado;
     ENTE_DESPACHAR();
@@ -149,7 +183,11 @@ dato : {
 metodo:
     ENTE_APILAR(DatoApilable(TIPO_METODO_IMPLICITO, p, 0));
 sumar:
-    if (!enteros_arriba()) goto lento;
+    if (!enteros_arriba()) {
+        guardar();
+        Sumar();
+        goto tras_accion;
+    }
     dos_enteros(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
     ENTE_SIGUIENTE();
     ENTE_OPERADOR(restar, ACC_RESTAR)
@@ -163,14 +201,22 @@ sumar:
     ENTE_OPERADOR(no_mayor, ACC_NO_MAYOR)
     ENTE_OPERADOR(no_menor, ACC_NO_MENOR)
 asignar_local : {
-    // A value that owns nothing into a slot that owns nothing: two numbers.
-    if (p < 0 || p >= num_locales || sp == fondo) goto lento;
+    if (fuera(p, num_locales) || sp == fondo) goto lento;
     const DatoApilable x = sp[-1];
+    if (x.tipo() >= TIPO_METODO) goto lento;
     Dato& d = primera[p];
-    if (x.con_contenido() || x.tipo() >= TIPO_METODO || d.con_contenido()) goto lento;
-    d.asignar(x);
     quitar();
-    ENTE_SIGUIENTE();
+    // A value that owns nothing into a slot that owns nothing: two numbers.
+    if (!x.con_contenido() && !d.con_contenido()) {
+        d.asignar(x);
+        ENTE_SIGUIENTE();
+    }
+    // A text or a list is copied, which a full store refuses, and what the slot held and
+    // what the item owned are destroyed.
+    guardar();
+    d.asignar(x);
+    x.soltar();
+    goto tras_accion;
 }
 si_falso_saltar:
     if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
@@ -186,9 +232,17 @@ descartar:
     quitar();
     ENTE_SIGUIENTE();
 llamar:
-    // A method value under its p arguments starts its frame, which the loop goes on in.
-    if (p < 0 || p >= sp - fondo || sp[-1 - p].tipo() != TIPO_METODO) goto lento;
-    valores.fijar_tope(sp, tomado);
+    // A method value under its p arguments starts its frame, which the loop goes on in; a
+    // list's method runs at once.
+    if (fuera(p, static_cast<int>(sp - fondo))) goto lento;
+    if (sp[-1 - p].tipo() == TIPO_METODO_LISTA) {
+        guardar();
+        marco->accion = static_cast<int>(a - codigo);
+        Llamada(p, false);
+        goto tras_accion;
+    }
+    if (sp[-1 - p].tipo() != TIPO_METODO) goto lento;
+    guardar();
     marco->accion = static_cast<int>(a - codigo);
     if (Llamar(&metodos[sp[-1 - p].valor()], p, ultimo_ente, 1)) {
         accion = 0;
@@ -200,7 +254,7 @@ llamar:
     paso = Paso::seguir;
     goto cerrar;
 fin:
-    valores.fijar_tope(sp, tomado);
+    guardar();
     Fin();
     paso = Paso::terminar;
     goto cerrar;
@@ -209,23 +263,34 @@ fin:
 salto:
     ultimo_ente = nullptr;
     if (a < codigo || a >= fin_codigo) {
-        valores.fijar_tope(sp, tomado);
+        guardar();
         error("Fin de m\xE9todo");
         paso = Paso::saltar;
         goto cerrar;
     }
     ENTE_DESPACHAR();
+tras_accion:
+    // An action has run outside the registers, with the stack in valores: the instruction
+    // ends as in EjecutarAccion.
+    ultimo_ente = nullptr;
+tras_dato:
+    if (++a == fin_codigo) error("Fin de m\xE9todo");
+    paso = Paso::seguir;
+    if (hay_error()) goto cerrar;
+    cargar();
+    primera = marco->primera;  // a method run inside the action may have moved the slots
+    ENTE_DESPACHAR();
 demasiadas:
-    valores.fijar_tope(sp, tomado);
+    guardar();
     paso = Paso::seguir;
     goto cerrar;
 fin_codigo_alcanzado:
-    valores.fijar_tope(sp, tomado);
+    guardar();
     error("Fin de m\xE9todo");
     paso = Paso::seguir;
     goto cerrar;
 lento:
-    valores.fijar_tope(sp, tomado);
+    guardar();
     accion = static_cast<int>(a - codigo);
     paso = EjecutarAccion<false>(a, accion);
     if (paso == Paso::seguir) {
@@ -244,19 +309,24 @@ lento:
         goto cerrar;
     }
     a = codigo + accion;
-    sp = valores.tope_actual();
-    tomado = valores.tomado_desde();
+    cargar();
     primera = marco->primera;  // a method run inside the action may have moved the slots
     ENTE_DESPACHAR();
 cerrar:
     // The innermost frame ended as paso says; the stack is in valores.
     {
+        const bool era_el_primero = marco == primero;
         const FinEjecucion fin = Cerrar(paso);
-        if (num_marcos() < fondo_marcos) return fin;
+        if (era_el_primero) return fin;
     }
-    // Back in the caller, which ends its call instruction and goes on after it.
+    // Back in the caller, which ends its call instruction (a plain call has nothing left to
+    // do) and goes on after it.
     accion = marco->accion;
-    AcabarLlamada(accion);
+    if (marco->metodo->codigo()[accion].accion == ACC_LLAMAR) {
+        ultimo_ente = nullptr;
+    } else {
+        AcabarLlamada(accion);
+    }
     if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
     goto entrar;
 #undef ENTE_SIGUIENTE

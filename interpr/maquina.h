@@ -156,6 +156,8 @@ class Maquina {
     FinEjecucion Correr();
     FinEjecucion CorrerTrazado();
     FinEjecucion CorrerRapido();
+    template <bool vigilada>
+    FinEjecucion CorrerRapidoEn();
     // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
     // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
     Paso CorrerMarcoTrazado(int accion, bool dentro);

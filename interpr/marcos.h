@@ -43,7 +43,7 @@
 }
 
 [[gnu::always_inline]] inline bool Maquina::Llamar(Metodo* m, int nargs, Ente* e, int debajo) {
-    if (num_marcos() >= kMaxAnidados) {
+    if (marco && marco >= marcos.get() + (kMaxAnidados - 1)) {  // kMaxAnidados run already
         error("Demasiadas llamadas anidadas");
         for (int i = 0; i < nargs + debajo; ++i) sacar().soltar();
         return false;
