@@ -135,6 +135,115 @@ TEST_F(MaquinaTest, MissingItemsReadAsOwnedFalse) {
     }
 }
 
+// Without the trace, the machine runs another loop, which does the frequent instructions in
+// place: on the same hand-built code it must end, report and leave the stack as the traced
+// one does.
+TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
+    auto texto = [](const char* s) { return textos.crear(s)->referencia(); };
+    const int uno = texto("uno"), dos = texto("dos");
+    const std::vector<Codigo> casos = {
+        {},
+        {{ACC_ENTERO, 1}},  // no FIN: the end of the code
+        {{ACC_ENTERO, 4}, {44, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}},
+        {{ACC_SALTAR, 3}, {ACC_FIN, 0}},
+        {{ACC_SALTAR, -1}, {ACC_FIN, 0}},
+        {{ACC_ENTERO, 0}, {ACC_SI_FALSO_SALTAR, 200}, {ACC_FIN, 0}},
+        {{ACC_BOOLEANO, 0}, {ACC_SI_FALSO_SALTAR, 3}, {ACC_ENTERO, 7}, {ACC_FIN, 0}},
+        {{ACC_SUMAR, 0}, {ACC_MOD, 0}, {ACC_MENOR, 0}, {ACC_DESCARTAR, 0}, {ACC_FIN, 0}},
+        {{ACC_LOCAL, 5},
+         {ACC_PARAMETRO, 0},
+         {ACC_LOCAL, -1},
+         {ACC_LOCAL, 2},
+         {ACC_PARAMETRO, 1},
+         {ACC_FIN, 0}},
+        {{ACC_ENTERO, 3},
+         {ACC_ASIGNAR_LOCAL, 2},
+         {ACC_ENTERO, 4},
+         {ACC_ASIGNAR_LOCAL, -2},
+         {ACC_PARAMETRO, 0},
+         {ACC_FIN, 0}},
+        {{ACC_ASIGNAR_LOCAL, 0}, {ACC_SI_FALSO_SALTAR, 2}, {ACC_FIN, 0}},
+        {{ACC_IDENTIFICADOR, 12345}, {ACC_FIN, 0}},
+        {{ACC_DATO, 7}, {ACC_LLAMAR, 3}, {ACC_FIN, 0}},
+        {{ACC_ENTERO, -32768},
+         {ACC_ENTERO, -1},
+         {ACC_DIVIDIR, 0},
+         {ACC_ENTERO, 0},
+         {ACC_MOD, 0},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+        {{ACC_TEXTO, uno},
+         {ACC_TEXTO, dos},
+         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_TEXTO, uno},
+         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_ENTERO, 2},
+         {ACC_IGUAL, 0},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 3},
+         {ACC_CREAR_RANGO, 0},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+    };
+    struct Final {
+        FinEjecucion fin;
+        std::string err, pila;
+    };
+    // The stack with texts and lists shown by what they hold: the second run makes other
+    // numbers.
+    auto contenido = [&] {
+        std::string r;
+        for (int i = 0; i < maquina->pila().num(); ++i) {
+            const DatoApilable& d = maquina->pila()[i];
+            r += std::to_string(d.tipo()) + ":";
+            if (d.tipo() == TIPO_TEXTO) {
+                r += textos[d.valor()].c_str();
+            } else if (d.tipo() == TIPO_LISTA) {
+                r += "<" + std::to_string(listas[d.valor()].num()) + ">";
+            } else {
+                r += std::to_string(d.valor());
+            }
+            r += ":" + std::to_string(d.n) + " ";
+        }
+        return r;
+    };
+    auto correr = [&](const Codigo& codigo, bool trazado) {
+        nueva();
+        c.err.clear();
+        salida::visible_salida = trazado;
+        apilar(TIPO_ENTERO, 5, 1);  // an argument
+        const FinEjecucion fin = ejecutar(metodo(codigo, 2, 1), 1);
+        salida::visible_salida = true;
+        return Final{fin, c.err, contenido()};
+    };
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Final trazado = correr(casos[i], true);
+        const Final rapido = correr(casos[i], false);
+        EXPECT_EQ(rapido.fin, trazado.fin) << "case " << i;
+        EXPECT_EQ(rapido.err, trazado.err) << "case " << i;
+        EXPECT_EQ(rapido.pila, trazado.pila) << "case " << i;
+    }
+    // A full stack: the push is refused in both.
+    for (bool trazado : {true, false}) {
+        nueva();
+        c.err.clear();
+        for (int i = 0; i < kMaxElementos; ++i) apilar(TIPO_ENTERO, 0, 1);
+        salida::visible_salida = trazado;
+        ejecutar(metodo({{ACC_LOCAL, 0}, {ACC_FIN, 0}}));
+        salida::visible_salida = true;
+        EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Capacidad agotada\n") << trazado;
+        EXPECT_EQ(maquina->pila().num(), kMaxElementos) << trazado;
+    }
+}
+
 TEST_F(MaquinaTest, EndWithoutLocalsGivesFalse) {
     EXPECT_EQ(ejecutar(metodo({{ACC_FIN, 0}}, 0)), FinEjecucion::completa);
     EXPECT_EQ(pila(), "1:0:1 ");
