@@ -1,5 +1,4 @@
-// The run loop with the trace, which switches frames itself at the call instructions, and
-// what a call instruction does once its callee has ended.
+// The run loop with the trace, which switches frames itself at the call instructions.
 #include "base/plataforma.h"
 #include "interpr/accion.h"
 
@@ -62,25 +61,4 @@ FinEjecucion Maquina::CorrerTrazado() {
         dentro = true;
         if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
     }
-}
-
-void Maquina::AcabarLlamada(int accion) {
-    const Mnemonico& a = marco->metodo->codigo()[accion];
-    switch (a.accion) {
-        case ACC_LLAMAR_IMPRIMIR: {
-            DatoApilable r = sacar();
-            imprimir_valor(r);
-            r.soltar();
-            break;
-        }
-        case ACC_ASIGNAR_LOCAL:
-        case ACC_ASIGNAR_PARAMETRO:
-        case ACC_ASIGNAR:
-        case ACC_ASIGNAR_DATO:
-            AsignarValor(a.accion, a.valor, sacar());
-            break;
-        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
-            break;
-    }
-    ultimo_ente = nullptr;
 }

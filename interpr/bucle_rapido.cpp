@@ -319,14 +319,9 @@ cerrar:
         const FinEjecucion fin = Cerrar(paso);
         if (era_el_primero) return fin;
     }
-    // Back in the caller, which ends its call instruction (a plain call has nothing left to
-    // do) and goes on after it.
+    // Back in the caller, which ends its call instruction and goes on after it.
     accion = marco->accion;
-    if (marco->metodo->codigo()[accion].accion == ACC_LLAMAR) {
-        ultimo_ente = nullptr;
-    } else {
-        AcabarLlamada(accion);
-    }
+    AcabarLlamada(accion);
     if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
     goto entrar;
 #undef ENTE_SIGUIENTE

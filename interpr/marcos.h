@@ -1,5 +1,6 @@
-// Frames: how a call opens one, taking its arguments into its slots, and how one ends,
-// leaving its result. Inline, for the two run loops and the calls that wait.
+// Frames: how a call opens one, taking its arguments into its slots, how one ends, leaving
+// its result, and what the call instruction does with it then. Inline, for the two run
+// loops and the calls that wait.
 #pragma once
 
 #include "base/globales.h"
@@ -36,8 +37,9 @@
     }
     if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
     marco = marco ? marco + 1 : marcos.get();
-    *marco = Marco{metodo,      e, nargs,    base, nloc, nloc + npar, parametros - nloc,
-                   ultimo_ente, 0, conservar};
+    *marco = Marco{
+        metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
+    };
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
 }
@@ -82,4 +84,25 @@ inline void Maquina::Fin() {
         apilar(DatoApilable::adoptado(resultado.ceder()));
     }
     if (salida::visible()) imprimir_pila(valores);
+}
+
+inline void Maquina::AcabarLlamada(int accion) {
+    const Mnemonico& a = marco->metodo->codigo()[accion];
+    switch (a.accion) {
+        case ACC_LLAMAR_IMPRIMIR: {
+            DatoApilable r = sacar();
+            imprimir_valor(r);
+            r.soltar();
+            break;
+        }
+        case ACC_ASIGNAR_LOCAL:
+        case ACC_ASIGNAR_PARAMETRO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            AsignarValor(a.accion, a.valor, sacar());
+            break;
+        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
+            break;
+    }
+    ultimo_ente = nullptr;
 }
