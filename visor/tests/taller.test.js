@@ -394,6 +394,8 @@ test('an endless loop: stopped at once without the trace, cut at the size cap wi
   assert.strictEqual(await p.isEnabled('#bDetener'), true);
   await p.click('#bDetener');
   await p.waitForFunction(() => document.body.dataset.ejecucion === 'detenida', null, { timeout: 3000 });
+  // The state is set before the page has read the end of the output; the notice follows it.
+  await p.waitForFunction(() => /sin traza/.test(document.getElementById('portada').textContent), null, { timeout: 3000 }).catch(() => {});
   assert.match(await p.textContent('#portada'), /sin traza/);
   assert.deepStrictEqual(await p.$$eval('#descargas button', (b) => b.filter((x) => !x.hidden).map((x) => x.id)), ['bBajarErrores']);
   assert.match(await p.textContent('#tallerNota'), /detenida/);
