@@ -84,6 +84,7 @@ class Array {
         return p;
     }
     T* npop(int n) { return punteros[punteros.size() - 1 - static_cast<size_t>(n)]; }
+    void intercambiar(Array& otra) { punteros.swap(otra.punteros); }
 
   private:
     Tabla punteros;
@@ -146,13 +147,19 @@ class ArrayRef {
     }
 
     // The copy's number, or 0 (which no object carries) when there is nothing to copy.
-    int duplicar(int ref) {
+    // vaciar: the original is destroyed right after, so the copy may take over what it
+    // holds (T::tomar_de) instead of duplicating it; the copy is made and numbered alike.
+    int duplicar(int ref, bool vaciar = false) {
         if constexpr (std::is_copy_assignable_v<T>) {
             T& origen = (*this)[ref];
             if (&origen == &T::null()) return 0;
             T* copia = crear();
             if (!copia) return 0;
-            *copia = origen;
+            if (vaciar) {
+                copia->tomar_de(origen);
+            } else {
+                *copia = origen;
+            }
             return copia->referencia();
         } else {
             (void)ref;

@@ -13,9 +13,9 @@ const char* const tipos_dato[8] = {
     "m\xE9todo del sistema",
 };
 
-int16_t Dato::copiarContenido(const Valor& d) {
-    if (d.tipo() == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.valor()));
-    if (d.tipo() == TIPO_LISTA) return static_cast<int16_t>(listas.duplicar(d.valor()));
+int16_t Dato::copiarContenido(const Valor& d, bool vaciar) {
+    if (d.tipo() == TIPO_TEXTO) return static_cast<int16_t>(textos.duplicar(d.valor(), vaciar));
+    if (d.tipo() == TIPO_LISTA) return static_cast<int16_t>(listas.duplicar(d.valor(), vaciar));
     return static_cast<int16_t>(d.valor());
 }
 
@@ -23,7 +23,7 @@ Dato::Dato(const Valor& d) : Valor(d.tipo(), copiarContenido(d), d.identificador
 
 Dato::Dato(const Valor& d, int ide) : Valor(d.tipo(), copiarContenido(d), ide) {}
 
-void Dato::asignarContenido(const Valor& d) {
+void Dato::asignarContenido(const Valor& d, bool vaciar) {
     if (this == &dato_inexistente) return;
     int viejo_t = t;
     int viejo_v = v;
@@ -33,7 +33,7 @@ void Dato::asignarContenido(const Valor& d) {
         Metodo& m = metodos[d.valor()];
         if (&m != &Metodo::null() && m.padre() == -1) m.padre(v);
     }
-    int16_t nuevo_v = copiarContenido(d);
+    int16_t nuevo_v = copiarContenido(d, vaciar);
     t = static_cast<int8_t>(d.tipo());
     v = nuevo_v;
     destruir(viejo_t, viejo_v);

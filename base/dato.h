@@ -70,11 +70,14 @@ class Dato : public Valor {
     // old one released afterwards (so assigning from a borrowed copy of itself is safe);
     // the name kept; and a method assigned over another method learns which one it
     // replaces (its parent), if it had none.
-    void asignar(const Valor& d) {
+    //
+    // vaciar: d's holder destroys its text or list right after, so the copy may take over
+    // its characters or elements (ArrayRef::duplicar).
+    void asignar(const Valor& d, bool vaciar = false) {
         // Most assignments are of numbers over numbers: nothing to copy, release or link.
         const bool metodos = d.tipo() == TIPO_METODO && t == TIPO_METODO;
         if (d.con_contenido() || con_contenido() || metodos || this == &dato_inexistente) {
-            asignarContenido(d);
+            asignarContenido(d, vaciar);
             return;
         }
         t = static_cast<int8_t>(d.tipo());
@@ -112,8 +115,8 @@ class Dato : public Valor {
         t = TIPO_BOOLEANO;
         v = 0;
     }
-    void asignarContenido(const Valor& d);
-    static int16_t copiarContenido(const Valor& d);
+    void asignarContenido(const Valor& d, bool vaciar);
+    static int16_t copiarContenido(const Valor& d, bool vaciar = false);
     static void destruir(int tipo, int valor);
     void destruirPropio() { destruir(t, v); }
 };
@@ -143,3 +146,10 @@ class DatoApilable : public Valor {
 };
 
 static_assert(std::is_trivially_copyable_v<DatoApilable>, "stack items are plain values");
+
+// The assignment of an item taken off the stack, which is released right after: a text or
+// list it owns is about to be destroyed, so the copy takes over its characters or elements.
+inline void asignar_y_soltar(Dato& d, const DatoApilable& x) {
+    d.asignar(x, x.propio());
+    x.soltar();
+}

@@ -29,6 +29,18 @@ Lista& Lista::operator=(const Lista& l) {
     return *this;
 }
 
+void Lista::tomar_de(Lista& l) {
+    if (this == &l || this == &lista_inexistente) return;
+    for (int i = 0; i < l.num(); ++i) {
+        if (l.datos[i].con_contenido()) {
+            *this = l;
+            return;
+        }
+    }
+    for (Dato* d : datos.soltar()) delete d;
+    datos.intercambiar(l.datos);
+}
+
 Lista& Lista::null() {
     return lista_inexistente;
 }

@@ -26,6 +26,10 @@ class Lista {
     Dato* meter(Dato* d) { return datos.meter(d); }
     void destruir(int n);  // by position
     Lista& operator=(const Lista& l);
+    // The same elements as l, for a list l about to be destroyed. Elements that own nothing
+    // are taken from it; if any owns a text or a list, all are copied as by operator=, so
+    // that what they own is numbered and given back as a copy would do it.
+    void tomar_de(Lista& l);
 
     int referencia() const { return ref; }
     static Lista& null();

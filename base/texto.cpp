@@ -34,6 +34,14 @@ Texto& Texto::operator=(const Texto& d) {
     return *this;
 }
 
+void Texto::tomar_de(Texto& d) {
+    if (this != &d) {
+        txt = std::move(d.txt);
+        d.txt.clear();
+    }
+    ++cambios;
+}
+
 Texto& Texto::null() {
     return texto_inexistente;
 }

@@ -31,6 +31,8 @@ class Texto {
 
     const char* operator=(const char* d);
     Texto& operator=(const Texto& d);
+    // The same characters as d, taken from it: d is left empty.
+    void tomar_de(Texto& d);
 
     int referencia() const { return ref; }
     static Texto& null();

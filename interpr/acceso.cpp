@@ -16,8 +16,7 @@ bool Maquina::AsignarDato(Ente* e, int identificador, const DatoApilable& que) {
     if (!e) return false;
     Dato& d = (*e)[identificador];
     if (&d == &Dato::null()) return false;
-    d.asignar(que);
-    que.soltar();
+    asignar_y_soltar(d, que);
     return true;
 }
 
@@ -39,8 +38,7 @@ bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que) {
     Dato& d = modulo[identificador];
     if (&d == &Dato::null()) return false;
     if (d.tipo() != TIPO_METODO) {
-        d.asignar(que);
-        que.soltar();
+        asignar_y_soltar(d, que);
         return true;
     }
     // The datum keeps its method: the value lands on the method's result, which is then
@@ -50,7 +48,6 @@ bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que) {
     DatoApilable r = LlamadaImplicita(DatoApilable::prestado(d));
     Dato resultado(r.propio() ? r.tipo() : TIPO_BOOLEANO, r.valor(), r.identificador());
     if (resultado.tipo() == TIPO_METODO_IMPLICITO) resultado.tipo(TIPO_METODO);
-    resultado.asignar(que);
-    que.soltar();
+    asignar_y_soltar(resultado, que);
     return true;
 }

@@ -72,8 +72,7 @@ template <bool traza>
                 valores.cima().tipo() < TIPO_METODO) {
                 DatoApilable x = valores.pop();
                 Dato& d = marco->primera[p];
-                d.asignar(x);
-                x.soltar();
+                asignar_y_soltar(d, x);
                 if (traza) imprimir_asignacion(true, p, d);
                 break;
             }

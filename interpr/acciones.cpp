@@ -50,8 +50,7 @@ void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR_LOCAL: {
             Dato& d = codigo == ACC_ASIGNAR_LOCAL ? local(p) : parametro(p);
-            d.asignar(x);
-            x.soltar();
+            asignar_y_soltar(d, x);
             imprimir_asignacion(codigo == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }

@@ -106,11 +106,59 @@ FinEjecucion Maquina::CorrerRapidoEn() {
         if (++a == fin_codigo) goto fin_codigo_alcanzado; \
         ENTE_DESPACHAR();                                 \
     } while (0)
+// After the instructions that usually end a statement, the next statement's marker, which
+// does nothing without the trace, is passed over here: it still counts as an instruction.
+#define ENTE_SIGUIENTE_TRAS_MARCA()                           \
+    do {                                                      \
+        ultimo_ente = nullptr;                                \
+        if (++a == fin_codigo) goto fin_codigo_alcanzado;     \
+        if (a->accion == ACC_DEBUG) {                         \
+            if (DemasiadasInstrucciones()) goto demasiadas;   \
+            plataforma::contar_paso();                        \
+            if (++a == fin_codigo) goto fin_codigo_alcanzado; \
+        }                                                     \
+        ENTE_DESPACHAR();                                     \
+    } while (0)
 #define ENTE_APILAR(item)            \
     do {                             \
         if (sp == lleno) goto lento; \
         *sp++ = (item);              \
         ENTE_SIGUIENTE();            \
+    } while (0)
+// The result of an operation on the two integers on top. When the next instruction assigns
+// it to a local that owns nothing, or tests it, that instruction is done here as well: the
+// result never reaches the stack.
+#define ENTE_RESULTADO(tipo_resultado, valor_resultado)                                     \
+    do {                                                                                    \
+        const int tipo_r = (tipo_resultado);                                                \
+        const int r = (valor_resultado);                                                    \
+        Mnemonico* const n = a + 1;                                                         \
+        if (n != fin_codigo) {                                                              \
+            const int q = n->valor;                                                         \
+            const bool asigna = n->accion == ACC_ASIGNAR_LOCAL && !fuera(q, num_locales) && \
+                                !primera[q].con_contenido();                                \
+            if (asigna || n->accion == ACC_SI_FALSO_SALTAR) {                               \
+                if (DemasiadasInstrucciones()) {                                            \
+                    dos_enteros(tipo_r, r);                                                 \
+                    a = n;                                                                  \
+                    goto demasiadas;                                                        \
+                }                                                                           \
+                plataforma::contar_paso();                                                  \
+                sp -= 2;                                                                    \
+                tomar_hasta(sp);                                                            \
+                a = n;                                                                      \
+                if (asigna) {                                                               \
+                    primera[q].tipo(tipo_r); /* a number over a number */                   \
+                    primera[q].valor(r);                                                    \
+                } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                             \
+                    a = codigo + q;                                                         \
+                    goto salto;                                                             \
+                }                                                                           \
+                ENTE_SIGUIENTE_TRAS_MARCA();                                                \
+            }                                                                               \
+        }                                                                                   \
+        dos_enteros(tipo_r, r);                                                             \
+        ENTE_SIGUIENTE();                                                                   \
     } while (0)
 #define ENTE_OPERADOR(etiqueta, codigo_accion)                                \
     etiqueta : {                                                              \
@@ -120,8 +168,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
             Operacion(op.tipo, op.o, op.descartar);                           \
             goto tras_accion;                                                 \
         }                                                                     \
-        dos_enteros(op.tipo, op.o(sp[-2].valor(), sp[-1].valor()));           \
-        ENTE_SIGUIENTE();                                                     \
+        ENTE_RESULTADO(op.tipo, op.o(sp[-2].valor(), sp[-1].valor()));        \
     }
 entrar:
     // The innermost frame runs from accion. Nothing starts once the error is set; a frame
@@ -188,8 +235,7 @@ sumar:
         Sumar();
         goto tras_accion;
     }
-    dos_enteros(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
-    ENTE_SIGUIENTE();
+    ENTE_RESULTADO(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
     ENTE_OPERADOR(restar, ACC_RESTAR)
     ENTE_OPERADOR(multip, ACC_MULTIP)
     ENTE_OPERADOR(dividir, ACC_DIVIDIR)
@@ -209,19 +255,18 @@ asignar_local : {
     // A value that owns nothing into a slot that owns nothing: two numbers.
     if (!x.con_contenido() && !d.con_contenido()) {
         d.asignar(x);
-        ENTE_SIGUIENTE();
+        ENTE_SIGUIENTE_TRAS_MARCA();
     }
     // A text or a list is copied, which a full store refuses, and what the slot held and
     // what the item owned are destroyed.
     guardar();
-    d.asignar(x);
-    x.soltar();
+    asignar_y_soltar(d, x);
     goto tras_accion;
 }
 si_falso_saltar:
     if (sp == fondo || !sin_contenido_propio(sp[-1])) goto lento;
     quitar();
-    if (sp->tipo() != TIPO_BOOLEANO || sp->valor() != 0) ENTE_SIGUIENTE();
+    if (sp->tipo() != TIPO_BOOLEANO || sp->valor() != 0) ENTE_SIGUIENTE_TRAS_MARCA();
     a = codigo + p;
     goto salto;
 saltar:
@@ -259,6 +304,7 @@ fin:
     paso = Paso::terminar;
     goto cerrar;
 #undef ENTE_OPERADOR
+#undef ENTE_RESULTADO
 #undef ENTE_APILAR
 salto:
     ultimo_ente = nullptr;
@@ -324,6 +370,7 @@ cerrar:
     AcabarLlamada(accion);
     if (++accion == marco->metodo->contar_mnemonicos()) error("Fin de m\xE9todo");
     goto entrar;
+#undef ENTE_SIGUIENTE_TRAS_MARCA
 #undef ENTE_SIGUIENTE
 #undef ENTE_DESPACHAR
 }

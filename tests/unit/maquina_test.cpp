@@ -192,10 +192,62 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_LOCAL, 1},
          {ACC_ASIGNAR_LOCAL, 0},
          {ACC_FIN, 0}},
+        // Lists made here and assigned: one of numbers, one that holds a text.
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 1},
+         {ACC_ENTERO, 2},
+         {ACC_ANADIR_LISTA, 2},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_CREAR_LISTA, 0},
+         {ACC_TEXTO, uno},
+         {ACC_LOCAL, 1},
+         {ACC_ANADIR_LISTA, 2},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+        // An operation whose result the next instruction assigns or tests: into a slot
+        // that holds a text, into a slot out of range (where the parameter lies), a test
+        // that jumps out of the code, one that jumps onto a last statement marker, a zero
+        // tested, the end of the code right after an operation or after a marker.
+        {{ACC_TEXTO, uno},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_ENTERO, 1},
+         {ACC_ENTERO, 2},
+         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_DEBUG, 0},
+         {ACC_LOCAL, 1},
+         {ACC_ENTERO, 3},
+         {ACC_MENOR, 0},
+         {ACC_ASIGNAR_LOCAL, 2},
+         {ACC_PARAMETRO, 0},
+         {ACC_FIN, 0}},
+        {{ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_MAYOR, 0}, {ACC_SI_FALSO_SALTAR, 50}, {ACC_FIN, 0}},
+        {{ACC_ENTERO, 1},
+         {ACC_ENTERO, 2},
+         {ACC_MAYOR, 0},
+         {ACC_SI_FALSO_SALTAR, 5},
+         {ACC_FIN, 0},
+         {ACC_DEBUG, 0}},
+        {{ACC_ENTERO, 0},
+         {ACC_ENTERO, 4},
+         {ACC_MULTIP, 0},
+         {ACC_SI_FALSO_SALTAR, 50},
+         {ACC_ENTERO, 2},
+         {ACC_ENTERO, 1},
+         {ACC_MAYOR, 0},
+         {ACC_SI_FALSO_SALTAR, 50},
+         {ACC_ENTERO, 7},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+        {{ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_SUMAR, 0}},
+        {{ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_SUMAR, 0}, {ACC_ASIGNAR_LOCAL, 0}, {ACC_DEBUG, 0}},
     };
     struct Final {
         FinEjecucion fin;
         std::string err, pila;
+        int vivos;  // texts and lists made and not destroyed
     };
     // The stack with texts and lists shown by what they hold: the second run makes other
     // numbers.
@@ -220,9 +272,10 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         c.err.clear();
         salida::visible_salida = trazado;
         apilar(TIPO_ENTERO, 5, 1);  // an argument
+        const int antes = textos.num() + listas.num();
         const FinEjecucion fin = ejecutar(metodo(codigo, 2, 1), 1);
         salida::visible_salida = true;
-        return Final{fin, c.err, contenido()};
+        return Final{fin, c.err, contenido(), textos.num() + listas.num() - antes};
     };
     for (size_t i = 0; i < casos.size(); ++i) {
         const Final trazado = correr(casos[i], true);
@@ -230,6 +283,7 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         EXPECT_EQ(rapido.fin, trazado.fin) << "case " << i;
         EXPECT_EQ(rapido.err, trazado.err) << "case " << i;
         EXPECT_EQ(rapido.pila, trazado.pila) << "case " << i;
+        EXPECT_EQ(rapido.vivos, trazado.vivos) << "case " << i;
     }
     // A full stack: the push is refused in both.
     for (bool trazado : {true, false}) {
