@@ -1,4 +1,6 @@
 // The run loop without the trace.
+#include "base/globales.h"
+#include "base/metodo_lista.h"
 #include "base/modulo.h"
 #include "base/plataforma.h"
 #include "interpr/accion.h"
@@ -213,6 +215,20 @@ dato : {
     // instruction (a call runs on it). A list's member goes through LeerDato.
     if (sp == fondo) goto lento;
     if (sp[-1].tipo() == TIPO_LISTA) {
+        // Of a borrowed list, the count or a method value (DatoLista), unless no value is
+        // left for the method; anything else goes through LeerDato.
+        const int miembro = sp[-1].propio() ? 0 : CodigoMiembroLista(p);
+        if (miembro == LISTA_NUM) {
+            sp[-1] = DatoApilable(TIPO_ENTERO, listas[sp[-1].valor()].num(), 1);
+            tomar_hasta(sp - 1);
+            ENTE_SIGUIENTE();
+        }
+        const int valor = miembro == 0 ? -1 : designar_metodo_lista(sp[-1].valor(), miembro);
+        if (valor >= 0) {
+            sp[-1] = DatoApilable(TIPO_METODO_LISTA, valor, 1);
+            tomar_hasta(sp - 1);
+            ENTE_SIGUIENTE();
+        }
         guardar();
         LeerDato(p);
         goto tras_dato;
@@ -281,6 +297,20 @@ llamar:
     // list's method runs at once.
     if (fuera(p, static_cast<int>(sp - fondo))) goto lento;
     if (sp[-1 - p].tipo() == TIPO_METODO_LISTA) {
+        // The element at an integer place of a list: what MetodoSistema leaves, a borrowed
+        // copy of the element in place of the method value and the place.
+        int lista, miembro;
+        if (p == 1 && sp[-1].tipo() == TIPO_ENTERO &&
+            descifrar_metodo_lista(sp[-2].valor(), lista, miembro) && miembro == LISTA_ELEMENTO) {
+            Lista& l = listas[lista];
+            const int i = sp[-1].valor();
+            if (i >= 1 && i <= l.num()) {
+                sp[-2] = DatoApilable::prestado(l[i - 1]);
+                --sp;
+                tomar_hasta(sp - 1);
+                ENTE_SIGUIENTE();
+            }
+        }
         guardar();
         marco->accion = static_cast<int>(a - codigo);
         Llamada(p, false);

@@ -208,6 +208,8 @@ class Maquina {
     void Logica(bool y);
 
     // List and system methods (metodos_sistema.cpp).
+    // The member of lists that id_dato names (CodigoLista), or 0.
+    static int CodigoMiembroLista(int id_dato);
     bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
     // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
     // arguments on top of the stack.

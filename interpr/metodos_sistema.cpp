@@ -41,24 +41,28 @@ int Maquina::SacarRandom() {
     return static_cast<int>((siguiente_random / 65536u) % 32768u);
 }
 
-bool Maquina::DatoLista(int lista, int id_dato) {
+int Maquina::CodigoMiembroLista(int id_dato) {
     const NombresLista& nombres = nombres_lista();
-    if (id_dato == nombres.de(LISTA_NUM)) {
+    for (int codigo = LISTA_NUM; codigo < LISTA_FIN_CODIGOS; ++codigo)
+        if (id_dato == nombres.de(codigo)) return codigo;
+    return 0;
+}
+
+bool Maquina::DatoLista(int lista, int id_dato) {
+    const int codigo = CodigoMiembroLista(id_dato);
+    if (codigo == 0) return false;
+    if (codigo == LISTA_NUM) {
         apilar(TIPO_ENTERO, listas[lista].num(), 1);
         return true;
     }
-    for (int codigo = LISTA_ELEMENTO; codigo < LISTA_FIN_CODIGOS; ++codigo) {
-        if (id_dato != nombres.de(codigo)) continue;
-        int valor = designar_metodo_lista(lista, codigo);
-        if (valor < 0) {
-            Capacidad::agotar();
-            apilar_falso();
-        } else {
-            apilar(TIPO_METODO_LISTA, valor, 1);
-        }
-        return true;
+    int valor = designar_metodo_lista(lista, codigo);
+    if (valor < 0) {
+        Capacidad::agotar();
+        apilar_falso();
+    } else {
+        apilar(TIPO_METODO_LISTA, valor, 1);
     }
-    return false;
+    return true;
 }
 
 // Takes off and destroys the arguments after the first, which is left on top.

@@ -141,6 +141,11 @@ TEST_F(MaquinaTest, MissingItemsReadAsOwnedFalse) {
 TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
     auto texto = [](const char* s) { return textos.crear(s)->referencia(); };
     const int uno = texto("uno"), dos = texto("dos");
+    auto nombre = [](const char* s) {
+        const int i = identificadores[s];
+        return i != texto_inexistente.referencia() ? i : identificadores.crear(s)->referencia();
+    };
+    const int num = nombre("num"), elemento = nombre("elemento");
     const std::vector<Codigo> casos = {
         {},
         {{ACC_ENTERO, 1}},  // no FIN: the end of the code
@@ -242,6 +247,63 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_ASIGNAR_LOCAL, 0},
          {ACC_FIN, 0}},
         {{ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_SUMAR, 0}},
+        // The members of a list read in a local and of one just made; elements at places in
+        // and out of range, at a place that is no integer, and with two arguments (an error
+        // ends the method, so each has a case of its own).
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_TEXTO, uno},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 2},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, num},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_ENTERO, 2},
+         {ACC_LLAMAR, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_ENTERO, 1},
+         {ACC_LLAMAR, 1},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_FIN, 0}},
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 1},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_PARAMETRO, 0},
+         {ACC_LLAMAR, 1},
+         {ACC_FIN, 0}},
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 1},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_TEXTO, dos},
+         {ACC_LLAMAR, 1},
+         {ACC_FIN, 0}},
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 1},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_ENTERO, 1},
+         {ACC_ENTERO, 1},
+         {ACC_LLAMAR, 2},
+         {ACC_FIN, 0}},
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 1},
+         {ACC_DATO, num},
+         {ACC_CREAR_LISTA, 0},
+         {ACC_DATO, elemento},
+         {ACC_ENTERO, 1},
+         {ACC_LLAMAR, 1},
+         {ACC_FIN, 0}},
         {{ACC_ENTERO, 1}, {ACC_ENTERO, 2}, {ACC_SUMAR, 0}, {ACC_ASIGNAR_LOCAL, 0}, {ACC_DEBUG, 0}},
     };
     struct Final {
