@@ -85,6 +85,7 @@ class Array {
     }
     T* npop(int n) { return punteros[punteros.size() - 1 - static_cast<size_t>(n)]; }
     void intercambiar(Array& otra) { punteros.swap(otra.punteros); }
+    void reservar(int n) { punteros.reserve(static_cast<size_t>(n)); }
 
   private:
     Tabla punteros;

@@ -25,6 +25,7 @@ void Lista::destruir(int n) {
 Lista& Lista::operator=(const Lista& l) {
     if (this == &l || this == &lista_inexistente) return *this;
     for (Dato* d : datos.soltar()) delete d;
+    datos.reservar(l.num());
     for (int i = 0; i < l.num(); ++i) crear(*l.datos.elemento(i));
     return *this;
 }

@@ -4,6 +4,7 @@
 
 Metodo::Metodo() : ref(static_cast<int16_t>(ultima_referencia_metodo.tomar())) {
     bin.reserve(8);
+    bin.push_back(Mnemonico{kAccionFinDeCodigo, 0});
     locales.reserve(32);
 }
 
@@ -13,8 +14,9 @@ Metodo::~Metodo() {
 
 Mnemonico* Metodo::meter(int accion, int valor) {
     if (!Capacidad::admitir(contar_mnemonicos() < kMaxElementos)) return nullptr;
-    bin.push_back(Mnemonico{static_cast<int8_t>(accion), static_cast<int16_t>(valor)});
-    return &bin.back();
+    bin.back() = Mnemonico{static_cast<int8_t>(accion), static_cast<int16_t>(valor)};
+    bin.push_back(Mnemonico{kAccionFinDeCodigo, 0});
+    return &bin[bin.size() - 2];
 }
 
 bool Metodo::nuevo_parametro(int n) {

@@ -20,8 +20,9 @@ class Metodo {
     // Code. A full method refuses the instruction (recorded in Capacidad) and answers null.
     Mnemonico* meter(int accion, int valor);
     Mnemonico* elemento(int n) { return &bin[static_cast<size_t>(n)]; }
-    Mnemonico* codigo() { return bin.data(); }  // the instructions in order
-    int contar_mnemonicos() const { return static_cast<int>(bin.size()); }
+    // The instructions in order, followed by one of action kAccionFinDeCodigo.
+    Mnemonico* codigo() { return bin.data(); }
+    int contar_mnemonicos() const { return static_cast<int>(bin.size()) - 1; }
 
     // What ref_parametro and ref_local answer for a name the method does not hold.
     static constexpr int kSinPosicion = -1;

@@ -56,5 +56,9 @@ struct Mnemonico {
     int16_t valor;
 };
 
+// The action of the instruction that every method keeps after its last one: not part of
+// its code, it lets a run loop find the end of the code where it finds the next action.
+constexpr int8_t kAccionFinDeCodigo = -1;
+
 // Listing labels, indexed by action code.
 extern const char* const acciones_txt[NUM_ACCIONES];

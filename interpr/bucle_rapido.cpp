@@ -73,6 +73,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     };
     // Each instruction goes straight to its code; those that are not done here go to lento.
     static_assert(NUM_ACCIONES == 44 && ACC_DESCARTAR == 43, "one place for each action");
+    static_assert((static_cast<uint8_t>(kAccionFinDeCodigo) & 63) == 63, "the last place");
     // clang-format off
     static const void* const destino[64] = {
         &&debug, &&local, &&parametro, &&entero, &&texto, &&booleano,
@@ -92,34 +93,38 @@ FinEjecucion Maquina::CorrerRapidoEn() {
         &&descartar,
         // no action has these codes
         &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
-        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
+        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
+        &&fin_de_codigo,                                    // kAccionFinDeCodigo & 63
     };
     // clang-format on
-#define ENTE_DESPACHAR()                                     \
-    do {                                                     \
-        if (DemasiadasInstrucciones()) goto demasiadas;      \
-        plataforma::contar_paso();                           \
-        p = a->valor;                                        \
-        goto* destino[static_cast<uint8_t>(a->accion) & 63]; \
+// The instruction after the last is the end of the code, which is no instruction: where
+// instructions are counted, it is recognised before it is counted.
+#define ENTE_DESPACHAR()                                                          \
+    do {                                                                          \
+        if (kInstruccionesContadas && a == fin_codigo) goto fin_codigo_alcanzado; \
+        if (DemasiadasInstrucciones()) goto demasiadas;                           \
+        plataforma::contar_paso();                                                \
+        p = a->valor;                                                             \
+        goto* destino[static_cast<uint8_t>(a->accion) & 63];                      \
     } while (0)
-#define ENTE_SIGUIENTE()                                  \
-    do {                                                  \
-        ultimo_ente = nullptr;                            \
-        if (++a == fin_codigo) goto fin_codigo_alcanzado; \
-        ENTE_DESPACHAR();                                 \
+#define ENTE_SIGUIENTE()       \
+    do {                       \
+        ultimo_ente = nullptr; \
+        ++a;                   \
+        ENTE_DESPACHAR();      \
     } while (0)
 // After the instructions that usually end a statement, the next statement's marker, which
 // does nothing without the trace, is passed over here: it still counts as an instruction.
-#define ENTE_SIGUIENTE_TRAS_MARCA()                           \
-    do {                                                      \
-        ultimo_ente = nullptr;                                \
-        if (++a == fin_codigo) goto fin_codigo_alcanzado;     \
-        if (a->accion == ACC_DEBUG) {                         \
-            if (DemasiadasInstrucciones()) goto demasiadas;   \
-            plataforma::contar_paso();                        \
-            if (++a == fin_codigo) goto fin_codigo_alcanzado; \
-        }                                                     \
-        ENTE_DESPACHAR();                                     \
+#define ENTE_SIGUIENTE_TRAS_MARCA()                         \
+    do {                                                    \
+        ultimo_ente = nullptr;                              \
+        ++a;                                                \
+        if (a->accion == ACC_DEBUG) {                       \
+            if (DemasiadasInstrucciones()) goto demasiadas; \
+            plataforma::contar_paso();                      \
+            ++a;                                            \
+        }                                                   \
+        ENTE_DESPACHAR();                                   \
     } while (0)
 #define ENTE_APILAR(item)            \
     do {                             \
@@ -130,37 +135,35 @@ FinEjecucion Maquina::CorrerRapidoEn() {
 // The result of an operation on the two integers on top. When the next instruction assigns
 // it to a local that owns nothing, or tests it, that instruction is done here as well: the
 // result never reaches the stack.
-#define ENTE_RESULTADO(tipo_resultado, valor_resultado)                                     \
-    do {                                                                                    \
-        const int tipo_r = (tipo_resultado);                                                \
-        const int r = (valor_resultado);                                                    \
-        Mnemonico* const n = a + 1;                                                         \
-        if (n != fin_codigo) {                                                              \
-            const int q = n->valor;                                                         \
-            const bool asigna = n->accion == ACC_ASIGNAR_LOCAL && !fuera(q, num_locales) && \
-                                !primera[q].con_contenido();                                \
-            if (asigna || n->accion == ACC_SI_FALSO_SALTAR) {                               \
-                if (DemasiadasInstrucciones()) {                                            \
-                    dos_enteros(tipo_r, r);                                                 \
-                    a = n;                                                                  \
-                    goto demasiadas;                                                        \
-                }                                                                           \
-                plataforma::contar_paso();                                                  \
-                sp -= 2;                                                                    \
-                tomar_hasta(sp);                                                            \
-                a = n;                                                                      \
-                if (asigna) {                                                               \
-                    primera[q].tipo(tipo_r); /* a number over a number */                   \
-                    primera[q].valor(r);                                                    \
-                } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                             \
-                    a = codigo + q;                                                         \
-                    goto salto;                                                             \
-                }                                                                           \
-                ENTE_SIGUIENTE_TRAS_MARCA();                                                \
-            }                                                                               \
-        }                                                                                   \
-        dos_enteros(tipo_r, r);                                                             \
-        ENTE_SIGUIENTE();                                                                   \
+#define ENTE_RESULTADO(tipo_resultado, valor_resultado)                                 \
+    do {                                                                                \
+        const int tipo_r = (tipo_resultado);                                            \
+        const int r = (valor_resultado);                                                \
+        Mnemonico* const n = a + 1;                                                     \
+        const int q = n->valor;                                                         \
+        const bool asigna = n->accion == ACC_ASIGNAR_LOCAL && !fuera(q, num_locales) && \
+                            !primera[q].con_contenido();                                \
+        if (asigna || n->accion == ACC_SI_FALSO_SALTAR) {                               \
+            if (DemasiadasInstrucciones()) {                                            \
+                dos_enteros(tipo_r, r);                                                 \
+                a = n;                                                                  \
+                goto demasiadas;                                                        \
+            }                                                                           \
+            plataforma::contar_paso();                                                  \
+            sp -= 2;                                                                    \
+            tomar_hasta(sp);                                                            \
+            a = n;                                                                      \
+            if (asigna) {                                                               \
+                primera[q].tipo(tipo_r); /* a number over a number */                   \
+                primera[q].valor(r);                                                    \
+            } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                             \
+                a = codigo + q;                                                         \
+                goto salto;                                                             \
+            }                                                                           \
+            ENTE_SIGUIENTE_TRAS_MARCA();                                                \
+        }                                                                               \
+        dos_enteros(tipo_r, r);                                                         \
+        ENTE_SIGUIENTE();                                                               \
     } while (0)
 #define ENTE_OPERADOR(etiqueta, codigo_accion)                                \
     etiqueta : {                                                              \
@@ -240,7 +243,7 @@ dato : {
     sp[-1] = DatoApilable::prestado(d);
     tomar_hasta(sp - 1);
     ultimo_ente = e;
-    if (++a == fin_codigo) goto fin_codigo_alcanzado;
+    ++a;
     ENTE_DESPACHAR();
 }
 metodo:
@@ -360,6 +363,9 @@ demasiadas:
     guardar();
     paso = Paso::seguir;
     goto cerrar;
+fin_de_codigo:
+    // An action of that code in the middle of the code is an unknown one.
+    if (a != fin_codigo) goto lento;
 fin_codigo_alcanzado:
     guardar();
     error("Fin de m\xE9todo");

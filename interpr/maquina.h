@@ -164,6 +164,11 @@ class Maquina {
     // The fuzzing build stops a run that goes on too long, with the error set; no other
     // build ever does.
     bool DemasiadasInstrucciones();
+#ifdef ENTE_FUZZ
+    static constexpr bool kInstruccionesContadas = true;
+#else
+    static constexpr bool kInstruccionesContadas = false;
+#endif
     void Traza(Mnemonico* a, int accion);
     // Executes the instruction at accion; a jump sets accion to its target.
     template <bool traza>
@@ -203,8 +208,12 @@ class Maquina {
     void Operar();
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
-    void Y() { Logica(true); }
-    void O() { Logica(false); }
+    void Y() {
+        Logica(true);
+    }
+    void O() {
+        Logica(false);
+    }
     void Logica(bool y);
 
     // List and system methods (metodos_sistema.cpp).
@@ -231,7 +240,9 @@ class Maquina {
     // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
     std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;
-    int num_marcos() const { return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0; }
+    int num_marcos() const {
+        return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0;
+    }
     // The entity whose member the innermost method's last instruction read; a call starts
     // with none and gives the caller's back when it ends.
     Ente* ultimo_ente = nullptr;

@@ -150,6 +150,7 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         {},
         {{ACC_ENTERO, 1}},  // no FIN: the end of the code
         {{ACC_ENTERO, 4}, {44, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}},
+        {{ACC_ENTERO, 4}, {kAccionFinDeCodigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}},
         {{ACC_SALTAR, 3}, {ACC_FIN, 0}},
         {{ACC_SALTAR, -1}, {ACC_FIN, 0}},
         {{ACC_ENTERO, 0}, {ACC_SI_FALSO_SALTAR, 200}, {ACC_FIN, 0}},
