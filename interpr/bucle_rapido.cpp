@@ -226,10 +226,40 @@ dato : {
             tomar_hasta(sp - 1);
             ENTE_SIGUIENTE();
         }
-        const int valor = miembro == 0 ? -1 : designar_metodo_lista(sp[-1].valor(), miembro);
+        const int lista = sp[-1].valor();
+        const int valor = miembro == 0 ? -1 : designar_metodo_lista(lista, miembro);
         if (valor >= 0) {
             sp[-1] = DatoApilable(TIPO_METODO_LISTA, valor, 1);
             tomar_hasta(sp - 1);
+            // l.elemento(i), with i a local, a parameter or a number: the place and the
+            // call are done here too, when the place is an integer in range.
+            const Mnemonico* const x = a + 1;
+            if (miembro == LISTA_ELEMENTO && a[2].accion == ACC_LLAMAR && a[2].valor == 1 &&
+                sp != lleno) {
+                DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the instruction would push
+                if (x->accion == ACC_LOCAL && !fuera(x->valor, num_locales)) {
+                    i = DatoApilable::prestado(primera[x->valor]);
+                } else if (x->accion == ACC_PARAMETRO && !fuera(x->valor, num_parametros)) {
+                    i = DatoApilable::prestado(primera[num_locales + x->valor]);
+                } else if (x->accion == ACC_ENTERO) {
+                    i = DatoApilable(TIPO_ENTERO, x->valor, 1);
+                }
+                Lista& l = listas[lista];
+                if (i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num()) {
+                    ultimo_ente = nullptr;
+                    ++a;
+                    if (DemasiadasInstrucciones()) goto demasiadas;
+                    plataforma::contar_paso();
+                    ++a;
+                    if (DemasiadasInstrucciones()) {
+                        *sp++ = i;
+                        goto demasiadas;
+                    }
+                    plataforma::contar_paso();
+                    sp[-1] = DatoApilable::prestado(l[i.valor() - 1]);
+                    ENTE_SIGUIENTE();
+                }
+            }
             ENTE_SIGUIENTE();
         }
         guardar();
@@ -332,6 +362,31 @@ llamar:
     paso = Paso::seguir;
     goto cerrar;
 fin:
+    // A frame started in this loop, whose slots go with it, ends here when its result fits
+    // on the stack, no refusal is pending and its caller called it with a plain call: what
+    // Fin, Cerrar and AcabarLlamada do then, with the caller's registers loaded again.
+    if (marco != primero && !marco->conservar && sp != lleno && !Capacidad::agotada &&
+        marco[-1].metodo->codigo()[marco[-1].accion].accion == ACC_LLAMAR) {
+        if (num_locales == 0) {
+            *sp++ = DatoApilable(TIPO_BOOLEANO, 0, 1);
+        } else {
+            Dato& resultado = primera[0];
+            if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
+            *sp++ = DatoApilable::adoptado(resultado.ceder());
+        }
+        const int base = marco->base;
+        --marco;
+        marco->primera = ranuras.en(marco->base);
+        ranuras.dejar(base);
+        ultimo_ente = nullptr;
+        codigo = marco->metodo->codigo();
+        fin_codigo = codigo + marco->metodo->contar_mnemonicos();
+        primera = marco->primera;
+        num_locales = marco->num_locales;
+        num_parametros = marco->num_ranuras - num_locales;
+        a = codigo + marco->accion + 1;  // the end of the code, if it was the last
+        ENTE_DESPACHAR();
+    }
     guardar();
     Fin();
     paso = Paso::terminar;
