@@ -50,6 +50,14 @@ FinEjecucion Maquina::CorrerRapidoEn() {
             valores.fijar_tope(sp);
         }
     };
+    // The innermost frame's code and slots.
+    const auto cargar_marco = [&] {
+        codigo = marco->metodo->codigo();
+        fin_codigo = codigo + marco->metodo->contar_mnemonicos();
+        primera = marco->primera;
+        num_locales = marco->num_locales;
+        num_parametros = marco->num_ranuras - num_locales;
+    };
     const auto cargar = [&] {
         sp = valores.tope_actual();
         if (vigilada) tomado = valores.tomado_desde();
@@ -178,11 +186,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
 entrar:
     // The innermost frame runs from accion. Nothing starts once the error is set; a frame
     // whose code is empty meets its end at once.
-    codigo = marco->metodo->codigo();
-    fin_codigo = codigo + marco->metodo->contar_mnemonicos();
-    primera = marco->primera;
-    num_locales = marco->num_locales;
-    num_parametros = marco->num_ranuras - num_locales;
+    cargar_marco();
     cargar();
     a = codigo + accion;
     paso = Paso::seguir;
@@ -354,7 +358,12 @@ llamar:
     marco->accion = static_cast<int>(a - codigo);
     if (Llamar(&metodos[sp[-1 - p].valor()], p, ultimo_ente, 1)) {
         accion = 0;
-        goto entrar;
+        // A copy of an argument refused ends the callee before it starts (entrar).
+        if (Capacidad::agotada) goto entrar;
+        cargar_marco();
+        cargar();
+        a = codigo;  // an empty method meets the end of its code at once
+        ENTE_DESPACHAR();
     }
     // Too many calls: the error is set, and the instruction ends as any other.
     ultimo_ente = nullptr;
@@ -379,11 +388,7 @@ fin:
         marco->primera = ranuras.en(marco->base);
         ranuras.dejar(base);
         ultimo_ente = nullptr;
-        codigo = marco->metodo->codigo();
-        fin_codigo = codigo + marco->metodo->contar_mnemonicos();
-        primera = marco->primera;
-        num_locales = marco->num_locales;
-        num_parametros = marco->num_ranuras - num_locales;
+        cargar_marco();
         a = codigo + marco->accion + 1;  // the end of the code, if it was the last
         ENTE_DESPACHAR();
     }
