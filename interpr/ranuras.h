@@ -34,7 +34,8 @@ class Ranuras {
     }
     // Releases the slots from position primera on, in slot order, and gives them back.
     void dejar(int primera) {
-        for (int i = primera; i < usadas; ++i) region.get()[i].soltar();
+        Dato* const r = region.get();
+        for (int i = primera; i < usadas; ++i) r[i].soltar();
         usadas = primera;
     }
 
