@@ -124,15 +124,15 @@ void err_num(long n);
 void err_directo(const char* s, size_t n);
 
 // A text or an entity destroyed is announced here; the printing layer installs what prints
-// its line, and nothing is printed before it does.
+// its line, and nothing is printed before it does, nor while standard output is discarded.
 using Aviso = void (*)(int ref);
 extern Aviso aviso_texto_destruido;
 extern Aviso aviso_ente_destruido;
 inline void texto_destruido(int ref) {
-    if (aviso_texto_destruido) aviso_texto_destruido(ref);
+    if (visible() && aviso_texto_destruido) aviso_texto_destruido(ref);
 }
 inline void ente_destruido(int ref) {
-    if (aviso_ente_destruido) aviso_ente_destruido(ref);
+    if (visible() && aviso_ente_destruido) aviso_ente_destruido(ref);
 }
 
 // Tests redirect both streams into strings; null restores the real streams.
