@@ -11,6 +11,7 @@ namespace plataforma {
 // No threads: the one stack is sized when the engine is linked.
 constexpr bool kHiloPropio = false;
 
+constexpr bool kCuentaPasos = true;
 extern unsigned long long pasos;
 constexpr unsigned long long kPasosPorAviso = 1 << 16;
 void avisar();
@@ -21,6 +22,7 @@ inline void contar_paso() {
 // The program runs on a thread of its own, whose stack has the size the program chooses.
 constexpr bool kHiloPropio = true;
 
+constexpr bool kCuentaPasos = false;
 inline void contar_paso() {}
 #endif
 

@@ -106,14 +106,16 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     };
     // clang-format on
 // The instruction after the last is the end of the code, which is no instruction: where
-// instructions are counted, it is recognised before it is counted.
-#define ENTE_DESPACHAR()                                                          \
-    do {                                                                          \
-        if (kInstruccionesContadas && a == fin_codigo) goto fin_codigo_alcanzado; \
-        if (DemasiadasInstrucciones()) goto demasiadas;                           \
-        plataforma::contar_paso();                                                \
-        p = a->valor;                                                             \
-        goto* destino[static_cast<uint8_t>(a->accion) & 63];                      \
+// instructions are counted (the fuzzing bound, the web build's progress), it is recognised
+// before it is counted.
+#define ENTE_DESPACHAR()                                                             \
+    do {                                                                             \
+        if ((kInstruccionesContadas || plataforma::kCuentaPasos) && a == fin_codigo) \
+            goto fin_codigo_alcanzado;                                               \
+        if (DemasiadasInstrucciones()) goto demasiadas;                              \
+        plataforma::contar_paso();                                                   \
+        p = a->valor;                                                                \
+        goto* destino[static_cast<uint8_t>(a->accion) & 63];                         \
     } while (0)
 #define ENTE_SIGUIENTE()       \
     do {                       \
