@@ -136,6 +136,24 @@ class ArrayRef {
         return indexar(new T(std::forward<A>(args)...));
     }
 
+    // Whether n objects would be made, one after another, without a refusal.
+    bool caben(int n) const {
+        if constexpr (con_numerador<T>::value)
+            if (T::numerador().libres() < n) return false;
+        return vivos + n <= kMaxElementos;
+    }
+    // For an object that would be made and destroyed with nothing reading the store in
+    // between: its number is taken and counted as crear would take it (when caben(1)), and
+    // given back with devolver_numero, and the object is never made.
+    int tomar_numero() {
+        ++vivos;
+        return T::numerador().tomar();
+    }
+    void devolver_numero(int ref) {
+        --vivos;
+        T::numerador().liberar(ref);
+    }
+
     // Adopts an element made elsewhere, for stores of unnumbered elements (the module's
     // data, found by name). A full store refuses it and destroys it.
     T* meter(T* e) {

@@ -16,6 +16,7 @@ class Numerador {
     }
 
     bool hay_libre() const { return tomados < kUtiles; }
+    int libres() const { return kUtiles - tomados; }
 
     // The first free number from the one after the last given, going round; 0 when none is
     // free. The search looks at 64 numbers at a time, so a long run of live numbers costs

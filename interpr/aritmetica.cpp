@@ -93,6 +93,26 @@ void Maquina::Sumar() {
     b.soltar();
 }
 
+bool Maquina::SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y) {
+    if (x.tipo() != TIPO_TEXTO || y.tipo() != TIPO_TEXTO || x.propio() || y.propio()) return false;
+    return textos[x.valor()].longitud() + textos[y.valor()].longitud() <= kMaxTexto &&
+           textos.caben(2);
+}
+
+void Maquina::SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y) {
+    const Texto& tx = textos[x.valor()];
+    const Texto& ty = textos[y.valor()];
+    const int suma = textos.tomar_numero();
+    Texto* copia = textos.crear(tx.longitud() + ty.longitud() + 1);
+    copia->anadir(tx);
+    copia->anadir(ty);
+    const Valor viejo = d;
+    d.tipo(TIPO_TEXTO);
+    d.valor(copia->referencia());
+    Dato::soltar_contenido(viejo);
+    textos.devolver_numero(suma);
+}
+
 // Both sides are always evaluated; anything but two truth values gives false.
 void Maquina::Logica(bool y) {
     DatoApilable b = sacar();

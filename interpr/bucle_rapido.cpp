@@ -286,6 +286,23 @@ metodo:
     ENTE_APILAR(DatoApilable(TIPO_METODO_IMPLICITO, p, 0));
 sumar:
     if (!enteros_arriba()) {
+        // Two borrowed texts whose sum the next instruction assigns to a local.
+        if (a[1].accion == ACC_ASIGNAR_LOCAL && !fuera(a[1].valor, num_locales) &&
+            SumaDeTextosPosible(sp[-2], sp[-1])) {
+            if (DemasiadasInstrucciones()) {
+                guardar();
+                Sumar();
+                cargar();
+                ++a;
+                goto demasiadas;
+            }
+            plataforma::contar_paso();
+            SumarTextosEn(primera[a[1].valor], sp[-2], sp[-1]);
+            sp -= 2;
+            tomar_hasta(sp);
+            ++a;
+            ENTE_SIGUIENTE_TRAS_MARCA();
+        }
         guardar();
         Sumar();
         goto tras_accion;

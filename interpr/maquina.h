@@ -208,6 +208,12 @@ class Maquina {
     void Operar();
     void Operacion(int tipo, int (*o)(int, int), int descartar);
     void Sumar();
+    // x + y assigned at once to d, for two borrowed texts: true when it is done, with the
+    // same numbers taken and given back in the same order as the sum and the assignment
+    // would (the sum's own text is only a number); false, doing nothing, when the sum or
+    // the copy could be refused.
+    bool SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y);
+    void SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y);
     void Y() {
         Logica(true);
     }

@@ -198,6 +198,19 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_LOCAL, 1},
          {ACC_ASIGNAR_LOCAL, 0},
          {ACC_FIN, 0}},
+        // Sums of texts assigned: of two borrowed ones, onto the text the local held and
+        // onto a list, and of a sum just made (which is not borrowed).
+        {{ACC_TEXTO, uno},     {ACC_TEXTO, dos},
+         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},       {ACC_TEXTO, uno},
+         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_CREAR_LISTA, 0}, {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_TEXTO, dos},     {ACC_LOCAL, 1},
+         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_LOCAL, 0},       {ACC_TEXTO, uno},
+         {ACC_SUMAR, 0},       {ACC_TEXTO, dos},
+         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},       {ACC_FIN, 0}},
         // Lists made here and assigned: one of numbers, one that holds a text.
         {{ACC_CREAR_LISTA, 0},
          {ACC_ENTERO, 1},
@@ -321,7 +334,8 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
     struct Final {
         FinEjecucion fin;
         std::string err, pila;
-        int vivos;  // texts and lists made and not destroyed
+        int vivos;    // texts and lists made and not destroyed
+        int tomados;  // numbers handed out to texts and lists
     };
     // The stack with texts and lists shown by what they hold: the second run makes other
     // numbers.
@@ -347,9 +361,14 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         salida::visible_salida = trazado;
         apilar(TIPO_ENTERO, 5, 1);  // an argument
         const int antes = textos.num() + listas.num();
+        auto siguientes = [] {
+            return Texto::numerador().proximo() + Lista::numerador().proximo();
+        };
+        const int antes_numeros = siguientes();
         const FinEjecucion fin = ejecutar(metodo(codigo, 2, 1), 1);
         salida::visible_salida = true;
-        return Final{fin, c.err, contenido(), textos.num() + listas.num() - antes};
+        return Final{fin, c.err, contenido(), textos.num() + listas.num() - antes,
+                     siguientes() - antes_numeros};
     };
     for (size_t i = 0; i < casos.size(); ++i) {
         const Final trazado = correr(casos[i], true);
@@ -358,7 +377,32 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         EXPECT_EQ(rapido.err, trazado.err) << "case " << i;
         EXPECT_EQ(rapido.pila, trazado.pila) << "case " << i;
         EXPECT_EQ(rapido.vivos, trazado.vivos) << "case " << i;
+        EXPECT_EQ(rapido.tomados, trazado.tomados) << "case " << i;
     }
+    // A sum of texts assigned when the text store has room for 0 to 3 more: the sum or its
+    // copy is refused in both at the same place.
+    std::vector<int> relleno;
+    auto dejar_sitio = [&](int libres) {
+        while (textos.num() > kMaxElementos - libres && !relleno.empty()) {
+            textos.destruir(relleno.back());
+            relleno.pop_back();
+        }
+        while (textos.num() < kMaxElementos - libres) relleno.push_back(texto("r"));
+    };
+    const Codigo suma = {
+        {ACC_TEXTO, uno}, {ACC_TEXTO, dos},       {ACC_SUMAR, 0}, {ACC_ASIGNAR_LOCAL, 1},
+        {ACC_LOCAL, 1},   {ACC_ASIGNAR_LOCAL, 0}, {ACC_FIN, 0}};
+    for (int libres = 0; libres <= 3; ++libres) {
+        dejar_sitio(libres);
+        const Final trazado = correr(suma, true);
+        dejar_sitio(libres);
+        const Final rapido = correr(suma, false);
+        EXPECT_EQ(rapido.fin, trazado.fin) << libres;
+        EXPECT_EQ(rapido.err, trazado.err) << libres;
+        EXPECT_EQ(rapido.pila, trazado.pila) << libres;
+        EXPECT_EQ(rapido.tomados, trazado.tomados) << libres;
+    }
+    dejar_sitio(kMaxElementos);
     // A full stack: the push is refused in both.
     for (bool trazado : {true, false}) {
         nueva();
