@@ -100,11 +100,20 @@ bool Maquina::SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y) 
 }
 
 void Maquina::SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y) {
-    const Texto& tx = textos[x.valor()];
+    Texto& tx = textos[x.valor()];
     const Texto& ty = textos[y.valor()];
     const int suma = textos.tomar_numero();
-    Texto* copia = textos.crear(tx.longitud() + ty.longitud() + 1);
-    copia->anadir(tx);
+    Texto* copia;
+    if (d.tipo() == TIPO_TEXTO && d.valor() == x.valor() && y.valor() != x.valor() &&
+        &tx != &Texto::null()) {
+        // t = t + y: the local's text is destroyed right after, so the new one starts with
+        // its characters, and grows in place.
+        copia = textos.crear(0);
+        copia->tomar_de(tx);
+    } else {
+        copia = textos.crear(tx.longitud() + ty.longitud() + 1);
+        copia->anadir(tx);
+    }
     copia->anadir(ty);
     const Valor viejo = d;
     d.tipo(TIPO_TEXTO);

@@ -198,19 +198,19 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_LOCAL, 1},
          {ACC_ASIGNAR_LOCAL, 0},
          {ACC_FIN, 0}},
-        // Sums of texts assigned: of two borrowed ones, onto the text the local held and
-        // onto a list, and of a sum just made (which is not borrowed).
-        {{ACC_TEXTO, uno},     {ACC_TEXTO, dos},
-         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_LOCAL, 1},       {ACC_TEXTO, uno},
-         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_CREAR_LISTA, 0}, {ACC_ASIGNAR_LOCAL, 0},
-         {ACC_TEXTO, dos},     {ACC_LOCAL, 1},
-         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 0},
-         {ACC_LOCAL, 0},       {ACC_TEXTO, uno},
-         {ACC_SUMAR, 0},       {ACC_TEXTO, dos},
-         {ACC_SUMAR, 0},       {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_LOCAL, 1},       {ACC_FIN, 0}},
+        // Sums of texts assigned: of two borrowed ones, onto the text the local held (as the
+        // first operand, the second or both) and onto a list, and of a sum just made (which
+        // is not borrowed).
+        {{ACC_TEXTO, uno},       {ACC_TEXTO, dos},       {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1}, {ACC_LOCAL, 1},         {ACC_TEXTO, uno},
+         {ACC_SUMAR, 0},         {ACC_ASIGNAR_LOCAL, 1}, {ACC_TEXTO, dos},
+         {ACC_LOCAL, 1},         {ACC_SUMAR, 0},         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},         {ACC_LOCAL, 1},         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1}, {ACC_CREAR_LISTA, 0},   {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_TEXTO, dos},       {ACC_LOCAL, 1},         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 0}, {ACC_LOCAL, 0},         {ACC_TEXTO, uno},
+         {ACC_SUMAR, 0},         {ACC_TEXTO, dos},       {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 1}, {ACC_LOCAL, 1},         {ACC_FIN, 0}},
         // Lists made here and assigned: one of numbers, one that holds a text.
         {{ACC_CREAR_LISTA, 0},
          {ACC_ENTERO, 1},
