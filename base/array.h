@@ -60,6 +60,8 @@ class Array {
         punteros.push_back(ptr);
         return ptr;
     }
+    // Appends and adopts ptr, for a caller that knows there is room.
+    void meter_con_sitio(T* ptr) { punteros.push_back(ptr); }
     void sacar(int n) { punteros.erase(punteros.begin() + n); }
     using Tabla = std::vector<T*, AsignadorTablas<T*>>;
 

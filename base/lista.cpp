@@ -25,8 +25,9 @@ void Lista::destruir(int n) {
 Lista& Lista::operator=(const Lista& l) {
     if (this == &l || this == &lista_inexistente) return *this;
     for (Dato* d : datos.soltar()) delete d;
+    // The copy has as many elements as l, which fit.
     datos.reservar(l.num());
-    for (int i = 0; i < l.num(); ++i) crear(*l.datos.elemento(i));
+    for (int i = 0; i < l.num(); ++i) datos.meter_con_sitio(new Dato(*l.datos.elemento(i)));
     return *this;
 }
 

@@ -35,6 +35,10 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     DatoApilable* tomado = nullptr;
     int accion = 0;
     int p;
+    // The last name read after a dot on a list, and the member it names: an identifier
+    // always names the same member (identifiers are never removed).
+    int id_miembro = -1;
+    int codigo_miembro = 0;
     Paso paso;
     // Whether p lies outside 0 to n - 1, in one comparison.
     const auto fuera = [](int i, int n) {
@@ -226,7 +230,11 @@ dato : {
     if (sp[-1].tipo() == TIPO_LISTA) {
         // Of a borrowed list, the count or a method value (DatoLista), unless no value is
         // left for the method; anything else goes through LeerDato.
-        const int miembro = sp[-1].propio() ? 0 : CodigoMiembroLista(p);
+        if (p != id_miembro) {
+            id_miembro = p;
+            codigo_miembro = CodigoMiembroLista(p);
+        }
+        const int miembro = sp[-1].propio() ? 0 : codigo_miembro;
         if (miembro == LISTA_NUM) {
             sp[-1] = DatoApilable(TIPO_ENTERO, listas[sp[-1].valor()].num(), 1);
             tomar_hasta(sp - 1);
