@@ -40,6 +40,11 @@ class Valor {
     int referencia() const { return id; }
     // Texts and lists are the types whose content a value may own.
     bool con_contenido() const { return t == TIPO_TEXTO || t == TIPO_LISTA; }
+    // The type and the value, the name kept.
+    void fijar(int tip, int val) {
+        t = static_cast<int8_t>(tip);
+        v = static_cast<int16_t>(val);
+    }
 
   protected:
     int8_t t;
@@ -80,8 +85,7 @@ class Dato : public Valor {
             asignarContenido(d, vaciar);
             return;
         }
-        t = static_cast<int8_t>(d.tipo());
-        v = static_cast<int16_t>(d.valor());
+        fijar(d.tipo(), d.valor());
     }
     // Destroys the text or list it owns and becomes false.
     void soltar() {
@@ -111,10 +115,7 @@ class Dato : public Valor {
     }
 
   private:
-    void olvidar() {
-        t = TIPO_BOOLEANO;
-        v = 0;
-    }
+    void olvidar() { fijar(TIPO_BOOLEANO, 0); }
     void asignarContenido(const Valor& d, bool vaciar);
     static int16_t copiarContenido(const Valor& d, bool vaciar = false);
     static void destruir(int tipo, int valor);

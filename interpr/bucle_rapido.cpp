@@ -168,8 +168,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
             tomar_hasta(sp);                                                            \
             a = n;                                                                      \
             if (asigna) {                                                               \
-                primera[q].tipo(tipo_r); /* a number over a number */                   \
-                primera[q].valor(r);                                                    \
+                primera[q].fijar(tipo_r, r); /* a number over a number */               \
             } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                             \
                 a = codigo + q;                                                         \
                 goto salto;                                                             \
@@ -328,15 +327,19 @@ sumar:
     ENTE_OPERADOR(no_menor, ACC_NO_MENOR)
 asignar_local : {
     if (fuera(p, num_locales) || sp == fondo) goto lento;
-    const DatoApilable x = sp[-1];
-    if (x.tipo() >= TIPO_METODO) goto lento;
+    // The item is read field by field: it was just written so, and a wider read would
+    // wait for those writes to reach memory.
+    const int tipo = sp[-1].tipo();
+    if (tipo >= TIPO_METODO) goto lento;
     Dato& d = primera[p];
-    quitar();
     // A value that owns nothing into a slot that owns nothing: two numbers.
-    if (!x.con_contenido() && !d.con_contenido()) {
-        d.asignar(x);
+    if (tipo != TIPO_TEXTO && tipo != TIPO_LISTA && !d.con_contenido()) {
+        d.fijar(tipo, sp[-1].valor());
+        quitar();
         ENTE_SIGUIENTE_TRAS_MARCA();
     }
+    const DatoApilable x = sp[-1];
+    quitar();
     // A text or a list is copied, which a full store refuses, and what the slot held and
     // what the item owned are destroyed.
     guardar();

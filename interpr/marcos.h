@@ -22,7 +22,7 @@
     if (nargs + debajo <= valores.num()) {
         DatoApilable* const args = valores.tope_actual() - nargs;
         for (int k = nargs - 1; k >= 0; --k) {
-            const DatoApilable d = args[k];
+            const DatoApilable& d = args[k];  // read in place, field by field
             if (k < npar) parametros[k].asignar(d);
             d.soltar();
         }
