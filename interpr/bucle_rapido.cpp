@@ -224,7 +224,7 @@ identificador : {
 }
 dato : {
     // A member of the entity on top, which it replaces; the entity is kept for the next
-    // instruction (a call runs on it). A list's member goes through LeerDato.
+    // instruction (a call runs on it). The members of lists come first.
     if (sp == fondo) goto lento;
     if (sp[-1].tipo() == TIPO_LISTA) {
         // Of a borrowed list, the count or a method value (DatoLista), unless no value is
@@ -245,10 +245,13 @@ dato : {
             sp[-1] = DatoApilable(TIPO_METODO_LISTA, valor, 1);
             tomar_hasta(sp - 1);
             // l.elemento(i), with i a local, a parameter or a number: the place and the
-            // call are done here too, when the place is an integer in range.
+            // call are done here too, when the place is an integer in range. (The next
+            // instruction is checked first: only after a real one is there another.)
             const Mnemonico* const x = a + 1;
-            if (miembro == LISTA_ELEMENTO && a[2].accion == ACC_LLAMAR && a[2].valor == 1 &&
-                sp != lleno) {
+            const bool lugar_simple =
+                x->accion == ACC_LOCAL || x->accion == ACC_PARAMETRO || x->accion == ACC_ENTERO;
+            if (miembro == LISTA_ELEMENTO && lugar_simple && a[2].accion == ACC_LLAMAR &&
+                a[2].valor == 1 && sp != lleno) {
                 DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the instruction would push
                 if (x->accion == ACC_LOCAL && !fuera(x->valor, num_locales)) {
                     i = DatoApilable::prestado(primera[x->valor]);

@@ -281,6 +281,16 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_LLAMAR, 1},
          {ACC_ASIGNAR_LOCAL, 0},
          {ACC_FIN, 0}},
+        // A method value read by the last instruction, and its place by the last but one.
+        {{ACC_CREAR_LISTA, 0},
+         {ACC_ENTERO, 7},
+         {ACC_ANADIR_LISTA, 1},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento},
+         {ACC_ENTERO, 1},
+         {ACC_LOCAL, 1},
+         {ACC_DATO, elemento}},
         // Places in a local and in the parameter (5).
         {{ACC_CREAR_LISTA, 0},   {ACC_ENTERO, 10},
          {ACC_ENTERO, 20},       {ACC_ENTERO, 30},
@@ -337,8 +347,8 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         int vivos;    // texts and lists made and not destroyed
         int tomados;  // numbers handed out to texts and lists
     };
-    // The stack with texts and lists shown by what they hold: the second run makes other
-    // numbers.
+    // The stack with texts and lists shown by what they hold, and list methods by their
+    // type: the second run makes other numbers.
     auto contenido = [&] {
         std::string r;
         for (int i = 0; i < maquina->pila().num(); ++i) {
@@ -348,6 +358,8 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
                 r += textos[d.valor()].c_str();
             } else if (d.tipo() == TIPO_LISTA) {
                 r += "<" + std::to_string(listas[d.valor()].num()) + ">";
+            } else if (d.tipo() == TIPO_METODO_LISTA) {
+                r += "metodo";  // its number depends on the lists made before
             } else {
                 r += std::to_string(d.valor());
             }
