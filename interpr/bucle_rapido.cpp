@@ -36,9 +36,15 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     int accion = 0;
     int p;
     // The last name read after a dot on a list, and the member it names: an identifier
-    // always names the same member (identifiers are never removed).
+    // always names the same member (identifiers are never removed). Likewise the last
+    // module datum read by name and the last method called by number: the compiler made
+    // them all, and none is added or removed while the program runs.
     int id_miembro = -1;
     int codigo_miembro = 0;
+    int id_modulo = -1;
+    Dato* dato_modulo = &Dato::null();
+    int num_metodo = -1;
+    Metodo* metodo_llamado = &Metodo::null();
     Paso paso;
     // Whether p lies outside 0 to n - 1, in one comparison.
     const auto fuera = [](int i, int n) {
@@ -218,7 +224,13 @@ booleano:
 identificador : {
     // A member of the entity the method runs on, or else a module datum.
     Dato* d = marco->ente ? &(*marco->ente)[p] : &Dato::null();
-    if (d == &Dato::null()) d = &modulo[p];
+    if (d == &Dato::null()) {
+        if (p != id_modulo) {
+            id_modulo = p;
+            dato_modulo = &modulo[p];
+        }
+        d = dato_modulo;
+    }
     if (d == &Dato::null()) goto lento;
     ENTE_APILAR(DatoApilable::prestado(*d));
 }
@@ -389,7 +401,11 @@ llamar:
     if (sp[-1 - p].tipo() != TIPO_METODO) goto lento;
     guardar();
     marco->accion = static_cast<int>(a - codigo);
-    if (Llamar(&metodos[sp[-1 - p].valor()], p, ultimo_ente, 1)) {
+    if (sp[-1 - p].valor() != num_metodo) {
+        num_metodo = sp[-1 - p].valor();
+        metodo_llamado = &metodos[num_metodo];
+    }
+    if (Llamar(metodo_llamado, p, ultimo_ente, 1)) {
         accion = 0;
         // A copy of an argument refused ends the callee before it starts (entrar).
         if (Capacidad::agotada) goto entrar;
