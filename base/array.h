@@ -156,6 +156,23 @@ class ArrayRef {
         T::numerador().liberar(ref);
     }
 
+    // A copy of origen assigned over viejo, which is destroyed right after: viejo's object
+    // becomes the copy (T::volverse_copia_de) and keeps viejo's place in the store. The
+    // copy's number is taken before viejo's is given back, as making the copy and then
+    // destroying viejo would. 0 when either is missing, when they are the same, or when
+    // the copy would be refused: nothing is done then.
+    int copiar_sobre(int ref_origen, int ref_viejo) {
+        const T& origen = (*this)[ref_origen];
+        const int s = indice.lugar(ref_viejo);
+        if (&origen == &T::null() || s == kNinguno || ref_origen == ref_viejo || !caben(1))
+            return 0;
+        T* e = punteros[static_cast<size_t>(s)];
+        const int nuevo = e->volverse_copia_de(origen);
+        indice.fijar(ref_viejo, kNinguno);
+        indice.fijar(nuevo, s);
+        return nuevo;
+    }
+
     // Adopts an element made elsewhere, for stores of unnumbered elements (the module's
     // data, found by name). A full store refuses it and destroys it.
     T* meter(T* e) {

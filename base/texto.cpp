@@ -42,6 +42,16 @@ void Texto::tomar_de(Texto& d) {
     ++cambios;
 }
 
+int Texto::volverse_copia_de(const Texto& d) {
+    const int nuevo = static_cast<int16_t>(numerador().tomar());
+    txt = d.txt;
+    salida::texto_destruido(ref);
+    numerador().liberar(ref);
+    ref = static_cast<int16_t>(nuevo);
+    cambios += 3;  // made, filled, destroyed
+    return nuevo;
+}
+
 Texto& Texto::null() {
     return texto_inexistente;
 }

@@ -353,6 +353,15 @@ asignar_local : {
         quitar();
         ENTE_SIGUIENTE_TRAS_MARCA();
     }
+    // A borrowed text over the local's own text: the local's text becomes the copy.
+    if (tipo == TIPO_TEXTO && !sp[-1].propio() && d.tipo() == TIPO_TEXTO) {
+        const int copia = textos.copiar_sobre(sp[-1].valor(), d.valor());
+        if (copia != 0) {
+            d.valor(copia);
+            quitar();
+            ENTE_SIGUIENTE_TRAS_MARCA();
+        }
+    }
     const DatoApilable x = sp[-1];
     quitar();
     // A text or a list is copied, which a full store refuses, and what the slot held and

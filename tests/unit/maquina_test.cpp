@@ -211,6 +211,24 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_ASIGNAR_LOCAL, 0}, {ACC_LOCAL, 0},         {ACC_TEXTO, uno},
          {ACC_SUMAR, 0},         {ACC_TEXTO, dos},       {ACC_SUMAR, 0},
          {ACC_ASIGNAR_LOCAL, 1}, {ACC_LOCAL, 1},         {ACC_FIN, 0}},
+        // Texts assigned over texts: a constant over the local's text, the local over
+        // itself, another local's text over it.
+        {{ACC_TEXTO, uno},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_TEXTO, dos},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_TEXTO, uno},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_LOCAL, 0},
+         {ACC_ASIGNAR_LOCAL, 1},
+         {ACC_LOCAL, 1},
+         {ACC_TEXTO, dos},
+         {ACC_SUMAR, 0},
+         {ACC_ASIGNAR_LOCAL, 0},
+         {ACC_LOCAL, 1},
+         {ACC_FIN, 0}},
         // Lists made here and assigned: one of numbers, one that holds a text.
         {{ACC_CREAR_LISTA, 0},
          {ACC_ENTERO, 1},
@@ -346,6 +364,7 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         std::string err, pila;
         int vivos;    // texts and lists made and not destroyed
         int tomados;  // numbers handed out to texts and lists
+        int libres;   // and numbers free
     };
     // The stack with texts and lists shown by what they hold, and list methods by their
     // type: the second run makes other numbers.
@@ -377,10 +396,16 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
             return Texto::numerador().proximo() + Lista::numerador().proximo();
         };
         const int antes_numeros = siguientes();
+        auto sueltos = [] { return Texto::numerador().libres() + Lista::numerador().libres(); };
+        const int antes_libres = sueltos();
         const FinEjecucion fin = ejecutar(metodo(codigo, 2, 1), 1);
         salida::visible_salida = true;
-        return Final{fin, c.err, contenido(), textos.num() + listas.num() - antes,
-                     siguientes() - antes_numeros};
+        return Final{fin,
+                     c.err,
+                     contenido(),
+                     textos.num() + listas.num() - antes,
+                     siguientes() - antes_numeros,
+                     sueltos() - antes_libres};
     };
     for (size_t i = 0; i < casos.size(); ++i) {
         const Final trazado = correr(casos[i], true);
@@ -390,9 +415,10 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         EXPECT_EQ(rapido.pila, trazado.pila) << "case " << i;
         EXPECT_EQ(rapido.vivos, trazado.vivos) << "case " << i;
         EXPECT_EQ(rapido.tomados, trazado.tomados) << "case " << i;
+        EXPECT_EQ(rapido.libres, trazado.libres) << "case " << i;
     }
-    // A sum of texts assigned when the text store has room for 0 to 3 more: the sum or its
-    // copy is refused in both at the same place.
+    // A sum of texts, and a text over a text, assigned when the text store has room for 0 to
+    // 3 more: the sum or the copy is refused in both at the same place.
     std::vector<int> relleno;
     auto dejar_sitio = [&](int libres) {
         while (textos.num() > kMaxElementos - libres && !relleno.empty()) {
@@ -404,15 +430,24 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
     const Codigo suma = {
         {ACC_TEXTO, uno}, {ACC_TEXTO, dos},       {ACC_SUMAR, 0}, {ACC_ASIGNAR_LOCAL, 1},
         {ACC_LOCAL, 1},   {ACC_ASIGNAR_LOCAL, 0}, {ACC_FIN, 0}};
-    for (int libres = 0; libres <= 3; ++libres) {
-        dejar_sitio(libres);
-        const Final trazado = correr(suma, true);
-        dejar_sitio(libres);
-        const Final rapido = correr(suma, false);
-        EXPECT_EQ(rapido.fin, trazado.fin) << libres;
-        EXPECT_EQ(rapido.err, trazado.err) << libres;
-        EXPECT_EQ(rapido.pila, trazado.pila) << libres;
-        EXPECT_EQ(rapido.tomados, trazado.tomados) << libres;
+    const Codigo copia = {
+        {ACC_TEXTO, uno}, {ACC_ASIGNAR_LOCAL, 1}, {ACC_TEXTO, dos}, {ACC_ASIGNAR_LOCAL, 1},
+        {ACC_LOCAL, 1},   {ACC_ASIGNAR_LOCAL, 0}, {ACC_FIN, 0}};
+    for (const Codigo* codigo : {&suma, &copia}) {
+        for (int libres = 0; libres <= 3; ++libres) {
+            // What the last run left on the stack goes first: it holds texts.
+            nueva();
+            dejar_sitio(libres);
+            const Final trazado = correr(*codigo, true);
+            nueva();
+            dejar_sitio(libres);
+            const Final rapido = correr(*codigo, false);
+            EXPECT_EQ(rapido.fin, trazado.fin) << libres;
+            EXPECT_EQ(rapido.err, trazado.err) << libres;
+            EXPECT_EQ(rapido.pila, trazado.pila) << libres;
+            EXPECT_EQ(rapido.tomados, trazado.tomados) << libres;
+            EXPECT_EQ(rapido.libres, trazado.libres) << libres;
+        }
     }
     dejar_sitio(kMaxElementos);
     // A full stack: the push is refused in both.
