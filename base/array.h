@@ -160,8 +160,9 @@ class ArrayRef {
     // becomes the copy (T::volverse_copia_de) and keeps viejo's place in the store. The
     // copy's number is taken before viejo's is given back, as making the copy and then
     // destroying viejo would. 0 when either is missing, when they are the same, or when
-    // the copy would be refused: nothing is done then.
-    int copiar_sobre(int ref_origen, int ref_viejo) {
+    // the copy would be refused: nothing is done then. Not inline: the run loop that calls
+    // it keeps its registers for the frequent instructions.
+    [[gnu::noinline]] int copiar_sobre(int ref_origen, int ref_viejo) {
         const T& origen = (*this)[ref_origen];
         const int s = indice.lugar(ref_viejo);
         if (&origen == &T::null() || s == kNinguno || ref_origen == ref_viejo || !caben(1))
