@@ -5,8 +5,8 @@
 
 namespace {
 
+// Called only while standard output is shown (salida::texto_destruido).
 void linea(const char* cabeza, int ref) {
-    if (!salida::visible()) return;
     salida::txt(cabeza);
     salida::num(ref);
     salida::txt(textos_fijos::kDestruido);

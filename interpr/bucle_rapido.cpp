@@ -85,6 +85,13 @@ FinEjecucion Maquina::CorrerRapidoEn() {
         --sp;
         tomar_hasta(sp);
     };
+    // The element of a list at place i (counted from 1), or null when i is no integer in
+    // range: what the method elemento reads.
+    const auto elemento_en = [](int lista, const Valor& i) -> Dato* {
+        Lista& l = listas[lista];
+        const bool dentro = i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num();
+        return dentro ? &l[i.valor() - 1] : nullptr;
+    };
     // An item whose release would destroy something goes the long way.
     const auto sin_contenido_propio = [](const DatoApilable& d) {
         return !(d.propio() && d.con_contenido());
@@ -257,37 +264,34 @@ dato : {
             sp[-1] = DatoApilable(TIPO_METODO_LISTA, valor, 1);
             tomar_hasta(sp - 1);
             // l.elemento(i), with i a local, a parameter or a number: the place and the
-            // call are done here too, when the place is an integer in range. (The next
-            // instruction is checked first: only after a real one is there another.)
+            // call are done here too, when the place is an integer in range. Only after one
+            // of those loads is the instruction after the next looked at.
             const Mnemonico* const x = a + 1;
-            const bool lugar_simple =
-                x->accion == ACC_LOCAL || x->accion == ACC_PARAMETRO || x->accion == ACC_ENTERO;
-            if (miembro == LISTA_ELEMENTO && lugar_simple && a[2].accion == ACC_LLAMAR &&
-                a[2].valor == 1 && sp != lleno) {
-                DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the instruction would push
-                if (x->accion == ACC_LOCAL && !fuera(x->valor, num_locales)) {
-                    i = DatoApilable::prestado(primera[x->valor]);
-                } else if (x->accion == ACC_PARAMETRO && !fuera(x->valor, num_parametros)) {
-                    i = DatoApilable::prestado(primera[num_locales + x->valor]);
-                } else if (x->accion == ACC_ENTERO) {
-                    i = DatoApilable(TIPO_ENTERO, x->valor, 1);
-                }
-                Lista& l = listas[lista];
-                if (i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num()) {
-                    ultimo_ente = nullptr;
-                    ++a;
-                    if (DemasiadasInstrucciones()) goto demasiadas;
-                    plataforma::contar_paso();
-                    ++a;
-                    if (DemasiadasInstrucciones()) {
-                        *sp++ = i;
-                        goto demasiadas;
-                    }
-                    plataforma::contar_paso();
-                    sp[-1] = DatoApilable::prestado(l[i.valor() - 1]);
-                    ENTE_SIGUIENTE();
-                }
+            DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the next instruction pushes
+            if (x->accion == ACC_LOCAL && !fuera(x->valor, num_locales)) {
+                i = DatoApilable::prestado(primera[x->valor]);
+            } else if (x->accion == ACC_PARAMETRO && !fuera(x->valor, num_parametros)) {
+                i = DatoApilable::prestado(primera[num_locales + x->valor]);
+            } else if (x->accion == ACC_ENTERO) {
+                i = DatoApilable(TIPO_ENTERO, x->valor, 1);
             }
+            Dato* const elemento = miembro == LISTA_ELEMENTO && i.tipo() == TIPO_ENTERO &&
+                                           a[2].accion == ACC_LLAMAR && a[2].valor == 1 &&
+                                           sp != lleno
+                                       ? elemento_en(lista, i)
+                                       : nullptr;
+            if (!elemento) ENTE_SIGUIENTE();
+            ultimo_ente = nullptr;
+            ++a;
+            if (DemasiadasInstrucciones()) goto demasiadas;
+            plataforma::contar_paso();
+            ++a;
+            if (DemasiadasInstrucciones()) {
+                *sp++ = i;
+                goto demasiadas;
+            }
+            plataforma::contar_paso();
+            sp[-1] = DatoApilable::prestado(*elemento);
             ENTE_SIGUIENTE();
         }
         guardar();
@@ -391,16 +395,15 @@ llamar:
         // The element at an integer place of a list: what MetodoSistema leaves, a borrowed
         // copy of the element in place of the method value and the place.
         int lista, miembro;
-        if (p == 1 && sp[-1].tipo() == TIPO_ENTERO &&
-            descifrar_metodo_lista(sp[-2].valor(), lista, miembro) && miembro == LISTA_ELEMENTO) {
-            Lista& l = listas[lista];
-            const int i = sp[-1].valor();
-            if (i >= 1 && i <= l.num()) {
-                sp[-2] = DatoApilable::prestado(l[i - 1]);
-                --sp;
-                tomar_hasta(sp - 1);
-                ENTE_SIGUIENTE();
-            }
+        Dato* const elemento = p == 1 && descifrar_metodo_lista(sp[-2].valor(), lista, miembro) &&
+                                       miembro == LISTA_ELEMENTO
+                                   ? elemento_en(lista, sp[-1])
+                                   : nullptr;
+        if (elemento) {
+            sp[-2] = DatoApilable::prestado(*elemento);
+            --sp;
+            tomar_hasta(sp - 1);
+            ENTE_SIGUIENTE();
         }
         guardar();
         marco->accion = static_cast<int>(a - codigo);

@@ -146,6 +146,15 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
         return i != texto_inexistente.referencia() ? i : identificadores.crear(s)->referencia();
     };
     const int num = nombre("num"), elemento = nombre("elemento");
+    // elemento called on a list of one element, held in local 1, with these arguments.
+    auto elemento_con = [elemento](const Codigo& argumentos) {
+        Codigo codigo = {{ACC_CREAR_LISTA, 0},   {ACC_ENTERO, 7}, {ACC_ANADIR_LISTA, 1},
+                         {ACC_ASIGNAR_LOCAL, 1}, {ACC_LOCAL, 1},  {ACC_DATO, elemento}};
+        codigo.insert(codigo.end(), argumentos.begin(), argumentos.end());
+        codigo.push_back({ACC_LLAMAR, static_cast<int>(argumentos.size())});
+        codigo.push_back({ACC_FIN, 0});
+        return codigo;
+    };
     const std::vector<Codigo> casos = {
         {},
         {{ACC_ENTERO, 1}},  // no FIN: the end of the code
@@ -320,34 +329,9 @@ TEST_F(MaquinaTest, TheLoopWithoutTheTraceAgreesWithTheTracedOne) {
          {ACC_LOCAL, 1},         {ACC_DATO, elemento},
          {ACC_PARAMETRO, 0},     {ACC_LLAMAR, 1},
          {ACC_ASIGNAR_LOCAL, 0}, {ACC_FIN, 0}},
-        {{ACC_CREAR_LISTA, 0},
-         {ACC_ENTERO, 7},
-         {ACC_ANADIR_LISTA, 1},
-         {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_LOCAL, 1},
-         {ACC_DATO, elemento},
-         {ACC_PARAMETRO, 0},
-         {ACC_LLAMAR, 1},
-         {ACC_FIN, 0}},
-        {{ACC_CREAR_LISTA, 0},
-         {ACC_ENTERO, 7},
-         {ACC_ANADIR_LISTA, 1},
-         {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_LOCAL, 1},
-         {ACC_DATO, elemento},
-         {ACC_TEXTO, dos},
-         {ACC_LLAMAR, 1},
-         {ACC_FIN, 0}},
-        {{ACC_CREAR_LISTA, 0},
-         {ACC_ENTERO, 7},
-         {ACC_ANADIR_LISTA, 1},
-         {ACC_ASIGNAR_LOCAL, 1},
-         {ACC_LOCAL, 1},
-         {ACC_DATO, elemento},
-         {ACC_ENTERO, 1},
-         {ACC_ENTERO, 1},
-         {ACC_LLAMAR, 2},
-         {ACC_FIN, 0}},
+        elemento_con({{ACC_PARAMETRO, 0}}),
+        elemento_con({{ACC_TEXTO, dos}}),
+        elemento_con({{ACC_ENTERO, 1}, {ACC_ENTERO, 1}}),
         {{ACC_CREAR_LISTA, 0},
          {ACC_ENTERO, 7},
          {ACC_ANADIR_LISTA, 1},
