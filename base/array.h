@@ -156,22 +156,31 @@ class ArrayRef {
         T::numerador().liberar(ref);
     }
 
+    // For an object about to be replaced by one made from it and destroyed right after (a
+    // copy assigned over it, or t = t + x): the object itself becomes the new one
+    // (T::renumerar: the new number is taken before the old one is given back, as making
+    // and then destroying would) and keeps its place in the store. Null, with nothing done,
+    // when no object carries ref or a new one would be refused.
+    T* renovar(int ref) {
+        const int s = indice.lugar(ref);
+        if (s == kNinguno || !caben(1)) return nullptr;
+        T* e = punteros[static_cast<size_t>(s)];
+        indice.fijar(ref, kNinguno);
+        indice.fijar(e->renumerar(), s);
+        return e;
+    }
+
     // A copy of origen assigned over viejo, which is destroyed right after: viejo's object
-    // becomes the copy (T::volverse_copia_de) and keeps viejo's place in the store. The
-    // copy's number is taken before viejo's is given back, as making the copy and then
-    // destroying viejo would. 0 when either is missing, when they are the same, or when
+    // becomes the copy (renovar). 0 when either is missing, when they are the same, or when
     // the copy would be refused: nothing is done then. Not inline: the run loop that calls
     // it keeps its registers for the frequent instructions.
     [[gnu::noinline]] int copiar_sobre(int ref_origen, int ref_viejo) {
         const T& origen = (*this)[ref_origen];
-        const int s = indice.lugar(ref_viejo);
-        if (&origen == &T::null() || s == kNinguno || ref_origen == ref_viejo || !caben(1))
-            return 0;
-        T* e = punteros[static_cast<size_t>(s)];
-        const int nuevo = e->volverse_copia_de(origen);
-        indice.fijar(ref_viejo, kNinguno);
-        indice.fijar(nuevo, s);
-        return nuevo;
+        if (&origen == &T::null() || ref_origen == ref_viejo) return 0;
+        T* e = renovar(ref_viejo);
+        if (!e) return 0;
+        *e = origen;
+        return e->referencia();
     }
 
     // Adopts an element made elsewhere, for stores of unnumbered elements (the module's

@@ -42,13 +42,12 @@ void Texto::tomar_de(Texto& d) {
     ++cambios;
 }
 
-int Texto::volverse_copia_de(const Texto& d) {
+int Texto::renumerar() {
     const int nuevo = static_cast<int16_t>(numerador().tomar());
-    txt = d.txt;
     salida::texto_destruido(ref);
     numerador().liberar(ref);
     ref = static_cast<int16_t>(nuevo);
-    cambios += 3;  // made, filled, destroyed
+    cambios += 2;  // made, destroyed
     return nuevo;
 }
 

@@ -33,10 +33,9 @@ class Texto {
     Texto& operator=(const Texto& d);
     // The same characters as d, taken from it: d is left empty.
     void tomar_de(Texto& d);
-    // Becomes a copy of d with a number of its own, as a copy made and this text destroyed
-    // after it would: the new number is taken, then this one is given back. Answers the new
-    // number.
-    int volverse_copia_de(const Texto& d);
+    // A new number for this text, as a new text made and this one destroyed after it would:
+    // the new number is taken, then this one is given back. Answers the new number.
+    int renumerar();
 
     int referencia() const { return ref; }
     static Texto& null();

@@ -93,33 +93,38 @@ void Maquina::Sumar() {
     b.soltar();
 }
 
-bool Maquina::SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y) {
-    if (x.tipo() != TIPO_TEXTO || y.tipo() != TIPO_TEXTO || x.propio() || y.propio()) return false;
-    return textos[x.valor()].longitud() + textos[y.valor()].longitud() <= kMaxTexto &&
-           textos.caben(2);
+const Texto* Maquina::TextoSumable(const DatoApilable& x, const DatoApilable& y) {
+    if (x.tipo() != TIPO_TEXTO || y.tipo() != TIPO_TEXTO || x.propio() || y.propio())
+        return nullptr;
+    const Texto& tx = textos[x.valor()];
+    const bool cabe = tx.longitud() + textos[y.valor()].longitud() <= kMaxTexto && textos.caben(2);
+    return cabe ? &tx : nullptr;
 }
 
-void Maquina::SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y) {
-    Texto& tx = textos[x.valor()];
+bool Maquina::SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y) {
+    const Texto* tx = TextoSumable(x, y);
+    if (!tx) return false;
     const Texto& ty = textos[y.valor()];
     const int suma = textos.tomar_numero();
-    Texto* copia;
-    if (d.tipo() == TIPO_TEXTO && d.valor() == x.valor() && y.valor() != x.valor() &&
-        &tx != &Texto::null()) {
-        // t = t + y: the local's text is destroyed right after, so the new one starts with
-        // its characters, and grows in place.
-        copia = textos.crear(0);
-        copia->tomar_de(tx);
+    // t = t + y: the local's text would be destroyed right after, so it becomes the sum
+    // itself and grows in place.
+    Texto* copia = d.tipo() == TIPO_TEXTO && d.valor() == x.valor() && y.valor() != x.valor()
+                       ? textos.renovar(x.valor())
+                       : nullptr;
+    if (copia) {
+        copia->anadir(ty);
+        d.valor(copia->referencia());
     } else {
-        copia = textos.crear(tx.longitud() + ty.longitud() + 1);
-        copia->anadir(tx);
+        copia = textos.crear(tx->longitud() + ty.longitud() + 1);
+        copia->anadir(*tx);
+        copia->anadir(ty);
+        const Valor viejo = d;
+        d.tipo(TIPO_TEXTO);
+        d.valor(copia->referencia());
+        Dato::soltar_contenido(viejo);
     }
-    copia->anadir(ty);
-    const Valor viejo = d;
-    d.tipo(TIPO_TEXTO);
-    d.valor(copia->referencia());
-    Dato::soltar_contenido(viejo);
     textos.devolver_numero(suma);
+    return true;
 }
 
 // Both sides are always evaluated; anything but two truth values gives false.

@@ -313,21 +313,22 @@ metodo:
 sumar:
     if (!enteros_arriba()) {
         // Two borrowed texts whose sum the next instruction assigns to a local.
-        if (a[1].accion == ACC_ASIGNAR_LOCAL && !fuera(a[1].valor, num_locales) &&
-            SumaDeTextosPosible(sp[-2], sp[-1])) {
+        if (a[1].accion == ACC_ASIGNAR_LOCAL && !fuera(a[1].valor, num_locales)) {
             if (DemasiadasInstrucciones()) {
-                guardar();
-                Sumar();
-                cargar();
+                if (SumaDeTextosPosible(sp[-2], sp[-1])) {
+                    guardar();
+                    Sumar();
+                    cargar();
+                    ++a;
+                    goto demasiadas;
+                }
+            } else if (SumarTextosEn(primera[a[1].valor], sp[-2], sp[-1])) {
+                plataforma::contar_paso();
+                sp -= 2;
+                tomar_hasta(sp);
                 ++a;
-                goto demasiadas;
+                ENTE_SIGUIENTE_TRAS_MARCA();
             }
-            plataforma::contar_paso();
-            SumarTextosEn(primera[a[1].valor], sp[-2], sp[-1]);
-            sp -= 2;
-            tomar_hasta(sp);
-            ++a;
-            ENTE_SIGUIENTE_TRAS_MARCA();
         }
         guardar();
         Sumar();

@@ -210,10 +210,14 @@ class Maquina {
     void Sumar();
     // x + y assigned at once to d, for two borrowed texts: true when it is done, with the
     // same numbers taken and given back in the same order as the sum and the assignment
-    // would (the sum's own text is only a number); false, doing nothing, when the sum or
-    // the copy could be refused.
-    bool SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y);
-    void SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y);
+    // would (the sum's own text is only a number); false, doing nothing, when either is
+    // not a borrowed text or the sum or the copy could be refused.
+    bool SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y);
+    bool SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y) {
+        return TextoSumable(x, y) != nullptr;
+    }
+    // x's text when SumarTextosEn would make the sum; null otherwise.
+    const Texto* TextoSumable(const DatoApilable& x, const DatoApilable& y);
     void Y() {
         Logica(true);
     }
