@@ -106,8 +106,8 @@ struct con_numerador<T, std::void_t<decltype(T::numerador())>> : std::true_type 
 //
 // Every operation is constant time on average: the elements stand in store order in a
 // table where a destroyed one leaves a hole, the index gives each number's place, and the
-// holes are closed up (keeping the order) once they outnumber the elements, or before the
-// elements are read by position.
+// holes are closed up (keeping the order) once they outnumber the elements by kHuecosDeMas,
+// or before the elements are read by position.
 template <class T>
 class ArrayRef {
   public:
@@ -227,6 +227,9 @@ class ArrayRef {
 
   private:
     static constexpr int kNinguno = -1;
+    // A call that destroys a list it made destroys its elements first to last: holes that
+    // wait this long are mostly gone from the end of the table before they are closed up.
+    static constexpr int kHuecosDeMas = 64;
 
     // The place of the element each of the 65536 numbers finds, or kNinguno. Kept as place
     // + 1 in memory that the system hands out zeroed, so a store costs nothing until its
@@ -282,7 +285,7 @@ class ArrayRef {
             punteros.pop_back();
             --huecos;
         }
-        if (huecos > vivos) compactar();
+        if (huecos > vivos + kHuecosDeMas) compactar();
     }
 
     void compactar() {

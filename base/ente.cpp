@@ -134,7 +134,3 @@ Ente& Ente::operator+=(Ente& o) {
 Ente& Ente::null() {
     return ente_inexistente;
 }
-
-Numerador& Ente::numerador() {
-    return ultima_referencia_ente;
-}

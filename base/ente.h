@@ -34,7 +34,7 @@ class Ente {
 
     int referencia() const { return ref; }
     static Ente& null();
-    static Numerador& numerador();
+    static Numerador& numerador() { return ultima_referencia_ente; }
 
   private:
     static constexpr int kPocosDatos = 8;

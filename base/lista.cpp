@@ -46,7 +46,3 @@ void Lista::tomar_de(Lista& l) {
 Lista& Lista::null() {
     return lista_inexistente;
 }
-
-Numerador& Lista::numerador() {
-    return ultima_referencia_lista;
-}

@@ -33,7 +33,7 @@ class Lista {
 
     int referencia() const { return ref; }
     static Lista& null();
-    static Numerador& numerador();
+    static Numerador& numerador() { return ultima_referencia_lista; }
 
   private:
     Array<Dato> datos;

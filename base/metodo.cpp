@@ -50,7 +50,3 @@ void Metodo::padre(int p) {
 Metodo& Metodo::null() {
     return metodo_inexistente;
 }
-
-Numerador& Metodo::numerador() {
-    return ultima_referencia_metodo;
-}

@@ -39,7 +39,7 @@ class Metodo {
     int padre() const { return id_padre; }
     void padre(int p);
     static Metodo& null();
-    static Numerador& numerador();
+    static Numerador& numerador() { return ultima_referencia_metodo; }
 
   private:
     std::vector<Mnemonico> bin;

@@ -55,10 +55,6 @@ Texto& Texto::null() {
     return texto_inexistente;
 }
 
-Numerador& Texto::numerador() {
-    return ultima_referencia_texto;
-}
-
 bool iguales_sin_mayusculas(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
         if (mayuscula_ascii(*a) != mayuscula_ascii(*b)) return false;
