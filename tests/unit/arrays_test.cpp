@@ -192,3 +192,46 @@ TEST(ArrayRef, DestroyingKeepsOrderPositionsAndLookups) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object renewed in place is what making a new one and destroying the old would leave:
+// the new number is the one a new object would take while the old one is still taken, the
+// old number finds nothing and gives its destruction line, and the object keeps its place.
+TEST(ArrayRef, RenovarTakesTheNewNumberBeforeTheOldOneGoes) {
+    Captura c;
+    Textos almacen;
+    const int a = almacen.crear("a")->referencia();
+    Texto* b = almacen.crear("b");
+    const int viejo = b->referencia();
+    const int c_ref = almacen.crear("c")->referencia();
+    ultima_referencia_texto.proximo(viejo);  // the search starts at b's own number
+    c.tomar();
+
+    Texto* renovado = almacen.renovar(viejo);
+    ASSERT_EQ(renovado, b);
+    const int nuevo = b->referencia();
+    EXPECT_NE(nuevo, viejo);
+    EXPECT_NE(nuevo, a);
+    EXPECT_NE(nuevo, c_ref);
+    EXPECT_EQ(c.tomar(), "    >> Texto " + std::to_string(viejo) + " destruido\n");
+    EXPECT_EQ(&almacen[viejo], &texto_inexistente);
+    EXPECT_EQ(&almacen[nuevo], b);
+    EXPECT_STREQ(b->c_str(), "b");
+    ASSERT_EQ(almacen.num(), 3);
+    EXPECT_EQ(almacen.elemento(1), b);  // between a and c, as before
+
+    // A missing number, or no number free, renews nothing.
+    EXPECT_EQ(almacen.renovar(viejo), nullptr);
+    std::vector<int> tomados;
+    while (ultima_referencia_texto.hay_libre()) tomados.push_back(ultima_referencia_texto.tomar());
+    EXPECT_EQ(almacen.renovar(nuevo), nullptr);
+    EXPECT_EQ(b->referencia(), nuevo);
+    EXPECT_EQ(&almacen[nuevo], b);
+    for (int n : tomados) ultima_referencia_texto.liberar(n);
+    EXPECT_EQ(c.tomar(), "");
+
+    for (int n : {a, nuevo, c_ref}) almacen.destruir(n);
+}
+
+}  // namespace
