@@ -98,9 +98,14 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     };
     // Each instruction goes straight to its code; those that are not done here go to lento.
     static_assert(NUM_ACCIONES == 44 && ACC_DESCARTAR == 43, "one place for each action");
-    static_assert((static_cast<uint8_t>(kAccionFinDeCodigo) & 63) == 63, "the last place");
+    static_assert(static_cast<uint8_t>(kAccionFinDeCodigo) == 255, "the last place");
+    // Every code an instruction can hold has its place, so a code that is no action goes to
+    // lento, which reports it as the traced loop does.
+#define ENTE_LENTO_4 &&lento, &&lento, &&lento, &&lento
+#define ENTE_LENTO_16 ENTE_LENTO_4, ENTE_LENTO_4, ENTE_LENTO_4, ENTE_LENTO_4
+#define ENTE_LENTO_64 ENTE_LENTO_16, ENTE_LENTO_16, ENTE_LENTO_16, ENTE_LENTO_16
     // clang-format off
-    static const void* const destino[64] = {
+    static const void* const destino[] = {
         &&debug, &&local, &&parametro, &&entero, &&texto, &&booleano,
         &&identificador,
         &&metodo, &&sumar, &&restar, &&multip, &&dividir, &&mod,
@@ -116,11 +121,14 @@ FinEjecucion Maquina::CorrerRapidoEn() {
         &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, // ES to MENOR_IGUAL_SIN_DESCARTAR
         &&lento, &&lento, &&lento, &&lento, &&lento,        // CREAR_*, LLAMAR_PADRE, NEGAR
         &&descartar,
-        // no action has these codes
-        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
-        &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento, &&lento,
-        &&fin_de_codigo,                                    // kAccionFinDeCodigo & 63
+        // no action has the codes 44 to 254 (211 of them)
+        ENTE_LENTO_64, ENTE_LENTO_64, ENTE_LENTO_64, ENTE_LENTO_16, &&lento, &&lento, &&lento,
+        &&fin_de_codigo,                                    // kAccionFinDeCodigo
     };
+#undef ENTE_LENTO_64
+#undef ENTE_LENTO_16
+#undef ENTE_LENTO_4
+    static_assert(sizeof(destino) / sizeof(destino[0]) == 256, "a place for every code");
     // clang-format on
 // The instruction after the last is the end of the code, which is no instruction: where
 // instructions are counted (the fuzzing bound, the web build's progress), it is recognised
@@ -132,7 +140,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
         if (DemasiadasInstrucciones()) goto demasiadas;                              \
         plataforma::contar_paso();                                                   \
         p = a->valor;                                                                \
-        goto* destino[static_cast<uint8_t>(a->accion) & 63];                         \
+        goto* destino[static_cast<uint8_t>(a->accion)];                              \
     } while (0)
 #define ENTE_SIGUIENTE()       \
     do {                       \
@@ -419,6 +427,7 @@ llamar:
         metodo_llamado = &metodos[num_metodo];
     }
     if (Llamar(metodo_llamado, p, ultimo_ente, 1)) {
+        marco->llamada_del_bucle = true;
         accion = 0;
         // A copy of an argument refused ends the callee before it starts (entrar).
         if (Capacidad::agotada) goto entrar;
@@ -433,11 +442,10 @@ llamar:
     paso = Paso::seguir;
     goto cerrar;
 fin:
-    // A frame started in this loop, whose slots go with it, ends here when its result fits
-    // on the stack, no refusal is pending and its caller called it with a plain call: what
-    // Fin, Cerrar and AcabarLlamada do then, with the caller's registers loaded again.
-    if (marco != primero && !marco->conservar && sp != lleno && !Capacidad::agotada &&
-        marco[-1].metodo->codigo()[marco[-1].accion].accion == ACC_LLAMAR) {
+    // A frame this loop started with a plain call ends here when its result fits on the
+    // stack and no refusal is pending: what Fin, Cerrar and AcabarLlamada do then, with the
+    // caller's registers loaded again.
+    if (marco->llamada_del_bucle && marco != primero && sp != lleno && !Capacidad::agotada) {
         if (num_locales == 0) {
             *sp++ = DatoApilable(TIPO_BOOLEANO, 0, 1);
         } else {

@@ -79,6 +79,8 @@ class Maquina {
         Ente* ultimo_ente_llamador;  // the caller's, given back when this frame ends
         int accion;
         bool conservar;  // the slots outlive the frame (main's)
+        // Opened by a plain call of the run loop without the trace, which ends it itself.
+        bool llamada_del_bucle = false;
     };
 
     // Stack access, by the rules above. The most frequent paths are inline.

@@ -73,16 +73,23 @@ TEST_F(MaquinaTest, MethodWithoutCodeStopsAtOnce) {
 }
 
 TEST_F(MaquinaTest, UnknownActionsStopAfterTheirTrace) {
-    for (int codigo : {static_cast<int>(ACC_ES), 44, 100, -5}) {
-        nueva();
-        c.out.clear();
-        c.err.clear();
-        Metodo* m = metodo({{ACC_ENTERO, 4}, {codigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}});
-        EXPECT_EQ(ejecutar(m), FinEjecucion::error) << codigo;
-        EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Accion desconocida\n") << codigo;
-        EXPECT_NE(c.out.find("[1] "), std::string::npos) << codigo;
-        EXPECT_EQ(c.out.find("[2] "), std::string::npos) << codigo;
-        EXPECT_EQ(pila(), "0:4:1 ") << codigo;
+    // Codes past the actions, some of which share their low bits with an action's.
+    for (int codigo : {static_cast<int>(ACC_ES), 44, 64, 80, 85, 100, 127, -5, -64, -128}) {
+        for (bool trazado : {true, false}) {
+            nueva();
+            c.out.clear();
+            c.err.clear();
+            salida::visible_salida = trazado;
+            Metodo* m = metodo({{ACC_ENTERO, 4}, {codigo, 0}, {ACC_ENTERO, 9}, {ACC_FIN, 0}});
+            EXPECT_EQ(ejecutar(m), FinEjecucion::error) << codigo << " " << trazado;
+            salida::visible_salida = true;
+            EXPECT_EQ(c.err, "[Int\xE9rprete] ERROR: Accion desconocida\n") << codigo;
+            if (trazado) {
+                EXPECT_NE(c.out.find("[1] "), std::string::npos) << codigo;
+                EXPECT_EQ(c.out.find("[2] "), std::string::npos) << codigo;
+            }
+            EXPECT_EQ(pila(), "0:4:1 ") << codigo << " " << trazado;
+        }
     }
 }
 
