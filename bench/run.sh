@@ -22,8 +22,11 @@
 # runs of one program, alternate within each round. Trace files take up to about 2 GB at a
 # time, in /dev/shm when it has room and $TMPDIR is not set, else under $TMPDIR or /tmp.
 #
-# Usage: bench/run.sh [-r N] [-q] [-c A,B] [-t S] [what ...]
+# Usage: bench/run.sh [-r N] [-q] [-c A,B] [-t S] [-p CPU] [what ...]
 #   -r N    rounds of each measurement (default 5); -q, the quick mode, is -r 1
+#   -p CPU  every run on that one processor (taskset): on a shared machine the ratios of
+#           the peers move far less from one call to the next; the piped runs then share
+#           that processor with wc, and so does cat
 #   -c A,B  turns of the nested copies for the growth figure (default 1000,4000)
 #   -t S    stop a run after S seconds (default 10); it is shown as >S, fails its targets
 #           and is not run again
@@ -43,9 +46,12 @@ tope=10
 copias_a=1000
 copias_b=4000
 pedidos=()
+procesador=
+argumentos=("$@")
 while [ $# -gt 0 ]; do
   case $1 in
     -r) rondas=$2; shift ;;
+    -p) procesador=$2; shift ;;
     -q) rondas=1 ;;
     -c) copias_a=${2%,*}; copias_b=${2#*,}; shift ;;
     -t) tope=$2; shift ;;
@@ -54,6 +60,11 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# Pinned: the script starts again on that processor, and every run inherits it.
+if [ -n "$procesador" ] && [ -z "${ENTE_BENCH_FIJADO:-}" ]; then
+  command -v taskset >/dev/null || { echo "bench/run.sh -p needs taskset (util-linux)" >&2; exit 2; }
+  ENTE_BENCH_FIJADO=1 exec taskset -c "$procesador" bash "$0" "${argumentos[@]}"
+fi
 [ -n "${EPOCHREALTIME:-}" ] || { echo "bench/run.sh needs bash 5 (EPOCHREALTIME)" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "bench/run.sh needs GNU time: apt-get install time" >&2; exit 2; }
 programas_set=(bucle contador recursion listas entes textos copias)
