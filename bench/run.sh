@@ -24,9 +24,8 @@
 #
 # Usage: bench/run.sh [-r N] [-q] [-c A,B] [-t S] [-p CPU] [what ...]
 #   -r N    rounds of each measurement (default 5); -q, the quick mode, is -r 1
-#   -p CPU  every run on that one processor (taskset): on a shared machine the ratios of
-#           the peers move far less from one call to the next; the piped runs then share
-#           that processor with wc, and so does cat
+#   -p CPU  the runs of the peers table on that one processor (taskset): on a shared
+#           machine their ratios then move far less from one call to the next
 #   -c A,B  turns of the nested copies for the growth figure (default 1000,4000)
 #   -t S    stop a run after S seconds (default 10); it is shown as >S, fails its targets
 #           and is not run again
@@ -47,7 +46,6 @@ copias_a=1000
 copias_b=4000
 pedidos=()
 procesador=
-argumentos=("$@")
 while [ $# -gt 0 ]; do
   case $1 in
     -r) rondas=$2; shift ;;
@@ -60,10 +58,10 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-# Pinned: the script starts again on that processor, and every run inherits it.
-if [ -n "$procesador" ] && [ -z "${ENTE_BENCH_FIJADO:-}" ]; then
+fijar=()
+if [ -n "$procesador" ]; then
   command -v taskset >/dev/null || { echo "bench/run.sh -p needs taskset (util-linux)" >&2; exit 2; }
-  ENTE_BENCH_FIJADO=1 exec taskset -c "$procesador" bash "$0" "${argumentos[@]}"
+  fijar=(taskset -c "$procesador")
 fi
 [ -n "${EPOCHREALTIME:-}" ] || { echo "bench/run.sh needs bash 5 (EPOCHREALTIME)" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "bench/run.sh needs GNU time: apt-get install time" >&2; exit 2; }
@@ -220,7 +218,7 @@ cabecera() {
 correr_par() {  # command...
   local t0 t1
   t0=$EPOCHREALTIME
-  (ulimit -t "$tope"; exec "$@") >/dev/null 2>&1
+  (ulimit -t "$tope"; exec "${fijar[@]}" "$@") >/dev/null 2>&1
   local e=$?
   t1=$EPOCHREALTIME
   if [ "$e" -eq 152 ] || [ "$e" -eq 137 ]; then t=""; else t=$(lapso "$t0" "$t1"); fi
@@ -293,7 +291,7 @@ tabla_pares() {
     "${q_l:--}" "$(veredicto "$q_l" "<=" 1.5)")")
 }
 
-echo "ente: $ente; $rondas round(s), medians; runs stopped after $tope s; $(nproc) cores"
+echo "ente: $ente; $rondas round(s), medians; runs stopped after $tope s; $(nproc) cores${procesador:+; the peers on processor $procesador}"
 echo
 resumen=()
 for pedido in "${pedidos[@]}"; do
