@@ -23,6 +23,8 @@ class Metodo {
     // The instructions in order, followed by one of action kAccionFinDeCodigo.
     Mnemonico* codigo() { return bin.data(); }
     int contar_mnemonicos() const { return static_cast<int>(bin.size()) - 1; }
+    // That last instruction, where the code ends.
+    Mnemonico* fin_de_codigo() { return &bin.back(); }
 
     // What ref_parametro and ref_local answer for a name the method does not hold.
     static constexpr int kSinPosicion = -1;

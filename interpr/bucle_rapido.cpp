@@ -63,7 +63,7 @@ FinEjecucion Maquina::CorrerRapidoEn() {
     // The innermost frame's code and slots.
     const auto cargar_marco = [&] {
         codigo = marco->metodo->codigo();
-        fin_codigo = codigo + marco->metodo->contar_mnemonicos();
+        fin_codigo = marco->metodo->fin_de_codigo();
         primera = marco->primera;
         num_locales = marco->num_locales;
         num_parametros = marco->num_ranuras - num_locales;

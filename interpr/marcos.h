@@ -18,12 +18,19 @@
     Dato* const parametros = ranuras.en(base) + nloc;
     // The arguments are assigned (copied) to the parameters and released, the last one
     // first; those beyond the parameters are only released. They are read where they lie
-    // and leave the stack together, with the debajo items under them.
+    // and leave the stack together, with the debajo items under them. A parameter's slot
+    // is false and owns nothing yet: an argument that owns nothing is only its two numbers.
     if (nargs + debajo <= valores.num()) {
         DatoApilable* const args = valores.tope_actual() - nargs;
         for (int k = nargs - 1; k >= 0; --k) {
             const DatoApilable& d = args[k];  // read in place, field by field
-            if (k < npar) parametros[k].asignar(d);
+            if (k < npar) {
+                if (d.con_contenido()) {
+                    parametros[k].asignar(d);
+                } else {
+                    parametros[k].fijar(d.tipo(), d.valor());
+                }
+            }
             d.soltar();
         }
         valores.quitar_desde(args - debajo);
