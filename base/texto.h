@@ -39,9 +39,8 @@ class Texto {
 
     int referencia() const { return ref; }
     static Texto& null();
-    static Numerador& numerador() {
-        return ultima_referencia_texto;
-    }  // shared with the identifiers
+    // Shared with the identifiers.
+    static Numerador& numerador() { return ultima_referencia_texto; }
 
     // Changes whenever a text is created, changed or destroyed: what a text number shows
     // can only have changed if this has.
