@@ -18,9 +18,9 @@ using impresion::pieza;
 
 namespace {
 
-Pieza kAcciones[NUM_ACCIONES];
-const bool kAccionesMedidas = [] {
-    for (int a = 0; a < NUM_ACCIONES; ++a) kAcciones[a] = pieza(acciones_txt[a]);
+Pieza kEtiquetas[NUM_ACCIONES];
+const bool kEtiquetasMedidas = [] {
+    for (int a = 0; a < NUM_ACCIONES; ++a) kEtiquetas[a] = pieza(kAcciones[a].etiqueta);
     return true;
 }();
 
@@ -63,28 +63,20 @@ void imprimir_accion(const Mnemonico* n) {
         salida::car('\n');
         return;
     }
-    (void)kAccionesMedidas;
-    escribir(kAcciones[a]);
+    (void)kEtiquetasMedidas;
+    escribir(kEtiquetas[a]);
     salida::car(' ');
-    switch (a) {
-        case ACC_SUMAR:
-        case ACC_RESTAR:
-        case ACC_MULTIP:
-        case ACC_DIVIDIR:
-        case ACC_MOD:
-        case ACC_FIN:
+    switch (kAcciones[a].muestra) {
+        case MUESTRA_NADA:
             break;
-        case ACC_IDENTIFICADOR:
-        case ACC_DATO:
-        case ACC_ASIGNAR:
-        case ACC_ASIGNAR_DATO:
+        case MUESTRA_NOMBRE:
             escribir_identificador(n->valor);
             break;
-        case ACC_TEXTO:
+        case MUESTRA_TEXTO:
             imprimir_texto(textos[n->valor].c_str());
             break;
-        default:
-            if (a < ACC_IGUAL) salida::num(n->valor);
+        case MUESTRA_NUMERO:
+            salida::num(n->valor);
             break;
     }
     salida::car('\n');

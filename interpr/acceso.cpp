@@ -3,6 +3,7 @@
 #include "base/metodo_lista.h"
 #include "base/modulo.h"
 #include "interpr/maquina.h"
+#include "interpr/marcos.h"
 
 bool Maquina::PushDato(Ente* e, int identificador) {
     if (!e) return false;
@@ -34,20 +35,31 @@ bool Maquina::PushDatoExterno(int identificador) {
     return false;
 }
 
-bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que) {
+bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que, Paso& paso) {
     Dato& d = modulo[identificador];
     if (&d == &Dato::null()) return false;
     if (d.tipo() != TIPO_METODO) {
         asignar_y_soltar(d, que);
         return true;
     }
-    // The datum keeps its method: the value lands on the method's result, which is then
-    // released, so the only lasting effects are the run and what the assignment itself
-    // does (a copy of a text made and destroyed, a parent learnt). A borrowed result is
-    // not ours to release: it stands as false.
-    DatoApilable r = LlamadaImplicita(DatoApilable::prestado(d));
+    // The datum keeps its method: the value lands on the method's result, once the method
+    // has run (AcabarAsignacionExterna), so the only lasting effects are the run and what
+    // the assignment itself does (a copy of a text made and destroyed, a parent learnt).
+    marco->espera.etapa = ETAPA_EXTERNO;
+    marco->espera.a = que;
+    if (LlamarImplicito(DatoApilable::prestado(d))) {
+        paso = Paso::llamar;
+        return true;
+    }
+    marco->espera.etapa = ETAPA_NINGUNA;
+    AcabarAsignacionExterna();
+    return true;
+}
+
+void Maquina::AcabarAsignacionExterna() {
+    // A borrowed result is not ours to release: it stands as false.
+    const DatoApilable r = sacar();
     Dato resultado(r.propio() ? r.tipo() : TIPO_BOOLEANO, r.valor(), r.identificador());
     if (resultado.tipo() == TIPO_METODO_IMPLICITO) resultado.tipo(TIPO_METODO);
-    asignar_y_soltar(resultado, que);
-    return true;
+    asignar_y_soltar(resultado, marco->espera.a);
 }

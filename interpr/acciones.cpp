@@ -1,50 +1,29 @@
-// The actions of the instructions that EjecutarAccion does not do in place.
+// The action routines that the run loop calls for the instructions it does not finish in
+// its own registers, and what an instruction does once the callee it started has ended.
 #include "base/globales.h"
+#include "base/metodo_lista.h"
 #include "base/salida.h"
 #include "impresion/pila.h"
 #include "impresion/traza.h"
 #include "interpr/maquina.h"
 #include "interpr/marcos.h"
 
-void Maquina::LeerDato(int p) {
-    DatoApilable x = sacar();
-    if (x.tipo() == TIPO_ENTE) {
-        ultimo_ente = &entes[x.valor()];
-        if (!PushDato(ultimo_ente, p)) error("El ente no contiene el dato");
-    } else if (x.tipo() == TIPO_LISTA) {
-        if (!DatoLista(x.valor(), p)) {
-            error("Dato inv\xE1lido para una lista");
-            x.soltar();
-            apilar_falso();
-            return;
-        }
-    } else {
-        error("No es un ente");
-        x.soltar();
-        apilar_falso();
-        return;
-    }
-    x.soltar();
-}
-
 Paso Maquina::Asignar(int codigo, int p) {
     DatoApilable x = sacar();
     if (x.tipo() == TIPO_METODO) {
-        // A method value assigns its result: the loop runs it and then AcabarLlamada
-        // assigns what it left on top.
-        Metodo* m = &metodos[x.valor()];
-        x.soltar();
-        if (Llamar(m, 0, ultimo_ente)) return Paso::llamar;
+        // A method value assigns its result, once its frame has ended (Continuar).
+        marco->espera.etapa = ETAPA_VALOR;
+        if (LlamarImplicito(x)) return Paso::llamar;
+        marco->espera.etapa = ETAPA_NINGUNA;
         x = sacar();
     } else if (x.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(x.valor(), 0);  // a built-in method value owns nothing
         x = sacar();
     }
-    AsignarValor(codigo, p, x);
-    return Paso::seguir;
+    return AsignarValor(codigo, p, x);
 }
 
-void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
+Paso Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
     if (x.tipo() == TIPO_METODO_IMPLICITO) x.tipo(TIPO_METODO);
     switch (codigo) {
         case ACC_ASIGNAR_PARAMETRO:
@@ -54,12 +33,14 @@ void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
             imprimir_asignacion(codigo == ACC_ASIGNAR_LOCAL, p, d);
             break;
         }
-        case ACC_ASIGNAR:
-            if (!AsignarDato(marco->ente, p, x) && !AsignarDatoExterno(p, x)) {
-                error("Dato no asignable o existente");
-                x.soltar();
-            }
+        case ACC_ASIGNAR: {
+            if (AsignarDato(marco->ente, p, x)) break;
+            Paso paso = Paso::seguir;
+            if (AsignarDatoExterno(p, x, paso)) return paso;
+            error("Dato no asignable o existente");
+            x.soltar();
             break;
+        }
         default: {  // ACC_ASIGNAR_DATO: the entity lies below the value
             DatoApilable o = sacar();
             if (o.tipo() == TIPO_ENTE) {
@@ -72,33 +53,25 @@ void Maquina::AsignarValor(int codigo, int p, DatoApilable x) {
             break;
         }
     }
+    return Paso::seguir;
 }
 
-bool Maquina::SiFalsoSaltar() {
-    DatoApilable q = sacar();
-    bool salta = q.tipo() == TIPO_BOOLEANO && q.valor() == 0;
-    q.soltar();
-    return salta;
-}
-
-Paso Maquina::Llamada(int p, bool imprimir) {
-    // A method value under its p arguments: the callee takes both off the stack.
-    const int num = valores.num();
-    if (p >= 0 && p < num && valores[num - 1 - p].tipo() == TIPO_METODO) {
-        if (Llamar(&metodos[valores[num - 1 - p].valor()], p, ultimo_ente, 1)) return Paso::llamar;
+void Maquina::Llamada(int p, bool imprimir) {
+    // The run loop starts a method value's frame itself; what is left is a list's method,
+    // which runs at once, or a plain value, which goes back on top of its arguments.
+    DatoApilable f = sacar(p);
+    if (f.tipo() == TIPO_METODO_LISTA) {
+        MetodoSistema(f.valor(), p);
     } else {
-        DatoApilable f = sacar(p);
-        if (f.tipo() == TIPO_METODO_LISTA) {
-            MetodoSistema(f.valor(), p);
-        } else {
-            apilar(f);
-        }
+        apilar(f);
     }
-    if (!imprimir) return Paso::seguir;
-    DatoApilable r = sacar();
+    if (imprimir) ImprimirResultado();
+}
+
+void Maquina::ImprimirResultado() {
+    const DatoApilable r = sacar();
     imprimir_valor(r);
     r.soltar();
-    return Paso::seguir;
 }
 
 Paso Maquina::LlamarPadre() {
@@ -119,4 +92,67 @@ void Maquina::Negar() {
     DatoApilable q = sacar();
     apilar(TIPO_BOOLEANO, q.tipo() == TIPO_BOOLEANO && q.valor() == 0, 1);
     q.soltar();
+}
+
+bool Maquina::DatoLista(const DatoApilable& x, int p, DatoApilable& miembro) {
+    const int codigo = CodigoMiembroLista(p);
+    if (codigo == 0) return false;
+    if (codigo == LISTA_NUM) {
+        miembro = DatoApilable(TIPO_ENTERO, listas[x.valor()].num(), 1);
+        return true;
+    }
+    const int valor = designar_metodo_lista(x.valor(), codigo);
+    if (valor < 0) {
+        Capacidad::agotar();
+        miembro = DatoApilable(TIPO_BOOLEANO, 0, 1);
+    } else {
+        miembro = DatoApilable(TIPO_METODO_LISTA, valor, 1);
+    }
+    return true;
+}
+
+Paso Maquina::Continuar(int accion) {
+    const Mnemonico& a = marco->metodo->codigo()[accion];
+    Paso paso = Paso::seguir;
+    switch (a.accion) {
+        case ACC_LLAMAR_IMPRIMIR:
+            ImprimirResultado();
+            break;
+        case ACC_ASIGNAR_LOCAL:
+        case ACC_ASIGNAR_PARAMETRO:
+        case ACC_ASIGNAR:
+        case ACC_ASIGNAR_DATO:
+            if (marco->espera.etapa == ETAPA_EXTERNO) {
+                marco->espera.etapa = ETAPA_NINGUNA;
+                AcabarAsignacionExterna();
+            } else {
+                marco->espera.etapa = ETAPA_NINGUNA;
+                paso = AsignarValor(a.accion, a.valor, sacar());
+            }
+            break;
+        case ACC_SUMAR:
+            paso = SeguirSuma();
+            break;
+        case ACC_IGUAL_SIN_DESCARTAR:
+        case ACC_MAYOR_IGUAL_SIN_DESCARTAR:
+        case ACC_MENOR_IGUAL_SIN_DESCARTAR:
+            paso = SeguirRetenida(a.accion);
+            break;
+        case ACC_RESTAR:
+        case ACC_MULTIP:
+        case ACC_DIVIDIR:
+        case ACC_MOD:
+        case ACC_IGUAL:
+        case ACC_DISTINTO:
+        case ACC_MAYOR:
+        case ACC_MENOR:
+        case ACC_NO_MAYOR:
+        case ACC_NO_MENOR:
+            paso = SeguirOperacion(a.accion);
+            break;
+        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
+            break;
+    }
+    if (paso != Paso::llamar) ultimo_ente = nullptr;
+    return paso;
 }

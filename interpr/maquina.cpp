@@ -1,5 +1,5 @@
-// The machine: a run's start, the trace of one instruction, the shared error, the calls
-// that wait for their callee, and the stack access of the error rules.
+// The machine: a run's start, the trace of one instruction, the shared error, and the stack
+// access of the error rules.
 #include "interpr/maquina.h"
 
 #include <cstring>
@@ -16,7 +16,11 @@
 
 FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
     Abrir(m, nargs, e, conservar, 0);
-    return Correr();
+    Marco* const antes = marco_inicial;
+    marco_inicial = marco;
+    const FinEjecucion fin = Correr();
+    marco_inicial = antes;
+    return fin;
 }
 
 #ifdef ENTE_FUZZ
@@ -46,23 +50,6 @@ void Maquina::Traza(Mnemonico* a, int accion) {
         return;
     }
     imprimir_paso(a, accion);
-}
-
-bool Maquina::LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado) {
-    // Calls nest: the watch outside still learns what was taken while this one lasted.
-    const int antes = valores.marcar();
-    LlamarYEsperar(m, 0, ultimo_ente);
-    if (resultado) *resultado = sacar();
-    const bool tomado = valores.tomado() <= posicion;
-    valores.desmarcar(antes);
-    return tomado;
-}
-
-DatoApilable Maquina::LlamadaImplicita(const DatoApilable& x) {
-    Metodo* m = &metodos[x.valor()];
-    x.soltar();
-    LlamarYEsperar(m, 0, ultimo_ente);
-    return sacar();
 }
 
 const DatoApilable& Maquina::mirar(int k) const {

@@ -1,9 +1,9 @@
 // The machine that runs a program: the value stack, the slots of the running methods, their
-// frames, the one error of the run and its counters. A call instruction, or an assignment of
-// a method value (which assigns its result), starts a frame that the run loop itself switches
-// to and comes back from, without recursing in C++; only an action that needs a callee's
-// result in the middle of its own work (an operand that is a method, a module datum holding
-// a method) runs the loop again inside itself.
+// frames, the one error of the run and its counters. Every call switches frames in the run
+// loop, which never recurses: an explicit call, and also the implicit call of a method
+// that an action needs in the middle of its own work (a method operand of an operator, a
+// module datum holding a method that is assigned). Such an action keeps what it still has
+// to do in its frame (Espera) and goes on with it when the callee ends (Continuar).
 //
 // The error rules. The error is one message for the whole run: once it is recorded (or a
 // table refuses an addition, which Capacidad records), no frame starts another instruction,
@@ -19,29 +19,32 @@
 //  5. An action that keeps its operand on the stack (the comparisons that do not discard,
 //     anadir) finds an owned false put there if the stack is empty (cima).
 //  6. A callee that stopped on an error may have taken items below its own, the caller's:
-//     around a call, LlamarVigilando answers whether the callee took the item at a given
-//     position, so that an action that kept it there knows whether it is still its own.
+//     while such an action's callee runs, the stack watches the lowest position taken
+//     (PilaValores::marcar), so that the action knows whether the item it kept there is
+//     still its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/globales.h"
 #include "base/metodo.h"
 #include "base/pila_valores.h"
+#include "base/plataforma.h"
 #include "interpr/ranuras.h"
 
 // How a method's run ended: at its FIN, or stopped on the error.
 enum class FinEjecucion { completa, error };
 
-// What the execution loop does after one instruction.
+// What the run loop does after one instruction or action routine.
 enum class Paso {
     seguir,    // on to the next instruction
-    saltar,    // accion already holds the instruction to run next
+    saltar,    // the jump's target is the next instruction
     terminar,  // the method returned (FIN)
-    llamar,    // a callee's frame started: the loop runs it, then ends this instruction
+    llamar,    // a callee's frame started: the loop runs it, then Continuar ends this instruction
 };
 
 class Maquina {
@@ -65,9 +68,30 @@ class Maquina {
     PilaValores& pila() { return valores; }
 
   private:
+    // Which step of its instruction a frame waits in while the callee it started runs.
+    enum Etapa : int8_t {
+        ETAPA_NINGUNA,    // an explicit call: Continuar reads the instruction only
+        ETAPA_VALOR,      // an assignment whose value is a method: its result is assigned
+        ETAPA_EXTERNO,    // an assignment to a module datum that holds a method (espera.a)
+        ETAPA_IZQUIERDO,  // the left operand's method (the right one in espera.b)
+        ETAPA_DERECHO,    // the right operand's method (the left one in espera.a)
+        ETAPA_RETENIDO,   // the kept operand's method, in place (the right one in espera.b)
+        ETAPA_DERECHO_RETENIDO,  // the right operand's method, the kept one in place
+    };
+    // What an interrupted instruction keeps until its callee ends: the operands it took off
+    // the stack, and for a kept operand its position and the watch opened for it.
+    struct Espera {
+        Etapa etapa = ETAPA_NINGUNA;
+        DatoApilable a{TIPO_BOOLEANO, 0, 1};
+        DatoApilable b{TIPO_BOOLEANO, 0, 1};
+        int posicion = 0;
+        int vigilancia = 0;  // what PilaValores::marcar answered
+    };
+
     // One running method. Its slots are ranuras[base ...]: the locals, then the parameters;
     // primera points at the first while the method runs (a call may move the region).
-    // While a callee runs, accion is the position of the call instruction.
+    // While a callee runs, accion is the position of the instruction that started it; in
+    // the innermost frame, the position to go on from when the loop enters it.
     struct Marco {
         Metodo* metodo;
         Ente* ente;
@@ -79,8 +103,9 @@ class Maquina {
         Ente* ultimo_ente_llamador;  // the caller's, given back when this frame ends
         int accion;
         bool conservar;  // the slots outlive the frame (main's)
-        // Opened by a plain call of the run loop without the trace, which ends it itself.
-        bool llamada_del_bucle = false;
+        // Opened by a plain call (LLAMAR of a method value), whose end has nothing to finish.
+        bool llamada_simple = false;
+        Espera espera = {};
     };
 
     // Stack access, by the rules above. The most frequent paths are inline.
@@ -106,18 +131,6 @@ class Maquina {
     }
     void apilar(int tipo, int valor, int nuevo) { apilar(DatoApilable(tipo, valor, nuevo)); }
     void apilar_falso() { apilar(TIPO_BOOLEANO, 0, 1); }
-    bool DosEnterosArriba() const {
-        const int n = valores.num();
-        return n >= 2 && valores[n - 1].tipo() == TIPO_ENTERO &&
-               valores[n - 2].tipo() == TIPO_ENTERO;
-    }
-    // The two integers on top, which own nothing, give way to the result of an operation on
-    // them: what taking both and pushing the result does, without the round trip.
-    void DosEnteros(int tipo, int resultado) {
-        valores.pop();
-        valores.pop();
-        valores.push(DatoApilable(tipo, resultado, 1));
-    }
 
     // A slot out of range (code that no compiler emits) reads as false and ignores writes.
     Dato& local(int p) {
@@ -129,40 +142,43 @@ class Maquina {
                    : dato_inexistente;
     }
 
+    // Frames (marcos.h).
     // Makes m's frame the innermost, taking nargs arguments from the stack, and the debajo
     // items that lie under them (the method value of a call) off with them.
     void Abrir(Metodo* m, int nargs, Ente* e, bool conservar, int debajo);
-    // Ends the innermost frame, which stopped as paso says (terminar: at its FIN), and
-    // answers how it ended.
-    FinEjecucion Cerrar(Paso paso);
     // Starts m's frame with nargs arguments (and debajo items under them taken off),
     // unless kMaxAnidados methods run already: then the error is recorded, the arguments
     // and the items under them released, and the answer is false.
     bool Llamar(Metodo* m, int nargs, Ente* e, int debajo = 0);
-    // The re-entry: runs m to its end before answering, for the actions that need a callee's
-    // result in the middle of their own work.
-    void LlamarYEsperar(Metodo* m, int nargs, Ente* e) {
-        if (Llamar(m, nargs, e)) Correr();
-    }
-    // Runs m with no arguments on ultimo_ente and, when resultado is given, takes the result
-    // off into it; answers whether that took the item at posicion (rule 6).
-    bool LlamarVigilando(Metodo* m, int posicion, DatoApilable* resultado);
-    // Runs the method item x and answers its result, taken off the stack.
-    DatoApilable LlamadaImplicita(const DatoApilable& x);
+    // Starts the frame of the method item x with no arguments, on ultimo_ente.
+    bool LlamarImplicito(const DatoApilable& x);
+    // The innermost frame's result (local 0, or false without locals), which it hands over.
+    DatoApilable Resultado();
+    // Leaves the innermost frame: the caller's last entity back, its slots found again,
+    // this one's given back unless they are kept.
+    void Salir();
+    // Ends the innermost frame, which stopped as paso says (terminar: at its FIN), and
+    // answers how it ended.
+    FinEjecucion Cerrar(Paso paso);
+    void Fin();
+    // What the instruction at accion, which started a callee, does once the callee has
+    // ended: a call that prints writes the result, an assignment assigns it, an operator
+    // goes on with its operands. Answers Paso::llamar when that starts another callee.
+    Paso Continuar(int accion);
 
-    // Runs the innermost frame, and the frames its calls start, until it ends or stops;
-    // answers how it ended. Whether the run is traced is known before it starts and never
-    // changes: the loop with the trace is CorrerTrazado (bucle.cpp), and the one without
-    // it, where the frequent instructions are done in place, CorrerRapido
-    // (bucle_rapido.cpp).
+    // The run loop (bucle.cpp): runs the innermost frame, and the frames its calls start,
+    // until the frame where the run started ends. The loop is one body instantiated twice,
+    // with the trace and without it; vigilada: whether a watch on the stack (rule 6) is
+    // open, and so the lowest place taken must be kept. A loop answers nothing when the
+    // watches opened or closed: the other instantiation goes on from the same state.
     FinEjecucion Correr();
-    FinEjecucion CorrerTrazado();
-    FinEjecucion CorrerRapido();
-    template <bool vigilada>
-    FinEjecucion CorrerRapidoEn();
-    // Runs the innermost frame from the instruction at accion (dentro: whether that lies in
-    // its code) until it ends, stops or starts a callee's frame (Paso::llamar).
-    Paso CorrerMarcoTrazado(int accion, bool dentro);
+    template <bool traza, bool vigilada>
+    std::optional<FinEjecucion> CorrerEn();
+    // The frame where the running loop started, whose end ends the run.
+    Marco* marco_inicial = nullptr;
+    // The one hook before each instruction: the fuzzing build's bound and the web build's
+    // progress. False when the run must stop there (the error is then set).
+    bool Contar();
     // The fuzzing build stops a run that goes on too long, with the error set; no other
     // build ever does.
     bool DemasiadasInstrucciones();
@@ -172,27 +188,23 @@ class Maquina {
     static constexpr bool kInstruccionesContadas = false;
 #endif
     void Traza(Mnemonico* a, int accion);
-    // Executes the instruction at accion; a jump sets accion to its target.
-    template <bool traza>
-    Paso EjecutarAccion(Mnemonico* a, int& accion);
-    // What the instruction at accion, which started a callee, does once the callee has
-    // ended: a call that prints writes the result, an assignment assigns it.
-    void AcabarLlamada(int accion);
 
-    // Actions (acciones.cpp).
-    void LeerDato(int p);
-    void Fin();
-    // codigo: which of the four ACC_ASIGNAR actions. Asignar answers Paso::llamar when the
-    // value is a method whose frame started; AsignarValor assigns x, the value or the
-    // method's result.
+    // Action routines (acciones.cpp). Those answering Paso answer Paso::llamar when a
+    // callee's frame started, and seguir otherwise.
+    // codigo: which of the four ACC_ASIGNAR actions. AsignarValor assigns x, the value or
+    // the method's result.
     Paso Asignar(int codigo, int p);
-    void AsignarValor(int codigo, int p, DatoApilable x);
-    bool SiFalsoSaltar();
-    // Both answer Paso::llamar when a callee's frame started, and seguir otherwise (with
-    // ultimo_ente kept when LlamarPadre found no parent).
-    Paso Llamada(int p, bool imprimir);
+    Paso AsignarValor(int codigo, int p, DatoApilable x);
+    // A call of anything but a method value (the loop starts those itself).
+    void Llamada(int p, bool imprimir);
+    // What a call that prints does with the value on top: writes it and destroys it.
+    void ImprimirResultado();
+    // With ultimo_ente kept when it finds no parent.
     Paso LlamarPadre();
     void Negar();
+    // The member p of the list x: its count or a method value, in x's place; false when p
+    // names no member of lists.
+    bool DatoLista(const DatoApilable& x, int p, DatoApilable& miembro);
 
     // Data access (acceso.cpp).
     // Each answers false, doing nothing, when no datum has that name. The assigning ones
@@ -200,38 +212,37 @@ class Maquina {
     bool PushDato(Ente* e, int identificador);
     bool AsignarDato(Ente* e, int identificador, const DatoApilable& que);
     bool PushDatoExterno(int identificador);
-    bool AsignarDatoExterno(int identificador, const DatoApilable& que);
+    // paso: Paso::llamar when the datum holds a method, whose frame started.
+    bool AsignarDatoExterno(int identificador, const DatoApilable& que, Paso& paso);
+    void AcabarAsignacionExterna();
 
     // Arithmetic, comparison and logic (aritmetica.cpp). Subtraction, multiplication,
     // division, remainder and the comparisons are rows of one table of operators, by action
-    // code (operadores.h); Operar<codigo> runs its row, on two integers at once, otherwise
-    // through the generic Operacion.
-    template <int codigo>
-    void Operar();
-    void Operacion(int tipo, int (*o)(int, int), int descartar);
-    void Sumar();
-    // x + y assigned at once to d, for two borrowed texts: true when it is done, with the
-    // same numbers taken and given back in the same order as the sum and the assignment
-    // would (the sum's own text is only a number); false, doing nothing, when either is
-    // not a borrowed text or the sum or the copy could be refused.
-    bool SumarTextosEn(Dato& d, const DatoApilable& x, const DatoApilable& y);
-    bool SumaDeTextosPosible(const DatoApilable& x, const DatoApilable& y) {
-        return TextoSumable(x, y) != nullptr;
-    }
+    // code (operadores.h); the loop runs a row on two integers itself, and Operacion for
+    // anything else. Both operations go on after their operands' methods through
+    // Resolver, from the step the frame waits in.
+    Paso Operacion(int codigo);
+    Paso SeguirOperacion(int codigo);
+    Paso SeguirRetenida(int codigo);
+    Paso Sumar();
+    Paso SeguirSuma();
+    // The operands' methods, left first, for the operators that take both off the stack.
+    Paso Resolver();
+    void SumarValores(const DatoApilable& a, const DatoApilable& b);
+    // x + y assigned at once to d, for two borrowed texts whose sum TextoSumable allows
+    // (tx is x's text): the same numbers are taken and given back in the same order as the
+    // sum and the assignment would (the sum's own text is only a number).
+    void SumarTextosEn(Dato& d, const Texto& tx, const DatoApilable& x, const DatoApilable& y);
     // x's text when SumarTextosEn would make the sum; null otherwise.
     const Texto* TextoSumable(const DatoApilable& x, const DatoApilable& y);
-    void Y() {
-        Logica(true);
-    }
-    void O() {
-        Logica(false);
-    }
     void Logica(bool y);
 
     // List and system methods (metodos_sistema.cpp).
     // The member of lists that id_dato names (CodigoLista), or 0.
     static int CodigoMiembroLista(int id_dato);
-    bool DatoLista(int lista, int id_dato);  // false: id_dato names no member of lists
+    // The element of the list at place i (counted from 1), or null when i is no integer in
+    // range: what the method elemento reads.
+    static Dato* ElementoEn(int lista, const Valor& i);
     // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
     // arguments on top of the stack.
     void MetodoSistema(int valor, int n);
@@ -271,3 +282,9 @@ inline bool Maquina::DemasiadasInstrucciones() {
     return false;
 }
 #endif
+
+inline bool Maquina::Contar() {
+    if (DemasiadasInstrucciones()) return false;
+    plataforma::contar_paso();
+    return true;
+}

@@ -1,6 +1,5 @@
-// Frames: how a call opens one, taking its arguments into its slots, how one ends, leaving
-// its result, and what the call instruction does with it then. Inline, for the two run
-// loops and the calls that wait.
+// Frames: how a call opens one, taking its arguments into its slots, and how one ends,
+// leaving its result. Inline, for the run loop and the actions that start a callee.
 #pragma once
 
 #include "base/globales.h"
@@ -47,6 +46,8 @@
     *marco = Marco{
         metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
     };
+    marco->llamada_simple = false;
+    marco->espera.etapa = ETAPA_NINGUNA;
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
 }
@@ -61,12 +62,31 @@
     return true;
 }
 
-inline FinEjecucion Maquina::Cerrar(Paso paso) {
+inline bool Maquina::LlamarImplicito(const DatoApilable& x) {
+    Metodo* m = &metodos[x.valor()];
+    x.soltar();  // a method item owns nothing
+    return Llamar(m, 0, ultimo_ente);
+}
+
+[[gnu::always_inline]] inline DatoApilable Maquina::Resultado() {
+    if (marco->num_locales == 0) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+    // The result item takes over what local 0 owns; the caller gets a method as a value,
+    // not to be run.
+    Dato& resultado = marco->primera[0];
+    if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
+    return DatoApilable::adoptado(resultado.ceder());
+}
+
+[[gnu::always_inline]] inline void Maquina::Salir() {
     const int base = marco->base;
     const bool conservar = marco->conservar;
     ultimo_ente = marco->ultimo_ente_llamador;
     marco = marco == marcos.get() ? nullptr : marco - 1;
     if (marco) marco->primera = ranuras.en(marco->base);
+    if (!conservar) ranuras.dejar(base);  // slot order, locals before parameters
+}
+
+inline FinEjecucion Maquina::Cerrar(Paso paso) {
     // A refused addition is reported as the error, whatever the instruction said.
     if (Capacidad::tomar()) error("Capacidad agotada");
     FinEjecucion fin = FinEjecucion::completa;
@@ -76,40 +96,11 @@ inline FinEjecucion Maquina::Cerrar(Paso paso) {
         imprimir_error_interprete(error_buffer);
         fin = FinEjecucion::error;
     }
-    if (!conservar) ranuras.dejar(base);  // slot order, locals before parameters
+    Salir();
     return fin;
 }
 
 inline void Maquina::Fin() {
-    if (marco->num_locales == 0) {
-        apilar_falso();
-    } else {
-        // The result item takes over what local 0 owns; the caller gets a method as a
-        // value, not to be run.
-        Dato& resultado = local(0);
-        if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
-        apilar(DatoApilable::adoptado(resultado.ceder()));
-    }
+    apilar(Resultado());
     if (salida::visible()) imprimir_pila(valores);
-}
-
-inline void Maquina::AcabarLlamada(int accion) {
-    const Mnemonico& a = marco->metodo->codigo()[accion];
-    switch (a.accion) {
-        case ACC_LLAMAR_IMPRIMIR: {
-            DatoApilable r = sacar();
-            imprimir_valor(r);
-            r.soltar();
-            break;
-        }
-        case ACC_ASIGNAR_LOCAL:
-        case ACC_ASIGNAR_PARAMETRO:
-        case ACC_ASIGNAR:
-        case ACC_ASIGNAR_DATO:
-            AsignarValor(a.accion, a.valor, sacar());
-            break;
-        default:  // ACC_LLAMAR, ACC_LLAMAR_PADRE
-            break;
-    }
-    ultimo_ente = nullptr;
 }

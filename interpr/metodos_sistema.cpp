@@ -48,21 +48,10 @@ int Maquina::CodigoMiembroLista(int id_dato) {
     return 0;
 }
 
-bool Maquina::DatoLista(int lista, int id_dato) {
-    const int codigo = CodigoMiembroLista(id_dato);
-    if (codigo == 0) return false;
-    if (codigo == LISTA_NUM) {
-        apilar(TIPO_ENTERO, listas[lista].num(), 1);
-        return true;
-    }
-    int valor = designar_metodo_lista(lista, codigo);
-    if (valor < 0) {
-        Capacidad::agotar();
-        apilar_falso();
-    } else {
-        apilar(TIPO_METODO_LISTA, valor, 1);
-    }
-    return true;
+Dato* Maquina::ElementoEn(int lista, const Valor& i) {
+    Lista& l = listas[lista];
+    const bool dentro = i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num();
+    return dentro ? &l[i.valor() - 1] : nullptr;
 }
 
 // Takes off and destroys the arguments after the first, which is left on top.
@@ -90,11 +79,11 @@ void Maquina::MetodoSistema(int valor, int n) {
         }
         DatoApilable d = sacar();
         if (codigo == LISTA_ELEMENTO) {
-            if (d.tipo() != TIPO_ENTERO || d.valor() < 1 || d.valor() > l.num()) {
+            if (Dato* elemento = ElementoEn(lista, d)) {
+                apilar(DatoApilable::prestado(*elemento));
+            } else {
                 error("Elemento fuera de rango");
                 apilar_falso();
-            } else {
-                apilar(DatoApilable::prestado(l[d.valor() - 1]));
             }
         } else {  // LISTA_ELIMINAR, LISTA_CONTIENE
             int i = posicion_igual(l, d);
