@@ -156,18 +156,17 @@ std::optional<FinEjecucion> Maquina::CorrerEn() {
         }                                                        \
         ENTE_DESPACHAR();                                        \
     } while (0)
-// A push: a full stack refuses the item (Capacidad records it, which stops the frame).
-#define ENTE_APILAR(item)                    \
-    do {                                     \
-        const DatoApilable item_ = (item);   \
-        if (sp == lleno) {                   \
-            Capacidad::agotar();             \
-            item_.soltar();                  \
-            guardar();                       \
-            goto tras_accion;                \
-        }                                    \
-        *sp++ = item_;                       \
-        ENTE_SIGUIENTE();                    \
+// A push of an item that owns nothing: a full stack refuses it (Capacidad records it, which
+// stops the frame).
+#define ENTE_APILAR(item)           \
+    do {                            \
+        if (sp == lleno) {          \
+            Capacidad::agotar();    \
+            guardar();              \
+            goto tras_accion;       \
+        }                           \
+        *sp++ = (item);             \
+        ENTE_SIGUIENTE();           \
     } while (0)
 // A routine that works on valores, then the end of the instruction.
 #define ENTE_RUTINA(llamada) \
