@@ -94,23 +94,6 @@ void Maquina::Negar() {
     q.soltar();
 }
 
-bool Maquina::DatoLista(const DatoApilable& x, int p, DatoApilable& miembro) {
-    const int codigo = CodigoMiembroLista(p);
-    if (codigo == 0) return false;
-    if (codigo == LISTA_NUM) {
-        miembro = DatoApilable(TIPO_ENTERO, listas[x.valor()].num(), 1);
-        return true;
-    }
-    const int valor = designar_metodo_lista(x.valor(), codigo);
-    if (valor < 0) {
-        Capacidad::agotar();
-        miembro = DatoApilable(TIPO_BOOLEANO, 0, 1);
-    } else {
-        miembro = DatoApilable(TIPO_METODO_LISTA, valor, 1);
-    }
-    return true;
-}
-
 Paso Maquina::Continuar(int accion) {
     const Mnemonico& a = marco->metodo->codigo()[accion];
     Paso paso = Paso::seguir;

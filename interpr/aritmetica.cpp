@@ -36,6 +36,7 @@ Paso Maquina::Resolver() {
 
 Paso Maquina::Operacion(int codigo) {
     Espera& e = marco->espera;
+    e.etapa = ETAPA_NINGUNA;
     e.b = sacar();
     if (kOperadores.por_accion[codigo].descartar) {
         e.a = sacar();
@@ -121,6 +122,7 @@ Paso Maquina::SeguirRetenida(int codigo) {
 
 Paso Maquina::Sumar() {
     Espera& e = marco->espera;
+    e.etapa = ETAPA_NINGUNA;
     e.b = sacar();
     e.a = sacar();
     return SeguirSuma();

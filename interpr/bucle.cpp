@@ -39,6 +39,7 @@ FinEjecucion Maquina::Correr() {
 
 template <bool traza, bool vigilada>
 std::optional<FinEjecucion> Maquina::CorrerEn() {
+    Marco* const inicial = marco_inicial;
     DatoApilable* const fondo = valores.primera();
     DatoApilable* const lleno = valores.limite();
     // The innermost frame's code and slots, and the stack's top and lowest place taken
@@ -247,10 +248,12 @@ entrar:
 debug:
     ENTE_SIGUIENTE();
 local:
-    ENTE_APILAR(DatoApilable::prestado(fuera(p, num_locales) ? Dato::null() : primera[p]));
+    // A slot out of range (code that no compiler emits) reads as false.
+    if (fuera(p, num_locales)) ENTE_APILAR(DatoApilable::prestado(Dato::null()));
+    ENTE_APILAR(DatoApilable::prestado(primera[p]));
 parametro:
-    ENTE_APILAR(DatoApilable::prestado(fuera(p, num_parametros) ? Dato::null()
-                                                               : primera[num_locales + p]));
+    if (fuera(p, num_parametros)) ENTE_APILAR(DatoApilable::prestado(Dato::null()));
+    ENTE_APILAR(DatoApilable::prestado(primera[num_locales + p]));
 entero:
     ENTE_APILAR(DatoApilable(TIPO_ENTERO, p, 1));
 texto:
@@ -307,8 +310,7 @@ dato : {
         apilar_falso();
         goto tras_dato;
     }
-    DatoApilable miembro(TIPO_BOOLEANO, 0, 1);
-    DatoLista(x, p, miembro);
+    const DatoApilable miembro = MiembroLista(x.valor(), codigo_miembro);
     *sp++ = miembro;
     tomar_hasta(sp - 1);
     if (con_contenido_propio(x) || Capacidad::agotada) {
@@ -520,12 +522,11 @@ fin:
     // A frame opened by a plain call ends here when its result fits on the stack and no
     // refusal is pending: what Fin and Cerrar do then, with the caller's registers loaded
     // again (a plain call has nothing left to do).
-    if (!traza && marco->llamada_simple && marco != marco_inicial && sp != lleno &&
+    if (!traza && marco->llamada_simple && marco != inicial && sp != lleno &&
         !Capacidad::agotada) {
-        *sp++ = Resultado();
-        Salir();
+        *sp++ = Resultado(primera, num_locales);
+        Salir<true>();
         cargar_marco();
-        ultimo_ente = nullptr;
         a = codigo + marco->accion;
         ENTE_SIGUIENTE();  // the end of the code, if it was the last
     }
@@ -575,7 +576,7 @@ fin_codigo_alcanzado:
 cerrar:
     // The innermost frame ended as paso says; the stack is in valores.
     {
-        const bool era_el_inicial = marco == marco_inicial;
+        const bool era_el_inicial = marco == inicial;
         const FinEjecucion fin = Cerrar(paso);
         if (era_el_inicial) return fin;
     }

@@ -31,6 +31,7 @@
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/globales.h"
+#include "base/metodo_lista.h"
 #include "base/metodo.h"
 #include "base/pila_valores.h"
 #include "base/plataforma.h"
@@ -152,10 +153,13 @@ class Maquina {
     bool Llamar(Metodo* m, int nargs, Ente* e, int debajo = 0);
     // Starts the frame of the method item x with no arguments, on ultimo_ente.
     bool LlamarImplicito(const DatoApilable& x);
-    // The innermost frame's result (local 0, or false without locals), which it hands over.
-    DatoApilable Resultado();
+    // The result of the frame whose slots begin at primera (local 0, or false without
+    // locals), which it hands over.
+    static DatoApilable Resultado(Dato* primera, int num_locales);
     // Leaves the innermost frame: the caller's last entity back, its slots found again,
-    // this one's given back unless they are kept.
+    // this one's given back unless they are kept. simple: a frame of a plain call (a
+    // caller, no kept slots), whose caller forgets its last entity anyway.
+    template <bool simple>
     void Salir();
     // Ends the innermost frame, which stopped as paso says (terminar: at its FIN), and
     // answers how it ended.
@@ -202,9 +206,15 @@ class Maquina {
     // With ultimo_ente kept when it finds no parent.
     Paso LlamarPadre();
     void Negar();
-    // The member p of the list x: its count or a method value, in x's place; false when p
-    // names no member of lists.
-    bool DatoLista(const DatoApilable& x, int p, DatoApilable& miembro);
+    // The member of lists of that code (not 0) read on the list lista: its count, or a
+    // method value (false when no value is left, which Capacidad records).
+    static DatoApilable MiembroLista(int lista, int codigo) {
+        if (codigo == LISTA_NUM) return DatoApilable(TIPO_ENTERO, listas[lista].num(), 1);
+        const int valor = designar_metodo_lista(lista, codigo);
+        if (valor >= 0) return DatoApilable(TIPO_METODO_LISTA, valor, 1);
+        Capacidad::agotar();
+        return DatoApilable(TIPO_BOOLEANO, 0, 1);
+    }
 
     // Data access (acceso.cpp).
     // Each answers false, doing nothing, when no datum has that name. The assigning ones

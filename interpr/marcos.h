@@ -43,11 +43,19 @@
     }
     if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
     marco = marco ? marco + 1 : marcos.get();
-    *marco = Marco{
-        metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
-    };
+    // Field by field: what the frame's instruction keeps while it waits (espera) is written
+    // by that instruction itself.
+    marco->metodo = metodo;
+    marco->ente = e;
+    marco->num_parametros = nargs;
+    marco->base = base;
+    marco->num_locales = nloc;
+    marco->num_ranuras = nloc + npar;
+    marco->primera = parametros - nloc;
+    marco->ultimo_ente_llamador = ultimo_ente;
+    marco->accion = 0;
+    marco->conservar = conservar;
     marco->llamada_simple = false;
-    marco->espera.etapa = ETAPA_NINGUNA;
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
 }
@@ -68,22 +76,37 @@ inline bool Maquina::LlamarImplicito(const DatoApilable& x) {
     return Llamar(m, 0, ultimo_ente);
 }
 
-[[gnu::always_inline]] inline DatoApilable Maquina::Resultado() {
-    if (marco->num_locales == 0) return DatoApilable(TIPO_BOOLEANO, 0, 1);
+[[gnu::always_inline]] inline DatoApilable Maquina::Resultado(Dato* primera, int num_locales) {
+    if (num_locales == 0) return DatoApilable(TIPO_BOOLEANO, 0, 1);
     // The result item takes over what local 0 owns; the caller gets a method as a value,
     // not to be run.
-    Dato& resultado = marco->primera[0];
+    Dato& resultado = primera[0];
     if (resultado.tipo() == TIPO_METODO) resultado.tipo(TIPO_METODO_IMPLICITO);
     return DatoApilable::adoptado(resultado.ceder());
 }
 
+template <bool simple>
 [[gnu::always_inline]] inline void Maquina::Salir() {
     const int base = marco->base;
-    const bool conservar = marco->conservar;
-    ultimo_ente = marco->ultimo_ente_llamador;
-    marco = marco == marcos.get() ? nullptr : marco - 1;
-    if (marco) marco->primera = ranuras.en(marco->base);
-    if (!conservar) ranuras.dejar(base);  // slot order, locals before parameters
+    if (simple) {
+        // A frame opened by a plain call: there is a caller, the slots are not kept, and
+        // the call ends by forgetting the entity of the last member read.
+        --marco;
+    } else {
+        const bool conservar = marco->conservar;
+        ultimo_ente = marco->ultimo_ente_llamador;
+        marco = marco == marcos.get() ? nullptr : marco - 1;
+        if (conservar) {
+            if (marco) marco->primera = ranuras.en(marco->base);
+            return;
+        }
+        if (!marco) {
+            ranuras.dejar(base);
+            return;
+        }
+    }
+    marco->primera = ranuras.en(marco->base);
+    ranuras.dejar(base);  // slot order, locals before parameters
 }
 
 inline FinEjecucion Maquina::Cerrar(Paso paso) {
@@ -96,11 +119,11 @@ inline FinEjecucion Maquina::Cerrar(Paso paso) {
         imprimir_error_interprete(error_buffer);
         fin = FinEjecucion::error;
     }
-    Salir();
+    Salir<false>();
     return fin;
 }
 
 inline void Maquina::Fin() {
-    apilar(Resultado());
+    apilar(Resultado(marco->primera, marco->num_locales));
     if (salida::visible()) imprimir_pila(valores);
 }
