@@ -39,6 +39,7 @@
     X(kListaContiene, "      Lista ") \
     X(kDatoLista, ", lista ") \
     X(kDatoEnte, ", ente ") \
+    X(kListaMetodo, ": lista(") \
     X(kContienePuntos, " contiene:\n") \
     X(kListaInexistente, "   [Lista inexistente]\n") \
     X(kEnteInexistente, "   [Ente inexistente]\n") \

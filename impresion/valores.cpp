@@ -130,7 +130,7 @@ void imprimir_dato(const Valor& d, int endentado) {
         case TIPO_METODO_LISTA: {
             int lista = 0, codigo = 0;
             if (descifrar_metodo_lista(v, lista, codigo)) {
-                salida::txt(": lista(");
+                salida::txt(textos_fijos::kListaMetodo);
                 salida::num(lista);
                 salida::txt(").");
                 salida::txt(nombre_miembro_lista(codigo));

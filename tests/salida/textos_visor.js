@@ -1,8 +1,7 @@
-// The program's fixed output texts (impresion/textos.h) against the viewer's:
-// - the table TEXTOS_FIJOS of visor/js/textos.js, when the viewer has one: each entry that
-//   stands for one of the header's texts must be that text;
+// The program's fixed output texts, as the viewer's copy visor/js/textos.js holds them (made
+// from the program's own table), against the viewer's patterns:
 // - the line patterns RX of visor/js/traza.js: each line the program prints with a fixed
-//   text is built here from the header and must be recognised as that line;
+//   text is built here from those texts and must be recognised as that line;
 // - the worker's byte patterns NUEVO, FIN, ERROR, BANDERA of visor/js/indexador.js, where
 //   they are written there rather than taken from the table, and its GUIONES.
 // Usage: node textos_visor.js SOURCE_ROOT
@@ -12,29 +11,11 @@ const path = require('path');
 const vm = require('vm');
 
 const raiz = process.argv[2] || path.join(__dirname, '..', '..');
-const leer = (f) => fs.readFileSync(path.join(raiz, f), 'latin1');
-
-// The header's constants, each a C string literal (possibly split in pieces), as Latin-1.
-function textosDelPrograma() {
-  const fuente = leer('impresion/textos.h');
-  const t = {};
-  const rx = /inline constexpr char (k\w+)\[\] =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);/g;
-  for (let m; (m = rx.exec(fuente)); ) {
-    let s = '';
-    for (const pieza of m[2].match(/"(?:[^"\\]|\\.)*"/g)) {
-      s += pieza.slice(1, -1).replace(/\\(x[0-9A-Fa-f]+|.)/g, (_, e) =>
-        e[0] === 'x' ? String.fromCharCode(parseInt(e.slice(1), 16)) : { n: '\n', t: '\t' }[e] || e);
-    }
-    t[m[1]] = s;
-  }
-  return t;
-}
 
 // The viewer's scripts run in one context, as the page loads them; the table of texts first.
 const contexto = vm.createContext({});
-const hayTabla = fs.existsSync(path.join(raiz, 'visor/js/textos.js'));
 const correr = (f, nombre) => vm.runInContext(fs.readFileSync(path.join(raiz, f), 'utf8') + '\n;' + nombre, contexto);
-const TF = hayTabla ? correr('visor/js/textos.js', 'TEXTOS_FIJOS') : null;
+const TF = correr('visor/js/textos.js', 'TEXTOS_FIJOS');
 const patronesDelVisor = () => correr('visor/js/traza.js', 'RX');
 
 // The worker's byte patterns, by their names.
@@ -52,7 +33,9 @@ function patronesDelIndexador() {
   return p;
 }
 
-const T = textosDelPrograma();
+// The program's texts by their names, as the viewer's copy holds them (made from the
+// program's table, and checked against it by the test viewer_texts_current).
+const T = vm.runInContext('TEXTOS_PROGRAMA', contexto);
 const RX = patronesDelVisor();
 const I = patronesDelIndexador();
 const sinFin = (s) => s.replace(/\n$/, '');
@@ -67,46 +50,6 @@ const txt = (nombre) => {
   usados.add(nombre);
   return T[nombre] || '';
 };
-
-// The viewer's table: the header's text each entry stands for. Entries that come from
-// elsewhere in the program (base/dato.h's type names, the instruction names, the stack's
-// indentation) are not the header's to check.
-if (TF) {
-  const rotuloLineas = txt('kRotuloInterprete').split('\n').filter((l) => l !== '');
-  const delPrograma = {
-    nuevo: txt('kNuevoInterprete'),
-    finInterprete: sinFin(txt('kFinInterprete')),
-    error: txt('kErrorInterprete'),
-    sentencia: txt('kSeparadorSentencia'),
-    pila: sinFin(txt('kContenidoPila')),
-    asignaLocal: txt('kLocalContiene'),
-    asignaParam: txt('kParamContiene'),
-    contiene: txt('kContiene'),
-    lista: txt('kListaContiene'),
-    textos: sinFin(txt('kTextos')),
-    datos: sinFin(txt('kDatosEnModulo')),
-    banner: rotuloLineas[1],
-    bannerBorde: rotuloLineas[0],
-    textoDestruido: txt('kTextoDestruido'),
-    enteDestruido: txt('kEnteDestruido'),
-    destruido: sinFin(txt('kDestruido')),
-    errorCompilacion: txt('kErrorEn'),
-    incluido: txt('kIncluidoEn'),
-    metodoInterno: txt('kMetodoInterno'),
-    tipoDesconocido: txt('kTipoDesconocido'),
-    metodoDesconocido: txt('kMetodoDesconocido'),
-  };
-  const deOtraParte = ['itemPila', 'llamarImprimir', 'tipos'];
-  for (const [clave, valor] of Object.entries(TF)) {
-    if (clave in delPrograma) {
-      if (valor !== delPrograma[clave])
-        falla('TEXTOS_FIJOS.' + clave + ' is ' + JSON.stringify(valor) + ', the program prints ' + JSON.stringify(delPrograma[clave]));
-    } else if (!deOtraParte.includes(clave)) {
-      console.log('note: TEXTOS_FIJOS.' + clave + ' is not checked against impresion/textos.h');
-    }
-  }
-  for (const clave of Object.keys(delPrograma)) if (!(clave in TF)) console.log('note: TEXTOS_FIJOS has no ' + clave);
-}
 
 // [pattern of RX, line as the program prints it, the captures the viewer must find]
 const lineas = [
@@ -151,13 +94,12 @@ if (escrito('ERROR') && I.ERROR !== txt('kErrorInterprete')) falla('indexador ER
 if (txt('kSeparadorSentencia') !== '-'.repeat(I.GUIONES) + ' ') falla('indexador GUIONES ' + I.GUIONES + ' does not measure kSeparadorSentencia');
 
 // Texts the viewer does not read stay out of the check, said here so that a new one is a choice.
-const fueraDelVisor = ['kTexto', 'kRecibe', 'kParametrosUsa', 'kLocales', 'kDatoLista', 'kDatoEnte',
+const fueraDelVisor = ['kTexto', 'kListaMetodo', 'kRecibe', 'kParametrosUsa', 'kLocales', 'kDatoLista', 'kDatoEnte',
   'kListaInexistente', 'kEnteInexistente', 'kMarcaError', 'kMetodoInterno', 'kTipoDesconocido',
   'kMetodoDesconocido'];
 for (const nombre of Object.keys(T))
   if (!usados.has(nombre) && !fueraDelVisor.includes(nombre)) falla(nombre + ' is checked against no pattern of the viewer');
 
-if (Object.keys(T).length < 10) falla('impresion/textos.h: too few texts read; the parser no longer matches the header');
 console.log(fallos ? fallos + ' disagreement(s)'
   : Object.keys(T).length + ' texts agree with the viewer (' + (TF ? 'its table TEXTOS_FIJOS, ' : '') + 'RX, the worker\'s patterns)');
 process.exit(fallos ? 1 : 0);

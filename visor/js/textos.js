@@ -1,10 +1,12 @@
-// Every fixed text of ente's output that the viewer recognises, in one table, so that it can
-// be checked against the program's own list of output texts. Characters stand for the
-// ISO-8859-1 bytes the program writes (\xe9 is é). The worker receives this table as it is;
-// the page builds its patterns from it (RX in traza.js).
-/* exported TEXTOS_FIJOS */
+// Made by herramientas/textos_visor.cpp from the program's own tables (the fixed texts
+// of impresion/textos.h, the instructions of base/acciones.h, the type names of values):
+// do not edit; the suite fails when this copy is stale. Characters stand for the
+// ISO-8859-1 bytes the program writes (\xe9 is é). The worker receives TEXTOS_FIJOS as
+// it is; the page builds its patterns from it (RX in traza.js).
+/* exported TEXTOS_FIJOS, TEXTOS_PROGRAMA, ACCIONES */
 'use strict';
 
+// The texts in the shapes the viewer looks for.
 const TEXTOS_FIJOS = {
   // trace of one interpreter
   nuevo: '************ NUEVO INTERPRETE, m\xe9todo ', // followed by the method's number
@@ -17,7 +19,7 @@ const TEXTOS_FIJOS = {
   asignaParam: '      Param ',
   contiene: ' contiene ',
   lista: '      Lista ', // then "N contiene:" and the list's elements (the list method anadir)
-  // the calls, followed by their argument count; the second prints the result, to standard error
+  // the calls, followed by their argument count; the second prints the result
   llamar: 'LLAMAR, PARAMETROS: ',
   llamarImprimir: 'LLAMAR E IMPRIMIR, PARAMETROS: ',
   // a value, as the listings print it: "name = type number" and the rest by type
@@ -50,3 +52,92 @@ const TEXTOS_FIJOS = {
   tipoDesconocido: 'desconocido',
   metodoDesconocido: '(m\xe9todo desconocido)',
 };
+
+// Every fixed text of the program by its name, as it writes it.
+const TEXTOS_PROGRAMA = {
+  kTextos: ' textos\n',
+  kTexto: 'Texto ',
+  kDatosEnModulo: ' datos en m\xf3dulo\n',
+  kRecibe: '   (recibe ',
+  kParametrosUsa: ' parametros, usa ',
+  kLocales: ' locales).\n',
+  kConPadre: ' (con padre ',
+  kDeCodigo: ', de c\xf3digo:\n',
+  kMetodoInterno: 'm\xe9todo interno',
+  kTipoDesconocido: 'desconocido',
+  kMetodoDesconocido: '(m\xe9todo desconocido)',
+  kRotuloInterprete: '\n           **************************\n           ******* INTERPRETE *******\n           **************************\n\n',
+  kNuevoInterprete: '************ NUEVO INTERPRETE, m\xe9todo ',
+  kFinInterprete: '************ FIN DEL INTERPRETE ***************\n',
+  kSeparadorSentencia: '-------------------- ',
+  kContenidoPila: '      Contenido de la pila:\n',
+  kLocalContiene: '      Local ',
+  kParamContiene: '      Param ',
+  kContiene: ' contiene ',
+  kListaContiene: '      Lista ',
+  kDatoLista: ', lista ',
+  kDatoEnte: ', ente ',
+  kListaMetodo: ': lista(',
+  kContienePuntos: ' contiene:\n',
+  kListaInexistente: '   [Lista inexistente]\n',
+  kEnteInexistente: '   [Ente inexistente]\n',
+  kTextoDestruido: '    >> Texto ',
+  kEnteDestruido: '      >> Ente ',
+  kDestruido: ' destruido\n',
+  kErrorEn: 'Error en "',
+  kEnLinea: '", linea ',
+  kFinCabeceraError: ':\n',
+  kMarcaError: '^\n',
+  kIncluidoEn: '(en fichero inclu\xeddo en "',
+  kFinIncluido: ')\n',
+  kErrorInterprete: '[Int\xe9rprete] ERROR: ',
+};
+
+// The instructions by action code: the listing's label, what the operand means and
+// how a listing line shows it, and whether running it may start a method.
+const ACCIONES = [
+  { etiqueta: 'DEBUG', operando: 'linea', muestra: 'numero', llama: false },
+  { etiqueta: 'LOCAL', operando: 'local', muestra: 'numero', llama: false },
+  { etiqueta: 'PARAMETRO', operando: 'parametro', muestra: 'numero', llama: false },
+  { etiqueta: 'ENTERO', operando: 'entero', muestra: 'numero', llama: false },
+  { etiqueta: 'TEXTO', operando: 'texto', muestra: 'texto', llama: false },
+  { etiqueta: 'BOOLEANO', operando: 'entero', muestra: 'numero', llama: false },
+  { etiqueta: 'IDENTIFICADOR', operando: 'identificador', muestra: 'nombre', llama: false },
+  { etiqueta: 'METODO', operando: 'metodo', muestra: 'numero', llama: false },
+  { etiqueta: 'SUMAR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'RESTAR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MULTIP', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'DIVIDIR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MOD', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'DATO', operando: 'identificador', muestra: 'nombre', llama: false },
+  { etiqueta: 'FIN', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'ASIGNAR A PARAMETRO', operando: 'parametro', muestra: 'numero', llama: true },
+  { etiqueta: 'ASIGNAR A LOCAL', operando: 'local', muestra: 'numero', llama: true },
+  { etiqueta: 'ASIGNAR A', operando: 'identificador', muestra: 'nombre', llama: true },
+  { etiqueta: 'ASIGNAR A DATO', operando: 'identificador', muestra: 'nombre', llama: true },
+  { etiqueta: 'SI FALSO, SALTAR A', operando: 'posicion', muestra: 'numero', llama: false },
+  { etiqueta: 'SALTAR A', operando: 'posicion', muestra: 'numero', llama: false },
+  { etiqueta: 'LLAMAR, PARAMETROS:', operando: 'cuenta', muestra: 'numero', llama: true },
+  { etiqueta: 'LLAMAR E IMPRIMIR, PARAMETROS:', operando: 'cuenta', muestra: 'numero', llama: true },
+  { etiqueta: 'A\xd1ADIR A LISTA, ELEMENTOS:', operando: 'cuenta', muestra: 'numero', llama: false },
+  { etiqueta: 'A\xd1ADIR A OBJETO, ELEMENTOS:', operando: 'cuenta', muestra: 'numero', llama: false },
+  { etiqueta: 'A\xd1ADIR HEREDEROS:', operando: 'cuenta', muestra: 'numero', llama: false },
+  { etiqueta: 'IGUAL', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'DISTINTO', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MAYOR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MENOR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'NO MAYOR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'NO MENOR', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'ES', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'Y', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'O', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'IGUAL (SIN DESCARTAR)', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MAYOR O IGUAL (SIN DESCARTAR)', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'MENOR O IGUAL (SIN DESCARTAR)', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'CREAR NUEVO OBJETO', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'CREAR NUEVA LISTA', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'CREAR RANGO EN LISTA', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'LLAMAR AL PADRE', operando: 'ninguno', muestra: 'nada', llama: true },
+  { etiqueta: 'NEGAR', operando: 'ninguno', muestra: 'nada', llama: false },
+  { etiqueta: 'DESCARTAR', operando: 'ninguno', muestra: 'nada', llama: false },
+];
