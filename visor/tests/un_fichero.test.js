@@ -115,8 +115,21 @@ async function recorrer(url, propia) {
   assert.strictEqual(nat.estado, 2);
   assert.strictEqual(await p.evaluate(() => document.body.dataset.estadoSalida), '2');
   assert.strictEqual(await valores(p), nat.err.toString('latin1'));
-  const [descarga] = await Promise.all([p.waitForEvent('download'), p.click('#bBajarTraza')]);
-  assert.ok(fs.readFileSync(await descarga.path()).equals(nat.junto), 'run.txt differs from the native merged output');
+  const combinada = Buffer.from(
+    await p.evaluate(async () => {
+      const b = new Uint8Array(await window.taller.T.ultima.r.combinada.arrayBuffer());
+      let s = '';
+      for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+      return btoa(s);
+    }),
+    'base64',
+  );
+  assert.ok(combinada.equals(nat.junto), 'the merged output differs from the native one');
+  // Playwright sees no download through WebDriver BiDi yet: the button is pressed where it can.
+  if (comun.NAVEGADOR !== 'firefox') {
+    const [descarga] = await Promise.all([p.waitForEvent('download'), p.click('#bBajarTraza')]);
+    assert.ok(fs.readFileSync(await descarga.path()).equals(nat.junto), 'run.txt differs from the native merged output');
+  }
 
   // An example from the menu, with its files, runs as its expected output says.
   await p.selectOption('#ejemplos', { label: 'factorial' });
