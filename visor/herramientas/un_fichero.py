@@ -51,11 +51,12 @@ def atributos(texto):
 
 def dentro(etiqueta, texto):
     # Inside <script> or <style>, only these sequences end the element early or change how
-    # the rest is read; written with a backslash they mean the same to JavaScript and CSS
-    # (in strings, regular expressions and comments, the only places they can stand).
+    # the rest is read. Written with an escape they mean the same to JavaScript and CSS in
+    # strings, regular expressions (\x3C also under the u flag) and comments, the only places
+    # they can stand.
     texto = re.sub(r"</(" + etiqueta + ")", r"<\\/\1", texto, flags=re.I)
     if etiqueta == "script":
-        texto = texto.replace("<!--", "<\\!--")
+        texto = texto.replace("<!--", "\\x3C!--")
     return texto
 
 
