@@ -8,11 +8,22 @@ sections are read in either language, and CARPETA stands for FOLDER. A line of a
 whose comment was translated may be echoed in an output (a compile error shows its line):
 there it is read as the English line.
 
+Both guides must also announce the same ids (<a id="..."></a>), in the same order, so that a
+link to an entry works in either language.
+
 Usage: paridad.py GUIDE.md GUIDE_ES.md
 """
+import re
 import sys
 
 import ejemplos
+
+ID = re.compile(r'<a id="([^"]+)"></a>')
+
+
+def ids(path):
+    with open(path, encoding="utf-8") as f:
+        return ID.findall(f.read())
 
 
 def without_comment(lines):
@@ -103,6 +114,13 @@ def main(argv):
         problems += compare(en, es, f"{argv[1]}:{es['line']} (in English line {en['line']})")
         if len(problems) > 20:
             break  # one missing example misaligns the rest: the first ones tell
+    ids_en, ids_es = ids(argv[0]), ids(argv[1])
+    if ids_en != ids_es:
+        missing = [i for i in ids_en if i not in ids_es]
+        extra = [i for i in ids_es if i not in ids_en]
+        problems.append(f"{argv[1]}: the ids differ from the English guide's (missing "
+                        f"{missing}, extra {extra}" + (", or in another order)" if not
+                                                      missing and not extra else ")"))
     if len(found_en) != len(found_es) and len(problems) <= 20:
         problems.append(f"{argv[1]} has {len(found_es)} examples, {argv[0]} {len(found_en)}")
     for p in problems:
