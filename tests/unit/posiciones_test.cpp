@@ -116,6 +116,7 @@ TEST(PosicionSentencia, ArchivoLineaYColumnaDeCadaSentencia) {
     // No statement past the last, nor before the first.
     EXPECT_EQ(c.posicion_sentencia(n).fichero, -1);
     EXPECT_EQ(c.posicion_sentencia(-1).fichero, -1);
+    for (int i = 0; i < m.num(); ++i) delete m.elemento(i);
 }
 
 }  // namespace
