@@ -13,10 +13,10 @@ constexpr size_t kPilaPrograma = size_t{32} << 20;
 
 // Sets the budget and installs the handler; called before the program's thread starts.
 //
-// The budget is for what the program allocates (operator new, counted as the allocator
-// sizes each block): the lower of the memory available when the run starts and the
-// container's memory limit, each less an eighth, left for the rest of the machine or the
-// container and for the program's own code, stack and buffers, which are not counted.
+// The budget is for what the program allocates, the allocator's whole footprint: the lower
+// of the memory available when the run starts and the container's memory limit, each less
+// an eighth, left for the rest of the machine or the container and for the program's code.
+// The program's stack and what it holds at start are not part of it.
 // The figures are read from /proc/meminfo, /proc/self/cgroup and the control group files
 // under /sys/fs/cgroup; when the environment variable ENTE_RAIZ_MEMORIA names a folder,
 // from the same paths under that folder instead (the tests lay out a machine or a
