@@ -1,7 +1,7 @@
 // The playground: write a program, run it in the page's engine (js/motor.js), and open the run
 // in the viewer at once. The files live in the editor, in localStorage across reloads, and in
 // a link that carries them all in its fragment.
-/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, trabajoDeConsola, aviso, esc, portada */
+/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada */
 'use strict';
 
 const T = {
@@ -329,7 +329,7 @@ function repartirSalida(r, traza) {
     return r.errores.arrayBuffer().then((b) => ({ piezas: b.byteLength ? [{ paso: -1, bytes: [new Uint8Array(b.slice(0, 4 << 20))] }] : [], cortado: b.byteLength > 4 << 20 }));
   }
   return new Promise((hecho, fallo) => {
-    const url = URL.createObjectURL(new Blob(['(' + trabajoDeConsola.toString() + ')()'], { type: 'text/javascript' }));
+    const url = URL.createObjectURL(new Blob([codigoDeConsola()], { type: 'text/javascript' }));
     const w = new Worker(url);
     URL.revokeObjectURL(url);
     w.onmessage = (e) => {
