@@ -30,7 +30,6 @@ var MOTIVOS = {
   sinPermiso: 5, // no permission to read the file itself
   fallo: 6,
 };
-Module['MOTIVOS'] = MOTIVOS;
 
 function aTexto(bytes) {
   var t = '';
@@ -47,8 +46,8 @@ function aBytes(texto) {
 // A folder held in memory, under the path carpeta (bytes as characters), as a file system
 // would show it: a path is taken part by part from the current folder or, starting with
 // '/', from the top; '.' and empty parts stay, '..' goes up (the top is its own parent);
-// every part but the last must be a folder, and the last, followed by '/' or anything at
-// all, too. Names are compared byte for byte, never normalised.
+// every part but the last must be a folder, and so must the last when a '/' ends the path.
+// Names are compared byte for byte, never normalised.
 function carpetaEnMemoria(ficheros, carpeta) {
   var archivos = {};
   var carpetas = { '': true };
