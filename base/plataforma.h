@@ -1,11 +1,56 @@
 // What differs between the native program and the web build, besides how the streams are
-// written: where the program's stack comes from, and what the platform watches while a
-// program runs. Natively nothing is watched and the calls compile to nothing; the web build
-// counts the executed instructions and, every so many, lets the page know, since a program
-// that prints nothing would otherwise give no sign while it runs.
+// written: where the program's stack comes from, how a source file is opened, and what the
+// platform watches while a program runs. Natively nothing is watched and the calls compile
+// to nothing; the web build counts the executed instructions and, every so many, lets the
+// page know, since a program that prints nothing would otherwise give no sign while it runs.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
 namespace plataforma {
+
+// Whether a source file could be opened, and if not, why. The web build's JavaScript names
+// the same outcomes (web/plataforma.js): the numbers are shared with it.
+enum class Apertura {
+    kAbierto = 0,
+    kNoExiste = 1,        // neither the file nor, on the way to it, a folder
+    kCarpetaCerrada = 2,  // a folder on the way cannot be searched
+    kEsCarpeta = 3,
+    kNoNormal = 4,    // a pipe, a device...
+    kSinPermiso = 5,  // no permission to read the file itself
+    kFallo = 6,       // any other reason
+};
+
+// A source file, opened by the bytes of its name as the system takes a path: relative to
+// the current folder unless it starts with '/', links followed. Natively it is the file
+// system; in the web build the JavaScript that runs the program answers (under node the
+// file system, in the playground its tabs). Only regular files open.
+class Fuente {
+  public:
+    Fuente() = default;
+    Fuente(const Fuente&) = delete;
+    Fuente& operator=(const Fuente&) = delete;
+    ~Fuente();
+
+    Apertura abrir(const char* nombre);
+    long longitud() const { return longitud_; }  // in bytes, once open
+    // Reads the next bytes into destino, up to n; fewer only at the end of the file or when
+    // reading fails.
+    size_t leer(char* destino, size_t n);
+
+  private:
+#ifdef __EMSCRIPTEN__
+    int abierta_ = -1;  // the JavaScript's number for the file
+#else
+    std::FILE* f_ = nullptr;
+#endif
+    long longitud_ = 0;
+};
+
+// The current folder's path, as the program's messages name it; "." when it has none.
+std::string carpeta_actual();
 
 #ifdef __EMSCRIPTEN__
 // No threads: the one stack is sized when the engine is linked.

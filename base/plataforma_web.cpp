@@ -1,5 +1,6 @@
 // The web build's half of base/plataforma.h: the count of executed instructions, told to
-// the JavaScript that runs the program (web/plataforma.js).
+// the JavaScript that runs the program, and the source files and current folder, asked of
+// it (web/plataforma.js). Every call is synchronous.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -9,6 +10,25 @@
 EM_JS(void, ente_avisar_pasos, (double pasos), {
     if (Module['alPaso']) Module['alPaso'](pasos);
 });
+// The file's number, or minus the reason (plataforma::Apertura) it cannot be opened.
+EM_JS(int, ente_abrir_fuente, (const char* nombre, size_t n), {
+    return Module['abrirFuente'](HEAPU8.slice(nombre, nombre + n));
+});
+EM_JS(double, ente_longitud_fuente, (int abierta), {
+    return Module['longitudFuente'](abierta);
+});
+EM_JS(double, ente_leer_fuente, (int abierta, char* destino, size_t n), {
+    return Module['leerFuente'](abierta, HEAPU8.subarray(destino, destino + n));
+});
+EM_JS(void, ente_cerrar_fuente, (int abierta), {
+    Module['cerrarFuente'](abierta);
+});
+// The folder's length in bytes; its first n bytes go to destino.
+EM_JS(int, ente_carpeta_actual, (char* destino, size_t n), {
+    var carpeta = Module['carpetaActual']();
+    HEAPU8.set(carpeta.subarray(0, n), destino);
+    return carpeta.length;
+});
 // clang-format on
 
 namespace plataforma {
@@ -17,6 +37,33 @@ unsigned long long pasos = 0;
 
 void avisar() {
     ente_avisar_pasos(static_cast<double>(pasos));
+}
+
+Fuente::~Fuente() {
+    if (abierta_ >= 0) ente_cerrar_fuente(abierta_);
+}
+
+Apertura Fuente::abrir(const char* nombre) {
+    const int r = ente_abrir_fuente(nombre, std::char_traits<char>::length(nombre));
+    if (r < 0) return static_cast<Apertura>(-r);
+    abierta_ = r;
+    longitud_ = static_cast<long>(ente_longitud_fuente(abierta_));
+    return Apertura::kAbierto;
+}
+
+size_t Fuente::leer(char* destino, size_t n) {
+    return abierta_ < 0 ? 0 : static_cast<size_t>(ente_leer_fuente(abierta_, destino, n));
+}
+
+std::string carpeta_actual() {
+    std::string ruta(256, '\0');
+    const size_t n = static_cast<size_t>(ente_carpeta_actual(&ruta[0], ruta.size()));
+    if (n > ruta.size()) {
+        ruta.resize(n);
+        ente_carpeta_actual(&ruta[0], ruta.size());
+    }
+    ruta.resize(n);
+    return ruta.empty() ? "." : ruta;
 }
 
 }  // namespace plataforma

@@ -2,12 +2,10 @@
 // inclusions, the error state with its report, and the source line table.
 #include "compil/compilador.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstring>
 
 #include "base/globales.h"
+#include "base/plataforma.h"
 #include "impresion/informe.h"
 
 namespace {
@@ -34,31 +32,23 @@ void unir_fines_de_linea(std::string& texto) {
 // included. A file too long for the 16-bit sizes of the module (judged on its size in
 // bytes) gives its first line only, for the report.
 Carga cargar(const char* nombre, std::string& texto, long& leidos) {
-    struct stat st;
-    if (stat(nombre, &st) != 0 || !S_ISREG(st.st_mode)) return Carga::kNoAbierto;
-    FILE* f = fopen(nombre, "r");
-    if (!f) return Carga::kNoAbierto;
-    long longitud = -1;
-    if (fseek(f, 0, SEEK_END) == 0) longitud = ftell(f);
-    if (longitud < 0 || fseek(f, 0, SEEK_SET) != 0) {
-        fclose(f);
-        return Carga::kNoAbierto;
-    }
+    plataforma::Fuente f;
+    if (f.abrir(nombre) != plataforma::Apertura::kAbierto) return Carga::kNoAbierto;
+    const long longitud = f.longitud();
     Carga resultado = Carga::kLeido;
     leidos = 0;
     if (longitud > Compilador::kMaxFuente) {
         resultado = Carga::kDemasiadoGrande;
-        int c = getc(f);
-        for (; c != EOF && c != '\n' && c != 0; c = getc(f)) texto += static_cast<char>(c);
+        char c = 0;
+        while (f.leer(&c, 1) == 1 && c != '\n' && c != 0) texto += c;
         if (c == '\n' && !texto.empty() && texto.back() == '\r') texto.pop_back();
     } else {
         texto.resize(static_cast<size_t>(longitud));
-        texto.resize(fread(&texto[0], 1, texto.size(), f));
+        texto.resize(f.leer(&texto[0], texto.size()));
         unir_fines_de_linea(texto);
         leidos = static_cast<long>(texto.size());
         texto.resize(strlen(texto.c_str()));
     }
-    fclose(f);
     return resultado;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/array.h"
 #include "base/dato.h"
@@ -41,6 +42,23 @@ class Compilador {
     }
     bool hay_error() { return error.hay(); }
     int nueva_linea(const char* txt);  // its number in the line table (0 when refused)
+
+    // Where each statement starts, for a page that shows the source as the program runs. A
+    // statement's ACC_DEBUG holds the number of its entry in the line table; the position
+    // kept for that number names the file (by its place in ficheros_fuente()), the line,
+    // from 1, and the column of the entry's first character, from 1, in characters of the
+    // source as the compiler read it (a tab is one, a CR LF pair one line end).
+    struct Posicion {
+        int fichero = -1;  // -1: no statement has that number
+        int linea = 0;
+        int columna = 0;
+    };
+    const Posicion& posicion_sentencia(int numero) const;
+    // The names of the files that statements were compiled from, each once, in the order
+    // of their first statement.
+    const std::vector<std::string>& ficheros_fuente() const { return nombres_fuente; }
+    // Keeps the position of the statement at fuente under its line number (compil/posiciones.cpp).
+    void anotar_sentencia(int numero);
 
     // Nesting of constructs: false, with "Anidamiento excesivo." set, past the limit.
     bool entrar_nivel();
@@ -97,6 +115,9 @@ class Compilador {
     void informar(const char* origen);  // prints the error report
 
     ErrorCompilacion error;
+    std::vector<Posicion> posiciones;  // by line number
+    std::vector<std::string> nombres_fuente;
+    int fuente_en_curso = -1;  // the place in nombres_fuente of fichero, when known
 };
 
 // Gives a field a value for as long as it lives, then puts back what the field held.

@@ -46,17 +46,20 @@ class Cursor {
   public:
     // A place to come back to, with its line.
     struct Marca {
+        const char* inicio;
         const char* fuente;
         int linea;
     };
 
     // Starts reading a NUL-terminated text, at its line 1.
     void empezar(const char* texto) {
+        inicio = texto;
         fuente = texto;
         linea_ = 1;
     }
-    Marca marca() const { return Marca{fuente, linea_}; }
+    Marca marca() const { return Marca{inicio, fuente, linea_}; }
     void volver(const Marca& m) {
+        inicio = m.inicio;
         fuente = m.fuente;
         linea_ = m.linea;
     }
@@ -67,6 +70,12 @@ class Cursor {
 
     const char* posicion() const { return fuente; }
     int linea() const { return linea_; }
+    // The position's column on its line, from 1, in characters (a tab is one).
+    int columna() const {
+        const char* p = fuente;
+        while (p != inicio && p[-1] != '\n') --p;
+        return static_cast<int>(fuente - p) + 1;
+    }
 
     // Looking ahead: the character at the position, or k characters further on.
     char operator*() const { return *fuente; }
@@ -156,6 +165,7 @@ class Cursor {
         return es_caracter_palabra(static_cast<unsigned char>(fuente[kw.largo])) ? 0 : kw.largo;
     }
 
+    const char* inicio = nullptr;  // the text's first character
     const char* fuente = nullptr;
     int linea_ = 0;
 };

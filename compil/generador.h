@@ -54,6 +54,10 @@ inline void emitir_en(Compilador& c, int id, const Ubicacion& u, const Instrucci
     }
 }
 
+// An operand other than a parenthesis or a "no" (compil/expresiones.cpp reads those), at
+// the position, which stands past the blanks before it.
+bool operando(Compilador& c);
+
 // One argument of a call and the "," after it, counted in n.
 bool argumento(Compilador& c, int& n);
 

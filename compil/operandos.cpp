@@ -7,29 +7,11 @@ using generador::emitir;
 
 namespace {
 
-bool negacion(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    c.fuente.tomar_palabra("no", Caso::kCualquiera);
-    if (!c.m_dato()) return false;
-    emitir(c, ACC_NEGAR);
-    return true;
-}
-
 // Decimal digits, with 16-bit wrap-around, optionally after a "-".
 bool numero(Compilador& c) {
     int16_t v = 0;
     if (!c.fuente.numero(v, true)) return c.fallar("N\xFAmero inv\xE1lido");
     emitir(c, ACC_ENTERO, v);
-    return true;
-}
-
-bool parentesis(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    c.fuente.avanzar();  // the "("
-    if (!c.m_condicion()) return false;
-    if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
     return true;
 }
 
@@ -160,13 +142,12 @@ bool nombre(Compilador& c) {
     return true;
 }
 
-bool operando(Compilador& c) {
-    c.c_espacio();
+}  // namespace
+
+bool generador::operando(Compilador& c) {
     const Cursor& f = c.fuente;
-    if (f.hay_palabra("no", Caso::kCualquiera)) return negacion(c);
     if (f.en_digito() || (f[0] == '-' && es_digito(static_cast<unsigned char>(f[1]))))
         return numero(c);
-    if (*f == '(') return parentesis(c);
     if (f.hay("...")) {
         c.fuente.pasar_todos('.');
         emitir(c, ACC_LLAMAR_PADRE);
@@ -186,10 +167,4 @@ bool operando(Compilador& c) {
     }
     if (!f.en_palabra()) return c.fallar("S\xEDmbolo extra\xF1o");
     return nombre(c);
-}
-
-}  // namespace
-
-bool Compilador::m_dato() {
-    return operando(*this);
 }

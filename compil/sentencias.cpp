@@ -223,7 +223,9 @@ const Control kControles[] = {{"si", si}, {"segun", segun}, {"mientras", mientra
 
 bool sentencia(Compilador& c) {
     if (*c.fuente == '{') return grupo(c);
-    emitir(c, ACC_DEBUG, c.nueva_linea(c.fuente.posicion()));
+    const int linea = c.nueva_linea(c.fuente.posicion());
+    if (!c.hay_error()) c.anotar_sentencia(linea);
+    emitir(c, ACC_DEBUG, linea);
     if (c.hay_error()) return false;  // the line table or the code is full
     Cursor& f = c.fuente;
     if (f.hay("...")) return generador::sentencia_padre(c);

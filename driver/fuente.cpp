@@ -3,13 +3,9 @@
 // program may include a file that is optional.
 #include "driver/fuente.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
+#include "base/plataforma.h"
 #include "base/salida.h"
 
 namespace {
@@ -18,25 +14,25 @@ const char kFuenteIlegible[] = "No se puede leer el fichero";
 
 // The reason, or null when the file can be read.
 const char* motivo(const char* nombre) {
-    struct stat st;
-    if (stat(nombre, &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return "no existe";
-        return errno == EACCES ? "sin permiso para entrar en la carpeta" : "no se puede abrir";
+    plataforma::Fuente f;
+    switch (f.abrir(nombre)) {
+        case plataforma::Apertura::kAbierto:
+            return nullptr;
+        case plataforma::Apertura::kNoExiste:
+            return "no existe";
+        case plataforma::Apertura::kCarpetaCerrada:
+            return "sin permiso para entrar en la carpeta";
+        case plataforma::Apertura::kEsCarpeta:
+            return "es una carpeta";
+        // The loader reads regular files only: a pipe or a device is refused like a missing file.
+        case plataforma::Apertura::kNoNormal:
+            return "no es un fichero normal";
+        case plataforma::Apertura::kSinPermiso:
+            return "sin permiso de lectura";
+        case plataforma::Apertura::kFallo:
+            break;
     }
-    if (S_ISDIR(st.st_mode)) return "es una carpeta";
-    // The loader reads regular files only: a pipe or a device is refused like a missing file.
-    if (!S_ISREG(st.st_mode)) return "no es un fichero normal";
-    int fd = open(nombre, O_RDONLY);
-    if (fd < 0) return errno == EACCES ? "sin permiso de lectura" : "no se puede abrir";
-    close(fd);
-    return nullptr;
-}
-
-std::string carpeta_actual() {
-    std::string ruta(4096, '\0');
-    if (!getcwd(&ruta[0], ruta.size())) return ".";
-    ruta.resize(ruta.find('\0'));
-    return ruta;
+    return "no se puede abrir";
 }
 
 }  // namespace
@@ -48,7 +44,7 @@ bool comprobar_fuente(const char* nombre) {
     linea += " \"";
     linea += nombre;
     linea += "\" de la carpeta \"";
-    linea += carpeta_actual();
+    linea += plataforma::carpeta_actual();
     linea += "\": ";
     linea += por_que;
     linea += ".\n";

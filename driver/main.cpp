@@ -1,5 +1,10 @@
 // The program: compiles test.fc, lists what it produced, and runs its method main.
 #include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include "base/globales.h"
 #include "base/modulo.h"
@@ -57,15 +62,40 @@ void* hilo_programa(void*) {
     return nullptr;
 }
 
+// Said when the program's thread cannot be created for want of anything but memory: the
+// reason follows. The program has not started; the exit status is 2.
+const char kHiloImposible[] = "No se puede crear el hilo del programa";
+
+[[noreturn]] void hilo_imposible(int error) {
+    char linea[128];
+    const char* razon = error == EAGAIN  ? "l\xEDmite de procesos o hilos alcanzado"
+                        : error == EPERM ? "sin permiso"
+                                         : nullptr;
+    int n =
+        razon ? snprintf(linea, sizeof linea, "%s: %s.\n", kHiloImposible, razon)
+              : snprintf(linea, sizeof linea, "%s: error %d del sistema.\n", kHiloImposible, error);
+    salida::err_directo(linea, static_cast<size_t>(n));
+    _exit(2);
+}
+
 // The deepest programs need a known stack, whatever the user's stack limit; its memory is
-// only touched as far as a program goes. Without room for it the program could not run
-// safely at all, so that is memory exhaustion, as with less memory still.
+// only touched as far as a program goes. No room for the stack is memory exhaustion, as
+// with less memory still; any other reason (a limit on processes) is said as it is.
 void ejecutar_en_hilo_propio() {
     pthread_attr_t atributos;
     pthread_attr_init(&atributos);
     pthread_attr_setstacksize(&atributos, kPilaPrograma);
     pthread_t hilo;
-    if (pthread_create(&hilo, &atributos, hilo_programa, nullptr) != 0) memoria_agotada();
+    int error = pthread_create(&hilo, &atributos, hilo_programa, nullptr);
+    if (error != 0) {
+        // The C library answers EAGAIN both when the stack cannot be mapped and when a
+        // limit on processes refuses the thread: mapping a stack of that size tells which.
+        void* pila = mmap(nullptr, kPilaPrograma, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+        if (pila == MAP_FAILED) memoria_agotada();
+        munmap(pila, kPilaPrograma);
+        hilo_imposible(error);
+    }
     pthread_join(hilo, nullptr);
     pthread_attr_destroy(&atributos);
 }

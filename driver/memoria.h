@@ -1,5 +1,6 @@
 // What the program does when memory runs out: every failed allocation, while compiling or
-// while running, ends the program with a message instead of an abort.
+// while running, and every allocation past the program's budget, ends the program with a
+// message instead of an abort or the system's out-of-memory killer.
 #pragma once
 
 #include <cstddef>
@@ -7,12 +8,19 @@
 // The native stack of the thread that compiles and runs the program. The deepest programs
 // that the limits allow (1000 constructs inside each other, 10000 calls inside each other)
 // use a few megabytes of it, under the sanitizers too; only what a program reaches is
-// ever touched.
+// ever touched. It is not part of the budget, whatever its size.
 constexpr size_t kPilaPrograma = size_t{32} << 20;
 
-// Installs the handler and, where the system would grant more memory than the machine (or
-// the container) has, lowers the process's address-space limit so that allocations fail
-// before the system kills the process.
+// Sets the budget and installs the handler; called before the program's thread starts.
+//
+// The budget is for what the program allocates, the allocator's whole footprint: the lower
+// of the memory available when the run starts and the container's memory limit, each less
+// an eighth, left for the rest of the machine or the container and for the program's code.
+// The program's stack and what it holds at start are not part of it.
+// The figures are read from /proc/meminfo, /proc/self/cgroup and the control group files
+// under /sys/fs/cgroup; when the environment variable ENTE_RAIZ_MEMORIA names a folder,
+// from the same paths under that folder instead (the tests lay out a machine or a
+// container there). The variable only chooses where these few files are read.
 void vigilar_memoria();
 
 // Writes "Memoria agotada" as the run-time error line and ends the program with status 2.

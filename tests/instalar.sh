@@ -11,12 +11,16 @@ cmake --install "$build" --prefix "$dir/prefijo" >/dev/null
 ejemplos="$dir/prefijo/share/doc/ente/examples"
 [ -f "$ejemplos/factorial/test.fc" ] || { echo "examples not installed"; exit 1; }
 visor="$dir/prefijo/share/ente/visor"
-for f in index.html taller.html visor.css taller.css js/visor.js js/motor.js js/taller.js js/editor.js js/consola.js js/ejemplos.js; do
+for f in index.html taller.html visor.css taller.css js/visor.js js/lector.js js/modelo.js js/motor.js js/taller.js js/editor.js js/consola.js js/ejemplos.js; do
   [ -f "$visor/$f" ] || { echo "viewer or playground file not installed: $f"; exit 1; }
 done
 # The playground's engine goes with the viewer whenever it has been built.
 if [ -f "$raiz/visor/motor/ente.js" ]; then
   cmp -s "$raiz/visor/motor/ente.js" "$visor/motor/ente.js" || { echo "engine not installed"; exit 1; }
+fi
+# So does the one file, ente-taller.html.
+if [ -f "$build/ente-taller.html" ]; then
+  cmp -s "$build/ente-taller.html" "$dir/prefijo/share/ente/ente-taller.html" || { echo "ente-taller.html not installed"; exit 1; }
 fi
 for f in tests herramientas bench node_modules; do
   [ ! -e "$visor/$f" ] || { echo "installed what only the sources need: $f"; exit 1; }

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Runs two builds of the program on generated programs and reports where they differ.
 
-    comparar.py A B [--n N] [--seed S] [--jobs J] [--out DIR] [--timeout T] [--max-mb M]
+    comparar.py A B [--mode M] [--n N] [--seed S] [--jobs J] [--out DIR] [--timeout T] [--max-mb M]
 
-Program i is the generator's program of seed S + i. Each runs in a temporary folder of its
+Program i is the generator's program of seed S + i, in the generator's mode M: "mixto" (the
+default, every part of the language), "llamadas" (member chains, implicit calls and operands
+that reenter their methods), or "cadenas", the fixed set of member-chain programs, whose
+program i is the set's program S + i (all of them unless --n and --seed say otherwise). Each runs in a temporary folder of its
 own, with both builds, twice: traced (standard output, standard error and exit status are
 compared) and with standard output sent to /dev/null (standard error and status compared).
 A program whose first line is the generator's mark of a huge trace is only run the second
@@ -113,7 +116,10 @@ def pares_de(ra, rb, trazado):
 
 def comparar_uno(semilla, args):
     """Returns (semilla, differences, status of A traced or discarded)."""
-    archivos = generador.generar(semilla)
+    if args.mode == "cadenas":
+        archivos = generador.cadena(semilla)
+    else:
+        archivos = generador.generar(semilla, args.mode)
     solo_descartado = archivos["test.fc"].startswith(generador.MARCA_SOLO_DESCARTADO.encode())
     trabajo = tempfile.mkdtemp(prefix="comparar-")
     try:
@@ -183,8 +189,9 @@ def main():
     p = argparse.ArgumentParser(description="Compare two builds of ente on generated programs.")
     p.add_argument("a")
     p.add_argument("b", nargs="?")
-    p.add_argument("--n", type=int, default=200)
-    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--mode", choices=generador.MODOS + ("cadenas",), default="mixto")
+    p.add_argument("--n", type=int)
+    p.add_argument("--seed", type=int)
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--out", default="diferencias")
     p.add_argument("--timeout", type=float, default=20)
@@ -197,6 +204,13 @@ def main():
     if args.b:
         args.b = os.path.abspath(args.b)
     args.tope = int(args.max_mb * (1 << 20))
+    if args.mode == "cadenas":
+        args.seed = 0 if args.seed is None else args.seed
+        args.n = generador.NUM_CADENAS - args.seed if args.n is None else args.n
+        if args.seed < 0 or args.n < 0 or args.seed + args.n > generador.NUM_CADENAS:
+            p.error("the member-chain set has programs 0 to %d" % (generador.NUM_CADENAS - 1))
+    args.seed = 1 if args.seed is None else args.seed
+    args.n = 200 if args.n is None else args.n
     # The programs of an earlier run would read as differences of this one.
     if os.path.isdir(args.out):
         for nombre in os.listdir(args.out):

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Random programs of the language, for comparing runs of the program.
 
-    generador.py SEED FOLDER     writes test.fc (and the files it includes) into FOLDER
+    generador.py [--mode llamadas] SEED FOLDER   writes test.fc (and the files it includes)
+    generador.py --mode cadenas INDEX FOLDER     writes program INDEX of the member-chain set
 
-The same seed always gives the same files. A program mixes module data of every kind,
+The same seed always gives the same files. The mode "llamadas" writes programs of member
+chains, implicit calls and operands that reenter their methods (see GeneradorLlamadas); the
+set "cadenas" is every pair of eight member operands under six operators (see cadena). A program mixes module data of every kind,
 entities that inherit and extend their parents' methods with "...", methods with parameters
 and locals, every statement, list methods, random, ranges, texts, 16-bit arithmetic and
 included files. Most programs compile and run; some stop with a run-time error (in main or
@@ -719,15 +722,401 @@ class Generador:
         return archivos
 
 
-def generar(semilla):
-    """The files of the program of this seed: {name: ISO-8859-1 bytes}."""
-    archivos = Generador(semilla).programa()
+# --- calls the machine makes by itself ---------------------------------------------------
+#
+# A method value runs where its value is needed: as an operand of arithmetic and comparisons,
+# as the selector of "segun", as the value of an assignment, when the module datum holding it
+# is assigned, as an element of a list read with "elemento", and as the parent called with
+# "...". It runs on the entity whose member the instruction just before read, so the same
+# member chain (e.l.num, e.h.f, e.m) gives another entity, or none, depending on what stands
+# next to it. The programs of this mode are made of such operands.
+
+# The member-chain set: every ordered pair of these operands under every operator, each
+# program writing the pair both ways round. A method operand on the left runs on the entity
+# that the right operand's chain read last (for e.l.num, the e of e.l).
+CADENA_OPERANDOS = ["e.m", "q.m", "e.l.num", "q.l.num", "e.x", "e.l.elemento(1)", "q.n", "3"]
+CADENA_OPERADORES = ["+", "-", "*", "/", "<", "="]
+CADENA_ENTES = "e [x 7; l <1,2>; m { = x }]\nq [x 2; n 5; l <3,4,5>; m { = x * 2 }]\n"
+NUM_CADENAS = len(CADENA_OPERANDOS) ** 2 * len(CADENA_OPERADORES)
+
+
+def cadena(indice):
+    """The files of program `indice` (0 to NUM_CADENAS - 1) of the member-chain set."""
+    n = len(CADENA_OPERANDOS)
+    op = CADENA_OPERADORES[indice % len(CADENA_OPERADORES)]
+    a = CADENA_OPERANDOS[indice // len(CADENA_OPERADORES) // n]
+    b = CADENA_OPERANDOS[indice // len(CADENA_OPERADORES) % n]
+
+    def linea(x, y):
+        if op in ("<", "="):
+            return '  si %s %s %s: "cierto"\n  sino "falso"\n' % (x, op, y)
+        return "  %s %s %s\n" % (x, op, y)
+
+    texto = "# %s %s %s, both ways round\n%smain {\n%s%s}\n" % (a, op, b, CADENA_ENTES, linea(a, b), linea(b, a))
+    return {"test.fc": texto.encode("latin-1")}
+
+
+class Llamada:
+    """A method the program can reach: how it is written, what one run of it costs, its
+    rank (a body refers only to lower ranks, so that nothing recurses but the counted
+    groups)."""
+
+    def __init__(self, texto, coste, rango):
+        self.texto = texto
+        self.coste = coste
+        self.rango = rango
+
+
+class Cuerpo:
+    """The body being written: its rank, what it may still spend, what it can see."""
+
+    def __init__(self, rango, tope, ente=None, padre=None, es_main=False):
+        self.rango = rango
+        self.tope = tope
+        self.coste = 0
+        self.ente = ente  # the entity's name, in one of its methods
+        self.padre = padre  # the Llamada "..." runs, if any
+        self.es_main = es_main
+        self.solo_modulo = False  # an override: module methods and "..." only
+        self.factor = 1  # turns of the loops around what is being written
+
+
+class GeneradorLlamadas:
+    """Programs of member chains, implicit calls and operands that reenter their methods."""
+
+    def __init__(self, semilla):
+        self.r = random.Random(semilla)
+        self.n = 0
+        self.rango = 0
+        self.datos = []  # module numbers read by bare name (some share names with members)
+        self.metodos = []  # module methods, as Llamada
+        self.entes = {}  # entity -> {"nums": [...], "listas": {name: size}, "h": entity or None,
+        #                              "metodos": {name: Llamada}, "rango": int}
+        self.contadores = []  # counters of the recursive groups, reset by main
+        self.partes = []
+
+    def nombre(self, prefijo):
+        self.n += 1
+        return "%s%d" % (prefijo, self.n)
+
+    def siguiente_rango(self):
+        self.rango += 1
+        return self.rango
+
+    # --- operands -----------------------------------------------------------------------
+
+    def gastar(self, cu, llamada):
+        """Counts a run of `llamada` in the body, or answers False when it does not fit."""
+        coste = (llamada.coste + 1) * cu.factor
+        if llamada.rango >= cu.rango or cu.coste + coste > cu.tope:
+            return False
+        cu.coste += coste
+        return True
+
+    def entes_visibles(self, cu):
+        return [e for e, d in self.entes.items() if d["rango"] < cu.rango]
+
+    def cadena_de(self, cu, e, prof=0):
+        """A member chain from entity e: a number, a list count or element, or a method
+        (which then runs where the chain stands)."""
+        d = self.entes[e]
+        r = self.r.random()
+        if d["h"] and prof < 2 and r < 0.2:
+            return self.cadena_de(cu, d["h"], prof + 1).replace(d["h"] + ".", e + ".h.", 1)
+        if r < 0.5:
+            metodos = list(d["metodos"].values())
+            self.r.shuffle(metodos)
+            for m in metodos:
+                if not cu.solo_modulo and self.gastar(cu, m):
+                    return "%s.%s" % (e, m.texto)
+        if r < 0.7 and d["listas"]:
+            l, tam = self.r.choice(sorted(d["listas"].items()))
+            if self.r.random() < 0.6 or tam == 0:
+                return "%s.%s.num" % (e, l)
+            return "%s.%s.elemento(%d)" % (e, l, self.r.randint(1, tam))
+        return "%s.%s" % (e, self.r.choice(d["nums"]))
+
+    def operando(self, cu, prof=0):
+        """One operand; a kind that has nothing to offer here gives way to another."""
+        if prof > 2:
+            return str(self.r.randint(0, 12))
+        for _ in range(4):
+            que = self.r.choices(["numero", "nombre", "metodo", "cadena", "este", "padre", "lista", "grupo"],
+                                 [8, 12, 22, 28, 5, 6, 6, 5])[0]
+            x = getattr(self, "op_" + que)(cu, prof)
+            if x:
+                return x
+        return str(self.r.randint(0, 12))
+
+    def op_numero(self, cu, prof):
+        return str(self.r.randint(0, 12))
+
+    def op_nombre(self, cu, prof):
+        # In an entity's method, a name the module also declares: the method may run on
+        # another entity or on none, and the name is then found elsewhere.
+        nombres = list(self.datos)
+        if cu.ente and self.r.random() < 0.3:
+            nombres += self.entes[cu.ente]["nums"]
+        return self.r.choice(nombres) if nombres else None
+
+    def op_metodo(self, cu, prof):
+        metodos = self.metodos[:]
+        self.r.shuffle(metodos)
+        for m in metodos:
+            if self.gastar(cu, m):
+                return m.texto if self.r.random() < 0.85 else "%s(1)" % m.texto
+        return None
+
+    def op_cadena(self, cu, prof):
+        entes = self.entes_visibles(cu)
+        if cu.solo_modulo or not entes:
+            return None
+        return self.cadena_de(cu, self.r.choice(entes))
+
+    def op_este(self, cu, prof):
+        # The entity the method runs on, which need not be the one that declared it.
+        if not cu.ente or cu.solo_modulo:
+            return None
+        d = self.entes[cu.ente]
+        previos = [m for m in d["metodos"].values() if m.rango < cu.rango]
+        if previos and self.r.random() < 0.5:
+            m = self.r.choice(previos)
+            if self.gastar(cu, m):
+                return "este.%s" % m.texto
+        if d["listas"] and self.r.random() < 0.5:
+            return "este.%s.num" % self.r.choice(sorted(d["listas"]))
+        return "este.%s" % self.r.choice(d["nums"])
+
+    def op_padre(self, cu, prof):
+        if not cu.padre or not self.gastar(cu, Llamada("...", cu.padre.coste, -1)):
+            return None
+        return "..."
+
+    def op_lista(self, cu, prof):
+        if not cu.es_main or not self.lista_metodos:
+            return None
+        i = self.r.randrange(len(self.lista_metodos))
+        if not self.gastar(cu, self.lista_metodos[i]):
+            return None
+        return "lm.elemento(%d)" % (i + 1)
+
+    def op_grupo(self, cu, prof):
+        return "(%s)" % self.expresion(cu, prof + 1) if prof < 2 else None
+
+    def expresion(self, cu, prof=0):
+        partes = [self.operando(cu, prof)]
+        for _ in range(self.r.choice([0, 1, 1, 1, 2])):
+            partes += [self.r.choice(["+", "-", "*", "/", "%", "+"]), self.operando(cu, prof)]
+        return " ".join(partes)
+
+    def condicion(self, cu):
+        c = "%s %s %s" % (self.expresion(cu, 1), self.r.choice(["=", "<>", "<", ">", "<=", ">="]),
+                          self.expresion(cu, 1))
+        r = self.r.random()
+        if r < 0.15:
+            return "%s %s %s %s %s" % (c, self.r.choice(["y", "o"]), self.operando(cu, 1),
+                                       self.r.choice(["<", ">", "="]), self.operando(cu, 1))
+        if r < 0.22:
+            return "no (%s)" % c
+        return c
+
+    # --- statements ---------------------------------------------------------------------
+
+    def sentencia(self, cu, s="  "):
+        r = self.r.random()
+        if r < 0.3:
+            return s + self.expresion(cu)
+        if r < 0.45:
+            linea = s + "si %s: %s" % (self.condicion(cu), self.expresion(cu))
+            if self.r.random() < 0.4:
+                linea += "\n" + s + "sino " + self.expresion(cu)
+            return linea
+        if r < 0.57:
+            lineas = [s + "segun %s {" % self.operando(cu)]
+            for _ in range(self.r.randint(1, 3)):
+                lineas.append(s + "  %s: %s" % (self.operando(cu, 2), self.expresion(cu, 1)))
+            if self.r.random() < 0.6:
+                lineas.append(s + "  otro: %s" % self.expresion(cu, 1))
+            return "\n".join(lineas + [s + "}"])
+        if r < 0.67:
+            # A module datum that holds a method: the assignment runs the method (on the
+            # entity whose member the value read last) and the datum keeps it.
+            metodos = [m for m in self.metodos if "(" not in m.texto]
+            self.r.shuffle(metodos)
+            for m in metodos:
+                if self.gastar(cu, m):
+                    return s + "%s = %s" % (m.texto, self.expresion(cu))
+        if r < 0.77:
+            # The value of an assignment runs when it is a method.
+            destino = "t" if cu.es_main else self.r.choice(self.datos or ["t"])
+            if destino == "t" and not cu.es_main:
+                return s + "= %s" % self.expresion(cu)
+            return s + "%s = %s" % (destino, self.expresion(cu))
+        if r < 0.85:
+            entes = self.entes_visibles(cu)
+            if entes and not cu.solo_modulo:
+                e = self.r.choice(entes)
+                return s + "%s.%s = %s" % (e, self.r.choice(self.entes[e]["nums"]), self.expresion(cu))
+        if r < 0.92 and cu.es_main:
+            # Its counter is its own: an inner loop does not reset the outer one.
+            c = self.nombre("c")
+            self.locales_main.append(c)
+            veces = self.r.randint(1, 3)
+            cu.factor *= veces + 1
+            lineas = [s + "%s = 0" % c, s + "mientras %s < %d y %s {" % (c, veces, self.condicion(cu)),
+                      s + "  %s = %s + 1" % (c, c)]
+            lineas.append(self.sentencia(cu, s + "  "))
+            cu.factor //= veces + 1
+            return "\n".join(lineas + [s + "}"])
+        if r < 0.96 and cu.es_main and self.contadores:
+            return s + "%s = %d" % (self.r.choice(self.contadores), self.r.randint(1, 4))
+        return s + self.expresion(cu)
+
+    def cuerpo(self, cu, n):
+        return [self.sentencia(cu) for _ in range(n)]
+
+    # --- declarations -------------------------------------------------------------------
+
+    def metodo_modulo(self):
+        rango = self.siguiente_rango()
+        nombre = self.nombre("g")
+        cu = Cuerpo(rango, self.r.choice([5, 20, 60]))
+        lineas = self.cuerpo(cu, self.r.randint(0, 2)) + ["  = %s" % self.expresion(cu)]
+        self.partes.append("%s {\n%s\n}" % (nombre, "\n".join(lineas)))
+        self.metodos.append(Llamada(nombre, cu.coste + 1, rango))
+
+    def metodo_otra_vez(self):
+        """A module method declared again: "..." runs the old one."""
+        viejo = self.r.choice(self.metodos)
+        # Its body may call only what the old one could; callers counted the old cost, and
+        # the new one's is counted for those that follow.
+        cu = Cuerpo(viejo.rango, viejo.coste + 10, padre=Llamada(viejo.texto, viejo.coste, -1))
+        expr = self.expresion(cu)
+        if "..." not in expr:
+            expr = "... + " + expr
+            cu.coste += viejo.coste + 1
+        self.partes.append("%s { = %s }" % (viejo.texto, expr))
+        viejo.coste = max(viejo.coste, cu.coste + 1)
+
+    def grupo_recursivo(self):
+        """Methods that reenter themselves through their operands, as long as a counter that
+        main resets is above zero."""
+        rango = self.siguiente_rango()
+        k = self.nombre("k")
+        self.contadores.append(k)
+        self.partes.append("%s %d" % (k, self.r.randint(1, 4)))
+        uno = self.nombre("r")
+        otro = self.nombre("s") if self.r.random() < 0.4 else uno
+        cu = Cuerpo(rango, 8)
+        extra = self.operando(cu, 2)
+        vuelta = self.r.choice(["= %s + %s" % (otro, extra), "= %s * 2 - %s" % (otro, extra),
+                                "segun %s {\n    1: 1\n    otro: %s\n  }" % (otro, extra),
+                                "si %s > %s: %s" % (otro, extra, extra)])
+        self.partes.append("%s {\n  %s = %s - 1\n  si %s < 1: devolver 1\n  %s\n}" % (uno, k, k, k, vuelta))
+        if otro != uno:
+            self.partes.append("%s { = %s + 1 }" % (otro, uno))
+        coste = 5 * (cu.coste + 3)
+        self.metodos.append(Llamada(uno, coste, rango))
+        if otro != uno:
+            self.metodos.append(Llamada(otro, coste + 5, rango))
+
+    def ente(self):
+        rango = self.siguiente_rango()
+        e = self.nombre("e")
+        padre = None
+        if self.entes and self.r.random() < 0.35:
+            padre = self.r.choice(list(self.entes))
+        d = {"nums": [], "listas": {}, "h": None, "metodos": {}, "rango": rango}
+        miembros = []
+        if padre:
+            pd = self.entes[padre]
+            d["nums"] = list(pd["nums"])
+            d["listas"] = dict(pd["listas"])
+            d["h"] = pd["h"]
+            d["metodos"] = dict(pd["metodos"])
+        for nombre in self.r.sample(["x", "y", self.nombre("c")], self.r.randint(1, 3)):
+            if nombre not in d["nums"]:
+                d["nums"].append(nombre)
+            miembros.append("%s %d" % (nombre, self.r.randint(0, 9)))
+        if self.r.random() < 0.6:
+            tam = self.r.randint(0, 3)
+            miembros.append("l <%s>" % ", ".join(str(self.r.randint(0, 9)) for _ in range(tam)))
+            d["listas"]["l"] = tam
+        otros = [x for x in self.entes if x != padre]
+        if otros and self.r.random() < 0.5:
+            d["h"] = self.r.choice(otros)
+            miembros.append("h %s" % d["h"])
+        self.entes[e] = d  # its methods see it through "este"
+        texto_metodos = []
+        for _ in range(self.r.randint(0, 2)):
+            heredados = [m for m in d["metodos"] if m in (padre and self.entes[padre]["metodos"] or {})]
+            if heredados and self.r.random() < 0.5:
+                nombre = self.r.choice(heredados)
+                viejo = d["metodos"][nombre]
+                cu = Cuerpo(rango, max(1, viejo.coste), ente=e, padre=viejo)
+                cu.solo_modulo = True
+                expr = self.expresion(cu)
+                texto_metodos.append("  %s { = %s }" % (nombre, expr))
+                d["metodos"][nombre] = Llamada(nombre, max(viejo.coste, cu.coste + 1), rango)
+                continue
+            nombre = self.nombre("f")
+            # Its methods count as declared one after another within the entity's rank.
+            cu = Cuerpo(rango, self.r.choice([5, 20]), ente=e)
+            lineas = self.cuerpo(cu, self.r.randint(0, 1)) + ["  = %s" % self.expresion(cu)]
+            lineas = "\n".join(lineas).split("\n")
+            texto_metodos.append("  %s {\n%s\n  }" % (nombre, "\n".join("  " + l for l in lineas)))
+            d["metodos"][nombre] = Llamada(nombre, cu.coste + 1, rango - 0.5)
+        cabeza = "%s es %s [" % (e, padre) if padre else "%s [" % e
+        self.partes.append("\n".join([cabeza] + ["  " + m for m in miembros] + texto_metodos + ["]"]))
+
+    def programa(self):
+        self.lista_metodos = []
+        for nombre in ("x", "y"):
+            if self.r.random() < 0.85:
+                self.datos.append(nombre)
+                self.partes.append("%s %d" % (nombre, self.r.randint(0, 9)))
+        for _ in range(self.r.randint(3, 8)):
+            r = self.r.random()
+            if r < 0.35:
+                self.metodo_modulo()
+            elif r < 0.7:
+                self.ente()
+            elif r < 0.82:
+                self.grupo_recursivo()
+            elif self.metodos:
+                self.metodo_otra_vez()
+        cu = Cuerpo(1 << 30, 400, es_main=True)
+        self.locales_main = ["t"]
+        lineas = []
+        if self.metodos and self.r.random() < 0.5:
+            # A list of method values: "elemento" hands one back, which then runs.
+            elegidos = self.r.sample(self.metodos, min(len(self.metodos), self.r.randint(1, 3)))
+            self.lista_metodos = [m for m in elegidos]
+            self.partes.append("lm <>")
+            lineas.append("  lm = <%s>" % ", ".join(m.texto for m in elegidos))
+        lineas += self.cuerpo(cu, self.r.randint(3, 10))
+        lineas.insert(0, "  locales " + ", ".join(self.locales_main))
+        self.partes.append("main {\n%s\n}" % "\n".join(lineas))
+        texto = "# a generated program: calls\n" + "\n".join(self.partes) + "\n"
+        return {"test.fc": texto}
+
+
+MODOS = ("mixto", "llamadas")
+
+
+def generar(semilla, modo="mixto"):
+    """The files of the program of this seed: {name: ISO-8859-1 bytes}. The mode "llamadas"
+    gives programs of member chains and implicit calls."""
+    if modo == "llamadas":
+        archivos = GeneradorLlamadas(semilla).programa()
+    else:
+        archivos = Generador(semilla).programa()
     return {n: t.encode("latin-1") for n, t in archivos.items()}
 
 
-def escribir(semilla, carpeta):
+def escribir(semilla, carpeta, modo="mixto"):
     os.makedirs(carpeta, exist_ok=True)
-    archivos = generar(semilla)
+    archivos = cadena(semilla) if modo == "cadenas" else generar(semilla, modo)
     for nombre, datos in archivos.items():
         with open(os.path.join(carpeta, nombre), "wb") as f:
             f.write(datos)
@@ -735,10 +1124,15 @@ def escribir(semilla, carpeta):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.stderr.write("usage: generador.py SEED FOLDER\n")
+    args = sys.argv[1:]
+    modo = "mixto"
+    if len(args) == 4 and args[0] == "--mode" and args[1] in MODOS + ("cadenas",):
+        modo = args[1]
+        args = args[2:]
+    if len(args) != 2 or (modo == "cadenas" and not 0 <= int(args[0]) < NUM_CADENAS):
+        sys.stderr.write("usage: generador.py [--mode llamadas|cadenas] SEED FOLDER\n")
         return 2
-    escribir(int(sys.argv[1]), sys.argv[2])
+    escribir(int(args[0]), args[1], modo)
     return 0
 
 

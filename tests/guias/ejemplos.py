@@ -16,6 +16,9 @@ An example is one or more ```fc blocks followed by one ```output block:
                                     whole)
         exit status: N              the exit status (absent: 0)
         run under: ulimit -v KB     run with that address-space limit
+        run as: ente > /dev/null    run with standard output on the null device, where
+                                    the program writes no listing and no trace (for the
+                                    examples whose trace would be too long to keep)
     A final line end is not compared. At least one of the output sections must be there.
   - An example whose blocks all have a "# file:" line runs in a folder without test.fc.
   - The folder an example runs in changes from run to run: where the program names it, the
@@ -26,6 +29,13 @@ An example is one or more ```fc blocks followed by one ```output block:
 
 The guides are UTF-8; the program's files and output are ISO-8859-1, so files are encoded
 and output decoded accordingly. Each example runs in a fresh temporary folder.
+
+The Spanish guides (docs/es/) write the same things in Spanish: "# fichero: NOMBRE",
+"# esta línea N veces", "salida de errores:", "salida estándar:", "la salida estándar
+contiene:", "la salida de errores contiene:", "estado de salida: N", "se ejecuta con:
+ulimit -v KB", "se ejecuta así: ente > /dev/null", "<!-- pendiente: por qué -->" and
+CARPETA for the folder. Either form is
+read in any guide; the folder is written CARPETA in a guide whose folder is named "es".
 
 Usage: ejemplos.py [--pending] [--no-limits] [--write] ENTE GUIDE.md
   --no-limits  skip (and say so) the examples that need an address-space limit, which a
@@ -42,13 +52,43 @@ import sys
 import tempfile
 
 FENCE = re.compile(r"^```(\S*)(.*)$")
-PENDING = re.compile(r"^<!--\s*pending:\s*(.*?)\s*-->\s*$")
-FILE_HEADER = re.compile(r"^# file: (\S+)\s*$")
-STATUS = re.compile(r"^exit status: (-?\d+)$")
-LIMIT = re.compile(r"^run under: ulimit -v (\d+)$")
-REPEAT = re.compile(r"#\s*this line (\d+) times\s*$")
-SECTIONS = ("standard error:", "standard output:", "standard output contains:",
-            "standard error contains:")
+PENDING = re.compile(r"^<!--\s*(?:pending|pendiente):\s*(.*?)\s*-->\s*$")
+FILE_HEADER = re.compile(r"^# (?:file|fichero): (\S+)\s*$")
+STATUS = re.compile(r"^(?:exit status|estado de salida): (-?\d+)$")
+LIMIT = re.compile(r"^(?:run under|se ejecuta con): ulimit -v (\d+)$")
+DISCARD = re.compile(r"^(?:run as|se ejecuta así): ente > /dev/null$")
+REPEAT = re.compile(r"#\s*(?:this line (\d+) times|esta línea (\d+) veces)\s*$")
+# Each section heading in English and in Spanish, and what it holds.
+SECTION_KINDS = {
+    "standard error:": "stderr", "salida de errores:": "stderr",
+    "standard output:": "stdout", "salida estándar:": "stdout",
+    "standard output contains:": "contains", "la salida estándar contiene:": "contains",
+    "standard error contains:": "err_contains", "la salida de errores contiene:": "err_contains",
+}
+SECTIONS = tuple(SECTION_KINDS)
+HEADINGS = {  # what --write writes, by language
+    "en": {"stderr": "standard error:", "stdout": "standard output:",
+           "status": "exit status: {}", "limit": "run under: ulimit -v {}",
+           "discard": "run as: ente > /dev/null"},
+    "es": {"stderr": "salida de errores:", "stdout": "salida estándar:",
+           "status": "estado de salida: {}", "limit": "se ejecuta con: ulimit -v {}",
+           "discard": "se ejecuta así: ente > /dev/null"},
+}
+
+
+def repeat_count(text):
+    """How many times a line of an example stands in its file."""
+    m = REPEAT.search(text)
+    return int(m.group(1) or m.group(2)) if m else 1
+
+
+def language(guide):
+    """"es" for a guide in a folder named es, else "en"."""
+    return "es" if os.path.basename(os.path.dirname(os.path.abspath(guide))) == "es" else "en"
+
+
+def folder_word(guide):
+    return "CARPETA" if language(guide) == "es" else "FOLDER"
 
 
 class GuideError(Exception):
@@ -87,19 +127,16 @@ def read_blocks(lines, path):
 
 def parse_output(content, path, line):
     exp = {"stderr": None, "stdout": None, "contains": [], "err_contains": [], "status": 0,
-           "limit": None}
+           "limit": None, "discard": False}
     current = None
     for text in content:
-        if text in SECTIONS:
+        if text in SECTION_KINDS:
             current = []
-            if text == "standard error:":
-                exp["stderr"] = current
-            elif text == "standard output:":
-                exp["stdout"] = current
-            elif text == "standard error contains:":
-                exp["err_contains"].append(current)
+            kind = SECTION_KINDS[text]
+            if kind in ("stderr", "stdout"):
+                exp[kind] = current
             else:
-                exp["contains"].append(current)
+                exp[kind].append(current)
             continue
         m = STATUS.match(text)
         if m:
@@ -111,12 +148,19 @@ def parse_output(content, path, line):
             exp["limit"] = int(m.group(1))
             current = None
             continue
+        if DISCARD.match(text):
+            exp["discard"] = True
+            current = None
+            continue
         if current is None:
             raise GuideError(f"{path}:{line + 1}: output line outside a section: {text!r}")
         current.append(text)
     if exp["stderr"] is None and exp["stdout"] is None and not exp["contains"] and \
             not exp["err_contains"]:
         raise GuideError(f"{path}:{line + 1}: output block with no expected output")
+    if exp["discard"] and (exp["stdout"] is not None or exp["contains"]):
+        raise GuideError(f"{path}:{line + 1}: standard output expected from a run that "
+                         "discards it")
     return exp
 
 
@@ -160,14 +204,13 @@ def limits(kb):
     return apply
 
 
-def run(ente, ex):
+def run(ente, ex, folder_name="FOLDER"):
     folder = tempfile.mkdtemp(prefix="guia_")
     try:
         for name, content, line, options in ex["files"]:
             expanded = []
             for text in content:
-                m = REPEAT.search(text)
-                expanded += [text] * (int(m.group(1)) if m else 1)
+                expanded += [text] * repeat_count(text)
             text = "\n".join(expanded) + "\n"
             if "crlf" in options:
                 text = text.replace("\n", "\r\n")
@@ -180,14 +223,18 @@ def run(ente, ex):
                 f.write(data)
         # The outputs go to files, not pipes, so that their size can be bounded.
         names = [os.path.join(folder, ".stdout"), os.path.join(folder, ".stderr")]
-        with open(names[0], "wb") as out, open(names[1], "wb") as err:
+        with open(os.devnull if ex["exp"]["discard"] else names[0], "wb") as out, \
+                open(names[1], "wb") as err:
             p = subprocess.run([ente], cwd=folder, stdout=out, stderr=err, timeout=120,
                                preexec_fn=limits(ex["exp"]["limit"]))
         texts = []
         real = os.path.realpath(folder)
         for name in names:
+            if not os.path.exists(name):
+                texts.append("")
+                continue
             with open(name, "rb") as f:
-                texts.append(f.read().decode("latin-1").replace(real, "FOLDER"))
+                texts.append(f.read().decode("latin-1").replace(real, folder_name))
         return texts[0], texts[1], p.returncode
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -224,21 +271,24 @@ def compare(ex, out, err, status):
     return problems
 
 
-def rewrite(lines, ex, out, err, status):
+def rewrite(lines, ex, out, err, status, lang="en"):
     """The output block of ex with what the program printed."""
     start, n = ex["out"]
     old = lines[start + 1:start + 1 + n]
     exp = ex["exp"]
+    words = HEADINGS[lang]
     new = []
     if exp["limit"]:
-        new.append(f"run under: ulimit -v {exp['limit']}")
+        new.append(words["limit"].format(exp["limit"]))
+    if exp["discard"]:
+        new.append(words["discard"])
     if strip_end(err) and not exp["err_contains"]:
-        new += ["standard error:"] + strip_end(err).split("\n")
+        new += [words["stderr"]] + strip_end(err).split("\n")
     if exp["stdout"] is not None:
-        new += ["standard output:"] + strip_end(out).split("\n")
+        new += [words["stdout"]] + strip_end(out).split("\n")
     i = 0
     while i < len(old):  # keep the excerpts as written
-        if old[i] in ("standard output contains:", "standard error contains:"):
+        if SECTION_KINDS.get(old[i]) in ("contains", "err_contains"):
             j = i + 1
             while j < len(old) and old[j] not in SECTIONS and not STATUS.match(old[j]) \
                     and not LIMIT.match(old[j]):
@@ -248,9 +298,9 @@ def rewrite(lines, ex, out, err, status):
         else:
             i += 1
     if status != 0:
-        new.append(f"exit status: {status}")
+        new.append(words["status"].format(status))
     if not any(s in new for s in SECTIONS):
-        new += ["standard error:"]
+        new += [words["stderr"]]
     return new
 
 
@@ -281,7 +331,7 @@ def main(argv):
             skipped.append(f"{where}: needs an address-space limit")
             continue
         try:
-            out, err, status = run(ente, ex)
+            out, err, status = run(ente, ex, folder_word(guide))
         except (GuideError, subprocess.TimeoutExpired) as e:
             print(f"FAIL {where}: {e}")
             failures += 1
@@ -296,7 +346,7 @@ def main(argv):
             for p in problems:
                 print("  " + p.replace("\n", "\n  "))
             if "--write" in flags:
-                replacements.append((ex, rewrite(lines, ex, out, err, status)))
+                replacements.append((ex, rewrite(lines, ex, out, err, status, language(guide))))
     for ex, new in sorted(replacements, key=lambda r: -r[0]["out"][0]):
         start, n = ex["out"]
         lines[start + 1:start + 1 + n] = new

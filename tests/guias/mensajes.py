@@ -6,18 +6,72 @@ the driver pass to their error routines (error, fallar, fallar_si_no_hay), and t
 message constants (const char kName[] = "..."). Each one must be the title of a section of
 the guide ("### message", without a final line end), and that section must hold an example
 whose expected output shows the message, or say why none can (a line starting with
-"No example:").
+"No example:", or "Sin ejemplo:" in the Spanish guide, docs/es/mensajes.md).
+
+Each such section is announced by the line `<a id="ID"></a>` right above its title, so
+that a page can link a message to its entry; both languages use the same ids. The id is
+the message's kind, a dash and the message written with plain letters (see anchor()):
+  compila-   a message that ends a compile error report (the sources in compil/);
+  ejecuta-   a message that follows "[Intérprete] ERROR: " (interpr/, and the driver's
+             "Memoria agotada", which is written that way at compile time too);
+  inicio-    a line of its own given before the program starts, when test.fc cannot be
+             read or the program's thread cannot be made (the rest of driver/).
+"Caracter inválido" is compila-caracter-invalido, "Se esperaba signo ]." is
+compila-se-esperaba-signo-cierra-corchete, "Capacidad agotada" ejecuta-capacidad-agotada.
 
 Usage: mensajes.py SOURCE_ROOT GUIDE.md      (--list prints the messages found)
 """
 import os
 import re
 import sys
+import unicodedata
 
 CALL = re.compile(r"\b(?:error|fallar|fallar_si_no_hay)\s*\(")
 CONSTANT = re.compile(r'const\s+char\s+k\w+\s*\[\]\s*=\s*((?:"(?:[^"\\]|\\.)*"\s*)+);')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 NOT_MESSAGES = {"", "()"}  # the empty message and the marker of a printed report
+
+
+# Brackets are the only difference between some messages ("Se esperaba {", "Se esperaba }"),
+# so they are written as words; every other sign only separates words.
+BRACKET_WORDS = {"{": " abre-llave ", "}": " cierra-llave ", "[": " abre-corchete ",
+                 "]": " cierra-corchete ", "$": " dolar "}
+
+
+def kind(path):
+    """The kind of a message by the source that gives it (see anchor())."""
+    if path.startswith("compil"):
+        return "compila"
+    if path.startswith("interpr") or path == os.path.join("driver", "memoria.cpp"):
+        return "ejecuta"
+    return "inicio"
+
+
+def anchor(msg, path):
+    """The id of the message's section: kind, then the words of the message in lower case
+    without accents, joined by dashes."""
+    text = "".join(BRACKET_WORDS.get(c, c) for c in msg)
+    text = unicodedata.normalize("NFD", text.lower())
+    text = "".join(c for c in text if not unicodedata.combining(c))
+    words = re.findall(r"[a-z0-9]+", text)
+    return kind(path) + "-" + "-".join(words)
+
+
+ANCHOR_LINE = re.compile(r'^<a id="([a-z0-9-]+)"></a>$')
+
+
+def anchors(guide):
+    """Title of each ### section -> the id announced on the line above it, if any."""
+    out = {}
+    lines = guide.split("\n")
+    fenced = False
+    for i, line in enumerate(lines):
+        if line.startswith("```"):
+            fenced = not fenced
+        if not fenced and line.startswith("### "):
+            m = ANCHOR_LINE.match(lines[i - 1]) if i else None
+            out[line[4:].strip()] = m.group(1) if m else None
+    return out
 
 
 def decode(body):
@@ -128,15 +182,34 @@ def main(argv):
         print(f"only {len(found)} messages found in {args[0]}: is the extraction broken?")
         return 1
     with open(args[1], encoding="utf-8") as f:
-        guide = sections(f.read())
+        text = f.read()
+    guide = sections(text)
+    ids = anchors(text)
     failures = 0
+    given = {}
     for msg, path in sorted(found.items()):
+        want = anchor(msg, path)
+        if want in given:
+            print(f"the messages \"{msg}\" and \"{given[want]}\" would share the id {want}")
+            failures += 1
+        given[want] = msg
         if msg not in guide:
             print(f"missing: no section \"### {msg}\" for the message of {path}")
             failures += 1
-        elif not shows(guide[msg], msg) and "\nNo example:" not in "\n" + guide[msg]:
+            continue
+        body = "\n" + guide[msg]
+        if not shows(guide[msg], msg) and "\nNo example:" not in body and \
+                "\nSin ejemplo:" not in body:
             print(f"no example: the section \"### {msg}\" shows the message in no output")
             failures += 1
+        if ids.get(msg) != want:
+            print(f"no anchor: the section \"### {msg}\" needs the line "
+                  f"<a id=\"{want}\"></a> right above its title")
+            failures += 1
+    seen = [i for i in ids.values() if i]
+    for dup in sorted({i for i in seen if seen.count(i) > 1}):
+        print(f"the id {dup} stands above more than one section")
+        failures += 1
     print(f"{len(found)} messages, {failures} not documented")
     return 1 if failures else 0
 

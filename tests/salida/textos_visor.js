@@ -2,8 +2,9 @@
 // from the program's own table), against the viewer's patterns:
 // - the line patterns RX of visor/js/traza.js: each line the program prints with a fixed
 //   text is built here from those texts and must be recognised as that line;
-// - the worker's byte patterns NUEVO, FIN, ERROR, BANDERA of visor/js/indexador.js, where
-//   they are written there rather than taken from the table, and its GUIONES.
+// - the byte patterns NUEVO, FIN, ERROR, BANDERA of the reader of trace lines that the page
+//   and its workers share (visor/js/lector.js), where they are written there rather than
+//   taken from the table, and its GUIONES.
 // Usage: node textos_visor.js SOURCE_ROOT
 'use strict';
 const fs = require('fs');
@@ -16,11 +17,15 @@ const raiz = process.argv[2] || path.join(__dirname, '..', '..');
 const contexto = vm.createContext({});
 const correr = (f, nombre) => vm.runInContext(fs.readFileSync(path.join(raiz, f), 'utf8') + '\n;' + nombre, contexto);
 const TF = correr('visor/js/textos.js', 'TEXTOS_FIJOS');
-const patronesDelVisor = () => correr('visor/js/traza.js', 'RX');
+const patronesDelVisor = () => {
+  if (fs.existsSync(path.join(raiz, 'visor/js/lector.js'))) correr('visor/js/lector.js', 'lectorDeTraza');
+  return correr('visor/js/traza.js', 'RX');
+};
 
 // The worker's byte patterns, by their names.
 function patronesDelIndexador() {
-  const codigo = fs.readFileSync(path.join(raiz, 'visor/js/indexador.js'), 'utf8');
+  const f = ['visor/js/lector.js', 'visor/js/indexador.js'].find((x) => fs.existsSync(path.join(raiz, x)));
+  const codigo = fs.readFileSync(path.join(raiz, f), 'utf8');
   const p = {};
   for (const nombre of ['NUEVO', 'FIN', 'ERROR', 'BANDERA']) {
     const m = new RegExp(nombre + " = bytesDe\\(('(?:[^'\\\\]|\\\\.)*')\\)").exec(codigo);

@@ -2,11 +2,14 @@
 // standard error put in where they were written; walking it line by line beside standard
 // output alone tells the two apart, and counting the step lines of standard output on the way
 // gives the step each piece of standard error belongs to. Runs in a worker: it reads the three
-// streams in slices.
-/* exported trabajoDeConsola */
+// streams in slices. The table of fixed texts and the reader of trace lines (lector.js) are
+// handed in (codigoDeConsola).
+/* global codigoDeTrabajo, TEXTOS_FIJOS */
+/* exported trabajoDeConsola, codigoDeConsola */
 'use strict';
 
-function trabajoDeConsola() {
+function trabajoDeConsola(T, lectorDeTraza) {
+  const L = lectorDeTraza(T, false, false);
   const TROZO = 1 << 20;
   const MAX_TEXTO = 4 << 20; // characters of printed values kept for the console
 
@@ -78,22 +81,11 @@ function trabajoDeConsola() {
     }
   }
 
-  const CORCHETE = 91;
-  const GUION = 45;
-  function esPaso(buf, p, n) {
-    if (buf[p] === CORCHETE) {
-      let i = p + 1;
-      if (buf[i] === GUION) i++;
-      const d = i;
-      while (i < p + n && buf[i] >= 48 && buf[i] <= 57) i++;
-      return i > d && buf[i] === 93 && buf[i + 1] === 32;
-    }
-    if (n < 21) return false;
-    for (let i = 0; i < 20; i++) if (buf[p + i] !== GUION) return false;
-    return buf[p + 20] === 32;
-  }
-  const ROTULO = Array.from('           ******* INTERPRETE *******\n', (c) => c.charCodeAt(0));
-  const esRotulo = (buf, p, n) => n === ROTULO.length && ROTULO.every((c, i) => buf[p + i] === c);
+  // The line of n bytes at p, its line end included: a step (an instruction or a statement
+  // marker), or the banner before the run.
+  const finSin = (buf, p, n) => (n > 0 && buf[p + n - 1] === 10 ? p + n - 1 : p + n);
+  const esPaso = (buf, p, n) => L.esPaso(buf, p, finSin(buf, p, n)) || L.esSentencia(buf, p, finSin(buf, p, n));
+  const esRotulo = (buf, p, n) => L.esRotulo(buf, p, finSin(buf, p, n));
 
   async function repartir(combinada, salida, errores) {
     const C = new Flujo(combinada);
@@ -157,4 +149,9 @@ function trabajoDeConsola() {
       self.postMessage({ tipo: 'fallo', mensaje: String((err && err.message) || err) });
     }
   };
+}
+
+// The source of the console's worker.
+function codigoDeConsola() {
+  return codigoDeTrabajo(trabajoDeConsola, TEXTOS_FIJOS);
 }

@@ -482,10 +482,24 @@ const EJEMPLOS = [
 },
 {
 "ficheros": {
-"test.fc": "a\u00f1o 2026\n"
+"test.fc": "acci\u00f3n 5\nmain { acci\u00f3n }\n"
 },
 "grupo": "docs/mensajes.md",
 "nombre": "Contenido del dato desconocido. (2)"
+},
+{
+"ficheros": {
+"test.fc": "accion 5\nmain { accion; \" acci\u00f3n\" }\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "Contenido del dato desconocido. (3)"
+},
+{
+"ficheros": {
+"test.fc": "a\u00f1o 2026\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "Contenido del dato desconocido. (4)"
 },
 {
 "ficheros": {
@@ -727,6 +741,20 @@ const EJEMPLOS = [
 },
 {
 "ficheros": {
+"test.fc": "saludo $nombre { = \"hola \" + nombre }\nmain {\n  locales s\n  s = saludo(\"mundo\")\n  s\n}\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "Caracter inv\u00e1lido (3)"
+},
+{
+"ficheros": {
+"test.fc": "saludo $nombre { = \"hola \" + nombre }\nmain {\n  locales s, nombre\n  nombre = \"mundo\"\n  s = saludo(nombre)\n  s; \", \"\n  saludo \"amigo\"\n}\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "Caracter inv\u00e1lido (4)"
+},
+{
+"ficheros": {
 "test.fc": "main {\n  locales x\n  x = 12ab\n}\n"
 },
 "grupo": "docs/mensajes.md",
@@ -902,10 +930,31 @@ const EJEMPLOS = [
 },
 {
 "ficheros": {
+"test.fc": "main {\n  locales lista, texto, t\n  \"Llenando: \"\n  lista = <>\n  texto = \"x\"\n  mientras cierto {\n    t = lista.anadir(texto)\n    si lista.num > 32759: { lista.num; \" \" }\n  }\n}\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "Capacidad agotada (4)"
+},
+{
+"ficheros": {
 "test.fc": "main {\n  locales t, l, i\n  t = \"x\"\n  i = 0\n  mientras i < 14 { t = t + t; i = i + 1 }   # 16384 characters\n  l = <t>\n  mientras cierto { l = <l, l> }             # twice as many texts at each turn\n}\n"
 },
 "grupo": "docs/mensajes.md",
 "nombre": "Memoria agotada"
+},
+{
+"ficheros": {
+"test.fc": "main {\n  locales i\n  i = 0\n  mientras i < 33000 { i = i + 1 }\n  i\n}\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "A loop up to 33000 runs zero times"
+},
+{
+"ficheros": {
+"test.fc": "main {\n  locales vuelta, i\n  vuelta = 0\n  mientras vuelta < 33 {\n    i = 0\n    mientras i < 1000 { i = i + 1 }\n    vuelta = vuelta + 1\n  }\n  vuelta; \" veces \"; i\n}\n"
+},
+"grupo": "docs/mensajes.md",
+"nombre": "A loop up to 33000 runs zero times (2)"
 },
 {
 "ficheros": {

@@ -10,6 +10,7 @@
 // that fails the check is read again from its start, knowing it. The steps, interpreters and
 // printed values are the single worker's, renumbered: steps and interpreters in a range count
 // from 0, and the interpreters open at its start are named -2 (innermost), -3, ...
+/* global LECTOR */
 /* exported Indexado */
 'use strict';
 
@@ -57,9 +58,7 @@ class Indexado {
           .then((x) => {
             const buf = new Uint8Array(x);
             for (let i = buf.indexOf(10); i >= 0 && i + 22 <= buf.length; i = buf.indexOf(10, i + 1)) {
-              let d = 1;
-              while (d <= 20 && buf[i + d] === 45) d++;
-              if (d === 21 && buf[i + 21] === 32) return b + i + 1;
+              if (LECTOR.esSentencia(buf, i + 1, buf.length)) return b + i + 1;
             }
             return -1;
           }),

@@ -1,9 +1,10 @@
 // The worker's code. The page turns this function's source into a Blob URL and starts a
 // worker from it, since worker script files and module workers are refused on file:// pages;
-// the table of the program's fixed texts (textos.js) is handed in as its argument.
+// the table of the program's fixed texts (textos.js) and the reader of the trace's lines
+// (lector.js) are handed in as its arguments (codigoDeTrabajo).
 // It never holds the trace as a string: it reads the File in slices and keeps only offsets.
 /* exported trabajoDelVisor */
-function trabajoDelVisor(T) {
+function trabajoDelVisor(T, lectorDeTraza) {
   'use strict';
   const TROZO = 16 << 20; // bytes read per slice
   const BLOQUE = 1 << 16; // steps per block handed to the page
@@ -12,21 +13,14 @@ function trabajoDelVisor(T) {
   // LF, or CR LF after a conversion. Set by the page from the file's head.
   let utf8 = false;
   let crlf = false;
-  const bytesDe = (t) => (utf8 ? new TextEncoder().encode(t) : Uint8Array.from(t, (c) => c.charCodeAt(0) & 0xff));
-  let NUEVO, FIN, ERROR, BANDERA, PILA, SENTENCIA, IMPRIMIR, LISTA;
+  let L = lectorDeTraza(T, false, false);
+  let bytesDe = L.bytesDe;
   function leerComo(m) {
     utf8 = !!m.utf8;
     crlf = !!m.crlf;
-    NUEVO = bytesDe(T.nuevo);
-    FIN = bytesDe(T.finInterprete);
-    ERROR = bytesDe(T.error);
-    BANDERA = bytesDe(T.banner);
-    PILA = bytesDe(T.pila);
-    SENTENCIA = bytesDe(T.sentencia);
-    IMPRIMIR = bytesDe(T.llamarImprimir);
-    LISTA = bytesDe(T.lista);
+    L = lectorDeTraza(T, utf8, crlf);
+    bytesDe = L.bytesDe;
   }
-  const GUIONES = 20;
   const latin1 = (b, i, fin) => {
     if (utf8) return new TextDecoder('utf-8').decode(b.subarray(i, fin));
     let s = '';
@@ -40,19 +34,12 @@ function trabajoDelVisor(T) {
     for (let k = 0; k < s.length; k++) if (s.charCodeAt(k) >= 0x80) n += s.charCodeAt(k) >= 0x800 ? 2 : 1;
     return n;
   };
-  // Length of the line end at k, 0 when there is none.
-  const finDeLinea = (b, k) => (b[k] === 10 ? 1 : crlf && b[k] === 13 && b[k + 1] === 10 ? 2 : 0);
+  const finDeLinea = (b, k) => L.finDeLinea(b, k);
   const reEsc = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
   // A stack item: an optional name, the type, the number, and what follows.
   const RX_ITEM = new RegExp('^ {12}(?:\\S+ = )?(' + T.tipos.concat([T.metodoInterno, T.tipoDesconocido]).map(reEsc).join('|') + ') (-?\\d+)(.*)$');
   const LISTA_METODO = new RegExp('^' + reEsc(T.listaMetodo) + '-?\\d+\\)\\.(\\w+)$');
   const VACIO = new Uint8Array(0);
-
-  function empieza(b, i, fin, patron) {
-    if (fin - i < patron.length) return false;
-    for (let k = 0; k < patron.length; k++) if (b[i + k] !== patron[k]) return false;
-    return true;
-  }
 
   async function leer(file, a, b) {
     return new Uint8Array(await file.slice(a, b).arrayBuffer());
@@ -216,8 +203,9 @@ function trabajoDelVisor(T) {
     function alImprimir(b, i, fin) {
       let k = i + 1;
       while (k < fin && b[k] !== 93) k++;
-      if (!empieza(b, k + 2, fin, IMPRIMIR)) return;
-      const p = Math.max(0, numero(b, k + 2 + IMPRIMIR.length, fin));
+      const IMPRIMIR = L.P.IMPRIMIR;
+      if (!L.empieza(b, k + 2, fin, IMPRIMIR)) return;
+      const p = Math.max(0, L.numero(b, k + 2 + IMPRIMIR.length, fin));
       const f = item(p);
       if (f == null && pilaViva && p < enPila) return esperar(null); // beyond the kept items
       const m = f && RX_ITEM.exec(f);
@@ -302,29 +290,10 @@ function trabajoDelVisor(T) {
       abierto = abierto >= 0 ? padre[abierto] : d + 1 < D ? abierto - 1 : -1;
     }
 
-    function numero(b, i, fin) {
-      let n = 0,
-        signo = 1,
-        vistos = 0;
-      if (b[i] === 45) {
-        signo = -1;
-        i++;
-      }
-      while (i < fin && b[i] >= 48 && b[i] <= 57 && vistos < 10) {
-        n = n * 10 + (b[i] - 48);
-        i++;
-        vistos++;
-      }
-      return vistos ? signo * n : -1;
-    }
-
     // Lines that may follow a value whose bytes were not known.
     function sigue(b, i, fin) {
-      if (desconocido.hasta === 'error') return empieza(b, i, fin, ERROR);
-      const c = b[i];
-      if (c === 91) return (b[i + 1] >= 48 && b[i + 1] <= 57) || empieza(b, i, fin, ERROR);
-      if (c === 45) return empieza(b, i, fin, SENTENCIA);
-      return c === 32 && empieza(b, i, fin, PILA);
+      if (desconocido.hasta === 'error') return L.esError(b, i, fin);
+      return L.esPaso(b, i, fin) || L.esError(b, i, fin) || L.esSentencia(b, i, fin) || L.esPila(b, i, fin);
     }
 
     function anotarImpresion(o, largo) {
@@ -337,7 +306,7 @@ function trabajoDelVisor(T) {
     function linea(b, i, fin, o) {
       const c = b[i];
       if (banner < 0) {
-        if (c === 32 && empieza(b, i, fin, BANDERA)) banner = o;
+        if (L.esRotulo(b, i, fin)) banner = o;
         return;
       }
       if (desconocido) {
@@ -357,13 +326,11 @@ function trabajoDelVisor(T) {
         } else desconocido = null;
       }
       if (c === 32) {
-        if (espera && espera.antes && empieza(b, i, fin, LISTA)) espera.antes = false;
-        if (b[i + 6] === 67 && empieza(b, i, fin, PILA)) {
+        if (espera && espera.antes && L.esLista(b, i, fin)) espera.antes = false;
+        if (L.esPila(b, i, fin)) {
           enPila = 0;
           pilaViva = true;
-        } else if (pilaViva && fin - i > 12 && b[i + 12] !== 32 && b[i + 11] === 32 && b[i + 8] === 32 && b[i + 6] === 32 && b[i + 1] === 32) {
-          // An item (twelve blanks): the lines that may follow a dump's head differ from
-          // one at these places.
+        } else if (pilaViva && L.esItem(b, i, fin)) {
           const j = enPila++ % ANILLO;
           anB[j] = b;
           anI[j] = i;
@@ -378,13 +345,12 @@ function trabajoDelVisor(T) {
       // Any other line is a line of the trace's frame: a value still due was not there.
       espera = null;
       if (c === 91) {
-        const d = b[i + 1];
-        if (d >= 48 && d <= 57) {
+        if (L.esPaso(b, i, fin)) {
           paso(o, false);
           llamadaImprime = false;
           alImprimir(b, i, fin);
           pilaViva = false;
-        } else if (empieza(b, i, fin, ERROR)) {
+        } else if (L.esError(b, i, fin)) {
           errores++;
           if (primerError < 0) primerError = o;
           ponerModo(1, 'error');
@@ -393,17 +359,17 @@ function trabajoDelVisor(T) {
         return;
       }
       if (c === 45) {
-        if (fin - i > GUIONES && b[i + GUIONES - 1] === 45 && b[i + GUIONES] === 32) paso(o, true);
+        if (L.esSentencia(b, i, fin)) paso(o, true);
         llamadaImprime = false;
         pilaViva = false;
         return;
       }
       if (c === 42) {
-        if (empieza(b, i, fin, NUEVO)) {
-          abrir(numero(b, i + NUEVO.length, fin), o, false);
+        if (L.esNuevo(b, i, fin)) {
+          abrir(L.numero(b, i + L.P.NUEVO.length, fin), o, false);
           imprime[abierto] = llamadaImprime ? 1 : 0;
           llamadaImprime = false;
-        } else if (empieza(b, i, fin, FIN)) cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 1);
+        } else if (L.esFin(b, i, fin)) cerrar(o, o + (fin - i) + Math.max(1, finDeLinea(b, fin)), 1);
       }
       pilaViva = false;
     }

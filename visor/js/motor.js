@@ -15,7 +15,9 @@
 //     -> { detener(), hecho: Promise<{ combinada, salida, errores: Blob, estado: number,
 //                                      cortada, detenida: bool, ms: number, fallo }> }
 //
-// ficheros are the program's folder (a name may hold '/': a subfolder); test.fc runs.
+// ficheros are the program's folder (a name may hold '/': a subfolder); test.fc runs. A
+// name is ISO-8859-1, one byte a character, and the program finds it by those bytes as it
+// finds a file natively (web/plataforma.js).
 // combinada is what `ente > run.txt 2>&1` writes, salida and errores the two streams apart.
 // traza: false is the run for the results alone (standard output is the null device, so
 // the program formats no trace). limite bounds combinada (absent or 0: no bound): a run

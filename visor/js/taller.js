@@ -1,7 +1,7 @@
 // The playground: write a program, run it in the page's engine (js/motor.js), and open the run
 // in the viewer at once. The files live in the editor, in localStorage across reloads, and in
 // a link that carries them all in its fragment.
-/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, trabajoDeConsola, aviso, esc, portada */
+/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada */
 'use strict';
 
 const T = {
@@ -329,7 +329,7 @@ function repartirSalida(r, traza) {
     return r.errores.arrayBuffer().then((b) => ({ piezas: b.byteLength ? [{ paso: -1, bytes: [new Uint8Array(b.slice(0, 4 << 20))] }] : [], cortado: b.byteLength > 4 << 20 }));
   }
   return new Promise((hecho, fallo) => {
-    const url = URL.createObjectURL(new Blob(['(' + trabajoDeConsola.toString() + ')()'], { type: 'text/javascript' }));
+    const url = URL.createObjectURL(new Blob([codigoDeConsola()], { type: 'text/javascript' }));
     const w = new Worker(url);
     URL.revokeObjectURL(url);
     w.onmessage = (e) => {
@@ -484,12 +484,15 @@ function bajarFuentes() {
 function nuevoFichero() {
   const n = prompt('Nombre del fichero nuevo (para requiere "nombre"):', 'otro.fc');
   if (!n) return;
-  // The program opens the name as ISO-8859-1 bytes and the engine's files are named in UTF-8:
-  // ASCII names mean the same to both.
-  if (!/^[A-Za-z0-9_][A-Za-z0-9._-]*(\/[A-Za-z0-9_][A-Za-z0-9._-]*)*$/.test(n)) {
-    return aviso('Un nombre de fichero con letras sin acento, cifras, \u00ab.\u00bb, \u00ab_\u00bb, \u00ab-\u00bb y, para una carpeta, \u00ab/\u00bb.', 'error');
+  // The program opens a name by its ISO-8859-1 bytes, as it reads the files, and the engine
+  // finds a tab by those bytes (web/plataforma.js): a character a byte, folders between '/'.
+  if (/[^\x20-\x7e\xa0-\xff]/.test(n) || n.split('/').some((x) => ['', '.', '..'].includes(x))) {
+    return aviso('Un nombre de fichero con caracteres de ISO-8859-1 y, para una carpeta, \u00ab/\u00bb entre nombres que no sean \u00ab.\u00bb ni \u00ab..\u00bb.', 'error');
   }
   if (T.editor.nombres().includes(n)) return aviso('Ya hay un fichero \u00ab' + n + '\u00bb.', 'error');
+  if (T.editor.nombres().some((o) => o.startsWith(n + '/') || n.startsWith(o + '/'))) {
+    return aviso('\u00ab' + n + '\u00bb ser\u00eda a la vez un fichero y una carpeta.', 'error');
+  }
   T.editor.anadir(n, '');
   T.editor.enfocar();
 }

@@ -1,6 +1,6 @@
 // Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
 // the index of steps and interpreters that the worker builds. No DOM here.
-/* global TEXTOS_FIJOS */
+/* global TEXTOS_FIJOS, lectorDeTraza */
 /* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion, LECTURA,
    detectarLectura, decodificar, largoBytes, indiceDeByte */
 'use strict';
@@ -95,6 +95,7 @@ const RX = (() => {
     contenedor: new RegExp('(?:' + e(T.listaDe) + '|' + e(T.enteDe) + ')-?\\d+' + e(T.contienen) + '$'),
     textoListado: new RegExp('^' + e(T.textoListado) + '-?\\d+: '),
     llamada: new RegExp('(?:' + e(T.llamar) + '|' + e(T.llamarImprimir) + ')(\\d+)$'),
+    llamadaPadre: /^\[-?\d+\] LLAMAR AL PADRE\s*$/,
     errorEn: new RegExp(e(T.error) + '([^\\n]*)'),
     errorLinea: new RegExp('(' + e(T.error) + '[^\\n]*\\n?)'),
     dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),
@@ -202,20 +203,15 @@ function analizarListado(texto) {
   return p;
 }
 
-// The kind of one trace line, for showing a step.
+// The kind of one trace line, for showing a step: the reader's (lector.js), asked about the
+// line's character codes, which are its ISO-8859-1 bytes. Only its head can tell.
+const LECTOR = lectorDeTraza(TEXTOS_FIJOS, false, false);
+const codigosDeLinea = new Uint16Array(256);
 function clasificar(s) {
-  if (RX.pila.test(s)) return 'pila';
-  if (RX.itemPila.test(s)) return 'item';
-  if (RX.paso.test(s)) return 'paso';
-  if (RX.sentencia.test(s)) return 'sentencia';
-  if (RX.nuevo.test(s)) return 'nuevo';
-  if (RX.finInterp.test(s)) return 'fin';
-  if (RX.error.test(s)) return 'error';
-  if (RX.asigna.test(s)) return 'asigna';
-  if (RX.lista.test(s)) return 'lista';
-  if (RX.destruido.test(s)) return 'destruido';
-  if (/^ {6}\S/.test(s) || /^ {9}/.test(s)) return 'continua';
-  return 'salida';
+  const n = Math.min(s.length, codigosDeLinea.length);
+  for (let k = 0; k < n; k++) codigosDeLinea[k] = s.charCodeAt(k);
+  if (n < codigosDeLinea.length) codigosDeLinea[n] = 10;
+  return LECTOR.tipo(codigosDeLinea, 0, s.length);
 }
 
 // Columns of numbers kept in blocks of 65536, so that they grow without copying. With bases,

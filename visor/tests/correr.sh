@@ -4,11 +4,12 @@
 # first, the playground's. Exits with 77 (skipped, for ctest) when chromium, node, the npm
 # packages of visor/ (npm ci) or, for --motor and --taller, the engine are not there
 # (ENTE_MOTOR_NATIVO=1 lets the playground's tests stand ente in for a missing engine).
+# With --un_fichero first, the tests of the one file ente-taller.html that ENTE_TALLER names.
 cd "$(dirname "$0")/.." || exit 1
-pruebas=$(ls tests/*.test.js | grep -v -e '/motor\.test\.js$' -e '/taller\.test\.js$')
+pruebas=$(ls tests/*.test.js | grep -v -e '/motor\.test\.js$' -e '/taller\.test\.js$' -e '/un_fichero\.test\.js$')
 nombre=visor
 case "$1" in
-  --motor | --taller)
+  --motor | --taller | --un_fichero)
     nombre=${1#--}
     pruebas=tests/$nombre.test.js
     shift
@@ -20,6 +21,9 @@ command -v node >/dev/null 2>&1 || falta="$falta node"
 [ -d node_modules/playwright-core ] || falta="$falta visor/node_modules (npm ci in visor/)"
 if [ "$nombre" = motor ] || { [ "$nombre" = taller ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; }; then
   [ -f motor/ente.js ] || falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)"
+fi
+if [ "$nombre" = un_fichero ] && [ ! -f "${ENTE_TALLER:-}" ]; then
+  falta="$falta ente-taller.html (ENTE_TALLER; the build makes it when emcc is installed)"
 fi
 if [ -n "$falta" ]; then
   echo "$nombre: browser tests SKIPPED, missing:$falta"

@@ -25,10 +25,20 @@ let CAPTURAS;
 
 let navegador, dir;
 
+// Writes the files into the folder d, each named by the bytes the program asks for (its
+// name in ISO-8859-1, one byte a character), with its folders.
+function ponerFicheros(d, ficheros, codificacion) {
+  for (const [f, t] of Object.entries(ficheros)) {
+    const ruta = path.join(d, f);
+    fs.mkdirSync(Buffer.from(path.dirname(ruta), 'latin1'), { recursive: true });
+    fs.writeFileSync(Buffer.from(ruta, 'latin1'), t, codificacion);
+  }
+}
+
 // What ente writes natively for these files: the merged streams, and each one apart.
 function nativo(ficheros) {
   const d = fs.mkdtempSync(path.join(dir, 'nativo-'));
-  for (const [f, t] of Object.entries(ficheros)) fs.writeFileSync(path.join(d, f), t, 'latin1');
+  ponerFicheros(d, ficheros, 'latin1');
   execFileSync('sh', ['-c', `"${ENTE}" > junto 2>&1; "${ENTE}" > solo 2> err; echo $? > estado`], { cwd: d });
   const leer = (f) => fs.readFileSync(path.join(d, f));
   const r = { junto: leer('junto'), solo: leer('solo'), err: leer('err'), estado: +leer('estado').toString() };
@@ -82,7 +92,7 @@ async function motorNativo(_, m) {
     return null;
   }
   const d = fs.mkdtempSync(path.join(dir, 'motor-'));
-  for (const [f, b] of Object.entries(m.ficheros)) fs.writeFileSync(path.join(d, f), Buffer.from(b, 'base64'));
+  ponerFicheros(d, Object.fromEntries(Object.entries(m.ficheros).map(([f, b]) => [f, Buffer.from(b, 'base64')])));
   const c = { d, procesos: [], detenida: false };
   corridas.set(m.id, c);
   const lim = m.limite;
@@ -381,6 +391,47 @@ test('requiere finds the file of another tab; a run-time error opens the viewer 
   assert.strictEqual(await paso(p, error + 1), error + 1);
   assert.strictEqual(v[2].paso, error + 1);
   assert.strictEqual(await p.evaluate(() => document.body.dataset.estadoSalida), '2');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
+test('requiere finds a tab by the bytes of its name as natively: ISO-8859-1 names, folders, paths', { skip: SALTAR }, async () => {
+  const p = await abrir();
+  await unFichero(p);
+  const avisos = [];
+  const nuevo = async (nombre, texto) => {
+    await p.evaluate(() => { document.getElementById('aviso').textContent = ''; });
+    p.once('dialog', (d) => d.accept(nombre));
+    await p.click('#bFichero');
+    if (texto !== undefined) await escribir(p, texto);
+    else avisos.push(await p.textContent('#aviso'));
+  };
+  // Names the program could never ask for, or a file that would be a folder too, are refused.
+  await nuevo('x\u0100.fc');
+  await nuevo('sub/../a.fc');
+  const ficheros = {
+    'a\u00f1o.fc': 'n 1\n',
+    'sub/b\u00e9.fc': 'm 2\n',
+    // "año.fc" in UTF-8, read as ISO-8859-1: another name, which "año.fc" does not find.
+    'a\u00c3\u00b1o.fc': 'u 3\n',
+    'A\u00d1O.fc': 'v 4\n',
+  };
+  for (const [n, t] of Object.entries(ficheros)) await nuevo(n, t);
+  await nuevo('sub');
+  await p.click('.fich-pestana[data-fichero="test.fc"]');
+  ficheros['test.fc'] =
+    'requiere "a\u00f1o.fc"\nrequiere "./sub/../sub//b\u00e9.fc"\nrequiere "nada/../A\u00d1O.fc"\nrequiere "sub"\n' +
+    'main {\n  n; " "; m; " "\n  u\n}\n';
+  await escribir(p, ficheros['test.fc']);
+  assert.strictEqual(await correr(p), 'terminada');
+  const nat = nativo(ficheros);
+  assert.deepStrictEqual((await consola(p)).map((x) => x.texto), ['1', ' ', '2', ' ', '[Int\u00e9rprete] ERROR: Dato desconocido']);
+  // The listing of the module names what was included (not the file through a missing
+  // folder), byte for byte as natively.
+  const [d] = await Promise.all([p.waitForEvent('download'), p.click('#bBajarTraza')]);
+  assert.ok(fs.readFileSync(await d.path()).equals(nat.junto), 'run.txt differs from the native merged output');
+  assert.strictEqual(avisos.length, 3);
+  for (const a of avisos) assert.match(a, /ISO-8859-1|a la vez un fichero y una carpeta/);
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
