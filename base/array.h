@@ -122,7 +122,7 @@ class ArrayRef {
         return punteros[static_cast<size_t>(n)];
     }
 
-    T& operator[](int ref) {
+    [[gnu::always_inline]] T& operator[](int ref) {
         int s = indice.lugar(ref);
         return s == kNinguno ? T::null() : *punteros[static_cast<size_t>(s)];
     }

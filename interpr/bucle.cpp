@@ -248,12 +248,14 @@ entrar:
 debug:
     ENTE_SIGUIENTE();
 local:
-    // A slot out of range (code that no compiler emits) reads as false.
-    if (fuera(p, num_locales)) ENTE_APILAR(DatoApilable::prestado(Dato::null()));
+    if (fuera(p, num_locales)) goto ranura_fuera;
     ENTE_APILAR(DatoApilable::prestado(primera[p]));
 parametro:
-    if (fuera(p, num_parametros)) ENTE_APILAR(DatoApilable::prestado(Dato::null()));
+    if (fuera(p, num_parametros)) goto ranura_fuera;
     ENTE_APILAR(DatoApilable::prestado(primera[num_locales + p]));
+ranura_fuera:
+    // A slot out of range (code that no compiler emits) reads as false.
+    ENTE_APILAR(DatoApilable::prestado(Dato::null()));
 entero:
     ENTE_APILAR(DatoApilable(TIPO_ENTERO, p, 1));
 texto:

@@ -252,7 +252,11 @@ class Maquina {
     static int CodigoMiembroLista(int id_dato);
     // The element of the list at place i (counted from 1), or null when i is no integer in
     // range: what the method elemento reads.
-    static Dato* ElementoEn(int lista, const Valor& i);
+    [[gnu::always_inline]] static Dato* ElementoEn(int lista, const Valor& i) {
+        Lista& l = listas[lista];
+        const bool dentro = i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num();
+        return dentro ? &l[i.valor() - 1] : nullptr;
+    }
     // Runs the built-in method that valor (of type TIPO_METODO_LISTA) designates, with the n
     // arguments on top of the stack.
     void MetodoSistema(int valor, int n);

@@ -48,12 +48,6 @@ int Maquina::CodigoMiembroLista(int id_dato) {
     return 0;
 }
 
-Dato* Maquina::ElementoEn(int lista, const Valor& i) {
-    Lista& l = listas[lista];
-    const bool dentro = i.tipo() == TIPO_ENTERO && i.valor() >= 1 && i.valor() <= l.num();
-    return dentro ? &l[i.valor() - 1] : nullptr;
-}
-
 // Takes off and destroys the arguments after the first, which is left on top.
 void Maquina::DescartarArgumentos(int n) {
     for (int i = 1; i < n; ++i) sacar().soltar();
