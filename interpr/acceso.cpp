@@ -45,13 +45,13 @@ bool Maquina::AsignarDatoExterno(int identificador, const DatoApilable& que, Pas
     // The datum keeps its method: the value lands on the method's result, once the method
     // has run (AcabarAsignacionExterna), so the only lasting effects are the run and what
     // the assignment itself does (a copy of a text made and destroyed, a parent learnt).
-    marco->espera.etapa = ETAPA_EXTERNO;
-    marco->espera.a = que;
+    espera().etapa = ETAPA_EXTERNO;
+    espera().a = que;
     if (LlamarImplicito(DatoApilable::prestado(d))) {
         paso = Paso::llamar;
         return true;
     }
-    marco->espera.etapa = ETAPA_NINGUNA;
+    espera().etapa = ETAPA_NINGUNA;
     AcabarAsignacionExterna();
     return true;
 }
@@ -61,5 +61,5 @@ void Maquina::AcabarAsignacionExterna() {
     const DatoApilable r = sacar();
     Dato resultado(r.propio() ? r.tipo() : TIPO_BOOLEANO, r.valor(), r.identificador());
     if (resultado.tipo() == TIPO_METODO_IMPLICITO) resultado.tipo(TIPO_METODO);
-    asignar_y_soltar(resultado, marco->espera.a);
+    asignar_y_soltar(resultado, espera().a);
 }

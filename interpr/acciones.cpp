@@ -12,9 +12,9 @@ Paso Maquina::Asignar(int codigo, int p) {
     DatoApilable x = sacar();
     if (x.tipo() == TIPO_METODO) {
         // A method value assigns its result, once its frame has ended (Continuar).
-        marco->espera.etapa = ETAPA_VALOR;
+        espera().etapa = ETAPA_VALOR;
         if (LlamarImplicito(x)) return Paso::llamar;
-        marco->espera.etapa = ETAPA_NINGUNA;
+        espera().etapa = ETAPA_NINGUNA;
         x = sacar();
     } else if (x.tipo() == TIPO_METODO_LISTA) {
         MetodoSistema(x.valor(), 0);  // a built-in method value owns nothing
@@ -105,11 +105,11 @@ Paso Maquina::Continuar(int accion) {
         case ACC_ASIGNAR_PARAMETRO:
         case ACC_ASIGNAR:
         case ACC_ASIGNAR_DATO:
-            if (marco->espera.etapa == ETAPA_EXTERNO) {
-                marco->espera.etapa = ETAPA_NINGUNA;
+            if (espera().etapa == ETAPA_EXTERNO) {
+                espera().etapa = ETAPA_NINGUNA;
                 AcabarAsignacionExterna();
             } else {
-                marco->espera.etapa = ETAPA_NINGUNA;
+                espera().etapa = ETAPA_NINGUNA;
                 paso = AsignarValor(a.accion, a.valor, sacar());
             }
             break;

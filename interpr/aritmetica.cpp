@@ -19,7 +19,7 @@ constexpr int kMaxTexto = 32766;
 // waiting step (ETAPA_NINGUNA: both just taken, in espera) and answers Paso::llamar when a
 // method's frame started; seguir once both are values, in espera.
 Paso Maquina::Resolver() {
-    Espera& e = marco->espera;  // the frames do not move while callees run
+    Espera& e = espera();  // the frames do not move while callees run
     if (e.etapa == ETAPA_NINGUNA && e.a.tipo() == TIPO_METODO) {
         e.etapa = ETAPA_IZQUIERDO;
         if (LlamarImplicito(e.a)) return Paso::llamar;
@@ -35,7 +35,7 @@ Paso Maquina::Resolver() {
 }
 
 Paso Maquina::Operacion(int codigo) {
-    Espera& e = marco->espera;
+    Espera& e = espera();
     e.etapa = ETAPA_NINGUNA;
     e.b = sacar();
     if (kOperadores.por_accion[codigo].descartar) {
@@ -57,7 +57,7 @@ Paso Maquina::SeguirOperacion(int codigo) {
     const Paso paso = Resolver();
     if (paso == Paso::llamar) return paso;
     const OperadorBinario op = kOperadores.por_accion[codigo];
-    const Espera& e = marco->espera;
+    const Espera& e = espera();
     if (e.a.tipo() == TIPO_ENTERO && e.b.tipo() == TIPO_ENTERO) {
         apilar(op.tipo, op.o(e.a.valor(), e.b.valor()), 1);
         e.a.soltar();
@@ -77,7 +77,7 @@ static bool tomado_y_cerrar(PilaValores& valores, int posicion, int vigilancia) 
 }
 
 Paso Maquina::SeguirRetenida(int codigo) {
-    Espera& e = marco->espera;
+    Espera& e = espera();
     if (e.etapa == ETAPA_RETENIDO) {
         e.etapa = ETAPA_NINGUNA;
         if (!tomado_y_cerrar(valores, e.posicion, e.vigilancia)) {
@@ -121,7 +121,7 @@ Paso Maquina::SeguirRetenida(int codigo) {
 }
 
 Paso Maquina::Sumar() {
-    Espera& e = marco->espera;
+    Espera& e = espera();
     e.etapa = ETAPA_NINGUNA;
     e.b = sacar();
     e.a = sacar();
@@ -131,7 +131,7 @@ Paso Maquina::Sumar() {
 Paso Maquina::SeguirSuma() {
     const Paso paso = Resolver();
     if (paso == Paso::llamar) return paso;
-    SumarValores(marco->espera.a, marco->espera.b);
+    SumarValores(espera().a, espera().b);
     return Paso::seguir;
 }
 

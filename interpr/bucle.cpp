@@ -278,83 +278,103 @@ identificador : {
     ENTE_RUTINA(if (!PushDatoExterno(p)) error("Dato desconocido"));
 }
 dato : {
-    // A member of the entity on top, which it replaces; the entity is kept for the next
-    // instruction (a call runs on it). Of a list, its count or a method value.
-    const DatoApilable x = sacar_cima();
-    if (x.tipo() == TIPO_ENTE) {
-        Ente* e = &entes[x.valor()];
-        ultimo_ente = e;
-        Dato& d = (*e)[p];
-        if (&d == &Dato::null()) {
-            guardar();
-            error("El ente no contiene el dato");
-            goto tras_dato;
+    // A member of the list or entity on top, which it replaces. Of a list, its count or a
+    // method value; an entity is kept for the next instruction (a call runs on it). The item
+    // is read field by field: it was just written so, and a wider read would wait for those
+    // writes to reach memory.
+    if (sp == fondo) goto dato_de_otro;
+    if (sp[-1].tipo() == TIPO_LISTA) {
+        if (p != id_miembro) {
+            id_miembro = p;
+            codigo_miembro = CodigoMiembroLista(p);
         }
-        *sp++ = DatoApilable::prestado(d);  // in the place x left
+        // An owned list, which goes with its item, and a name that is no member of lists
+        // take the long way.
+        if (codigo_miembro == 0 || sp[-1].propio()) goto dato_de_lista;
+        const int valor_x = sp[-1].valor();
+        if (codigo_miembro == LISTA_NUM) {
+            sp[-1] = DatoApilable(TIPO_ENTERO, listas[valor_x].num(), 1);
+            tomar_hasta(sp - 1);
+            ++a;
+            ENTE_DESPACHAR();
+        }
+        const int valor = designar_metodo_lista(valor_x, codigo_miembro);
+        if (valor < 0) goto dato_de_lista;  // no value left
+        sp[-1] = DatoApilable(TIPO_METODO_LISTA, valor, 1);
+        tomar_hasta(sp - 1);
+        if (!traza) {
+            // l.elemento(i), with i a local, a parameter or a number: the place and the call
+            // are done here too, when the place is an integer in range. Only after one of
+            // those loads is the instruction after the next looked at.
+            const Mnemonico* const s = a + 1;
+            DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the next instruction pushes
+            if (s->accion == ACC_LOCAL && !fuera(s->valor, num_locales)) {
+                i = DatoApilable::prestado(primera[s->valor]);
+            } else if (s->accion == ACC_PARAMETRO && !fuera(s->valor, num_parametros)) {
+                i = DatoApilable::prestado(primera[num_locales + s->valor]);
+            } else if (s->accion == ACC_ENTERO) {
+                i = DatoApilable(TIPO_ENTERO, s->valor, 1);
+            }
+            Dato* const elemento = codigo_miembro == LISTA_ELEMENTO && i.tipo() == TIPO_ENTERO &&
+                                           a[2].accion == ACC_LLAMAR && a[2].valor == 1 &&
+                                           sp != lleno
+                                       ? ElementoEn(valor_x, i)
+                                       : nullptr;
+            if (elemento) {
+                ++a;
+                if (!Contar()) goto parar;  // the instruction that reads the member is done
+                ultimo_ente = nullptr;
+                ++a;
+                if (!Contar()) {
+                    *sp++ = i;
+                    goto parar;
+                }
+                sp[-1] = DatoApilable::prestado(*elemento);
+                ENTE_SIGUIENTE();
+            }
+        }
         ++a;
         ENTE_DESPACHAR();
     }
-    if (x.tipo() != TIPO_LISTA) {
+    if (sp[-1].tipo() != TIPO_ENTE) goto dato_de_otro;
+    Ente* e = &entes[sp[-1].valor()];
+    ultimo_ente = e;
+    Dato& d = (*e)[p];
+    if (&d == &Dato::null()) {
+        --sp;  // an entity item owns nothing
+        tomar_hasta(sp);
         guardar();
-        error("No es un ente");
-        x.soltar();
-        apilar_falso();
+        error("El ente no contiene el dato");
         goto tras_dato;
     }
-    if (p != id_miembro) {
-        id_miembro = p;
-        codigo_miembro = CodigoMiembroLista(p);
-    }
+    sp[-1] = DatoApilable::prestado(d);
+    tomar_hasta(sp - 1);
+    ++a;
+    ENTE_DESPACHAR();
+}
+dato_de_lista : {
+    const DatoApilable x = sacar_cima();
+    guardar();
     if (codigo_miembro == 0) {
-        guardar();
         error("Dato inv\xE1lido para una lista");
         x.soltar();
         apilar_falso();
         goto tras_dato;
     }
-    const DatoApilable miembro = MiembroLista(x.valor(), codigo_miembro);
-    *sp++ = miembro;
-    tomar_hasta(sp - 1);
-    if (con_contenido_propio(x) || Capacidad::agotada) {
-        // The list goes with the item that owned it (a method value read from it then
-        // designates a list that no longer exists).
-        guardar();
-        x.soltar();
-        goto tras_dato;
-    }
-    if (!traza && miembro.tipo() == TIPO_METODO_LISTA) {
-        // l.elemento(i), with i a local, a parameter or a number: the place and the call
-        // are done here too, when the place is an integer in range. Only after one of
-        // those loads is the instruction after the next looked at.
-        const Mnemonico* const s = a + 1;
-        DatoApilable i(TIPO_BOOLEANO, 0, 1);  // what the next instruction pushes
-        if (s->accion == ACC_LOCAL && !fuera(s->valor, num_locales)) {
-            i = DatoApilable::prestado(primera[s->valor]);
-        } else if (s->accion == ACC_PARAMETRO && !fuera(s->valor, num_parametros)) {
-            i = DatoApilable::prestado(primera[num_locales + s->valor]);
-        } else if (s->accion == ACC_ENTERO) {
-            i = DatoApilable(TIPO_ENTERO, s->valor, 1);
-        }
-        Dato* const elemento = codigo_miembro == LISTA_ELEMENTO && i.tipo() == TIPO_ENTERO &&
-                                       a[2].accion == ACC_LLAMAR && a[2].valor == 1 &&
-                                       sp != lleno
-                                   ? ElementoEn(x.valor(), i)
-                                   : nullptr;
-        if (elemento) {
-            ++a;
-            if (!Contar()) goto parar;  // the instruction that reads the member is done
-            ultimo_ente = nullptr;
-            ++a;
-            if (!Contar()) {
-                *sp++ = i;
-                goto parar;
-            }
-            sp[-1] = DatoApilable::prestado(*elemento);
-            ENTE_SIGUIENTE();
-        }
-    }
-    ++a;
-    ENTE_DESPACHAR();
+    // The member is read before the list goes (a method value read from an owned list then
+    // designates a list that no longer exists).
+    apilar(MiembroLista(x.valor(), codigo_miembro));
+    x.soltar();
+    goto tras_dato;
+}
+dato_de_otro : {
+    // Neither an entity nor a list (nor any item at all).
+    const DatoApilable x = sacar_cima();
+    guardar();
+    error("No es un ente");
+    x.soltar();
+    apilar_falso();
+    goto tras_dato;
 }
 sumar:
     if (enteros_arriba()) ENTE_RESULTADO(TIPO_ENTERO, sp[-2].valor() + sp[-1].valor());
@@ -431,12 +451,20 @@ asignar:
     ENTE_RUTINA_QUE_LLAMA(Asignar(a->accion, p));
 si_falso_saltar : {
     // Only the boolean false jumps; any other value counts as true.
-    const DatoApilable q = sacar_cima();
-    const bool salta = q.tipo() == TIPO_BOOLEANO && q.valor() == 0;
-    if (con_contenido_propio(q)) {
+    if (sp == fondo) {
+        a = codigo + p;  // a missing item is an owned false
+        goto salto;
+    }
+    const bool salta = sp[-1].tipo() == TIPO_BOOLEANO && sp[-1].valor() == 0;
+    if (con_contenido_propio(sp[-1])) {
+        const DatoApilable q = sp[-1];
+        --sp;
+        tomar_hasta(sp);
         guardar();
         q.soltar();
-        cargar();
+    } else {
+        --sp;
+        tomar_hasta(sp);
     }
     if (!salta) ENTE_SIGUIENTE_TRAS_MARCA();
     a = codigo + p;
@@ -445,11 +473,18 @@ si_falso_saltar : {
 saltar:
     a = codigo + p;
     goto salto;
-descartar : {
-    const DatoApilable x = sacar_cima();
-    if (con_contenido_propio(x)) ENTE_RUTINA(x.soltar());
+descartar:
+    if (sp != fondo) {
+        if (con_contenido_propio(sp[-1])) {
+            const DatoApilable x = sp[-1];
+            --sp;
+            tomar_hasta(sp);
+            ENTE_RUTINA(x.soltar());
+        }
+        --sp;
+        tomar_hasta(sp);
+    }
     ENTE_SIGUIENTE();
-}
 llamar:
     // A method value under its p arguments starts its frame, which the loop goes on in; the
     // element of a list at an integer place is read at once.

@@ -106,7 +106,6 @@ class Maquina {
         bool conservar;  // the slots outlive the frame (main's)
         // Opened by a plain call (LLAMAR of a method value), whose end has nothing to finish.
         bool llamada_simple = false;
-        Espera espera = {};
     };
 
     // Stack access, by the rules above. The most frequent paths are inline.
@@ -277,6 +276,10 @@ class Maquina {
     // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
     std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;
+    // What each frame's interrupted instruction keeps, beside the frames (a call writes
+    // none of it): esperas[i] belongs to marcos[i].
+    std::unique_ptr<Espera[]> esperas;
+    Espera& espera() { return esperas[static_cast<size_t>(marco - marcos.get())]; }
     int num_marcos() const {
         return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0;
     }

@@ -41,21 +41,14 @@
             d.soltar();
         }
     }
-    if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
+    if (!marcos) {
+        marcos.reset(new Marco[kMaxAnidados]);
+        esperas.reset(new Espera[kMaxAnidados]);
+    }
     marco = marco ? marco + 1 : marcos.get();
-    // Field by field: what the frame's instruction keeps while it waits (espera) is written
-    // by that instruction itself.
-    marco->metodo = metodo;
-    marco->ente = e;
-    marco->num_parametros = nargs;
-    marco->base = base;
-    marco->num_locales = nloc;
-    marco->num_ranuras = nloc + npar;
-    marco->primera = parametros - nloc;
-    marco->ultimo_ente_llamador = ultimo_ente;
-    marco->accion = 0;
-    marco->conservar = conservar;
-    marco->llamada_simple = false;
+    *marco = Marco{
+        metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
+    };
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
 }
