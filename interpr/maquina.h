@@ -146,8 +146,8 @@ class Maquina {
     // Makes m's frame the innermost, taking nargs arguments from the stack, and the debajo
     // items that lie under them (the method value of a call) off with them.
     void Abrir(Metodo* m, int nargs, Ente* e, bool conservar, int debajo);
-    // Starts m's frame with nargs arguments (and debajo items under them taken off),
-    // unless kMaxAnidados methods run already: then the error is recorded, the arguments
+    // Starts m's frame with nargs arguments (and debajo items under them taken off), while
+    // a method runs, unless kMaxAnidados methods run already: then the error is recorded, the arguments
     // and the items under them released, and the answer is false.
     bool Llamar(Metodo* m, int nargs, Ente* e, int debajo = 0);
     // Starts the frame of the method item x with no arguments, on ultimo_ente.
@@ -272,7 +272,7 @@ class Maquina {
 
     PilaValores valores;
     Ranuras ranuras;
-    // The running methods, innermost last, in kMaxAnidados places made at the first call
+    // The running methods, innermost last, in kMaxAnidados places made by the first run
     // (Llamar refuses more; Ejecutar starts with none running); marco is the innermost.
     std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;

@@ -41,10 +41,6 @@
             d.soltar();
         }
     }
-    if (!marcos) {
-        marcos.reset(new Marco[kMaxAnidados]);
-        esperas.reset(new Espera[kMaxAnidados]);
-    }
     marco = marco ? marco + 1 : marcos.get();
     *marco = Marco{
         metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
@@ -54,7 +50,7 @@
 }
 
 [[gnu::always_inline]] inline bool Maquina::Llamar(Metodo* m, int nargs, Ente* e, int debajo) {
-    if (marco && marco >= marcos.get() + (kMaxAnidados - 1)) {  // kMaxAnidados run already
+    if (marco == marcos.get() + (kMaxAnidados - 1)) {  // kMaxAnidados run already
         error("Demasiadas llamadas anidadas");
         for (int i = 0; i < nargs + debajo; ++i) sacar().soltar();
         return false;
