@@ -36,7 +36,10 @@ test('every case and example: the merged file has the steps and stacks of standa
     if (process.env.SOLO_CASO && base !== 'tests/cases') continue;
     for (const d of fs.readdirSync(path.join(RAIZ, base)).sort()) {
       if (process.env.SOLO_CASO && d !== process.env.SOLO_CASO) continue;
-      if (fs.existsSync(path.join(RAIZ, base, d, 'test.fc'))) carpetas.push(path.join(RAIZ, base, d));
+      // A case marked solo_descartado runs only with its trace discarded: the trace would be
+      // gigabytes.
+      const c = path.join(RAIZ, base, d);
+      if (fs.existsSync(path.join(c, 'test.fc')) && !fs.existsSync(path.join(c, 'solo_descartado'))) carpetas.push(c);
     }
   }
   assert.ok(carpetas.length > 50 || process.env.SOLO_CASO);

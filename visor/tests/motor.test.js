@@ -47,15 +47,18 @@ function ficherosDe(origen) {
 }
 
 // The native program on the same files: merged, apart, and with standard output discarded.
-function nativo(ficheros) {
+function nativo(ficheros, soloDescartado = false) {
   const d = fs.mkdtempSync(path.join(dir, 'caso-'));
   for (const [f, b] of Object.entries(ficheros)) {
     fs.mkdirSync(path.dirname(path.join(d, f)), { recursive: true });
     fs.writeFileSync(path.join(d, f), b);
   }
-  const orden = `"${ENTE}" > junto 2>&1; echo $? > estado; "${ENTE}" > solo 2> err; "${ENTE}" > /dev/null 2> err_nula; true`;
+  const orden = soloDescartado
+    ? `"${ENTE}" > /dev/null 2> err_nula; echo $? > estado; true`
+    : `"${ENTE}" > junto 2>&1; echo $? > estado; "${ENTE}" > solo 2> err; "${ENTE}" > /dev/null 2> err_nula; true`;
   execFileSync('sh', ['-c', orden], { cwd: d });
   const leer = (n) => fs.readFileSync(path.join(d, n));
+  if (soloDescartado) return { errNula: leer('err_nula'), estado: +leer('estado').toString() };
   return { junto: leer('junto'), solo: leer('solo'), err: leer('err'), errNula: leer('err_nula'), estado: +leer('estado').toString() };
 }
 
@@ -188,9 +191,23 @@ test('Stop ends an endless loop at once, traced or not, after progress was repor
   }
 });
 
+// 10000 calls inside each other, by every form of call: the engine's loop switches frames
+// for each, so none of them takes the worker's own stack.
 test('the deepest programs run in the browser as natively', async () => {
-  for (const caso of ['in_anidamiento', 'in_anidamiento_asignacion', 'st_recursion_sin_fin']) {
-    const ficheros = ficherosDe(path.join(RAIZ, 'tests', 'cases', caso));
+  const casos = ['in_anidamiento', 'in_anidamiento_asignacion', 'st_recursion_sin_fin'];
+  for (const d of fs.readdirSync(path.join(RAIZ, 'tests', 'cases')).sort()) if (d.startsWith('st_llamadas_')) casos.push(d);
+  for (const caso of casos) {
+    const carpeta = path.join(RAIZ, 'tests', 'cases', caso);
+    const ficheros = ficherosDe(carpeta);
+    delete ficheros.solo_descartado;
+    if (fs.existsSync(path.join(carpeta, 'solo_descartado'))) {
+      // Its trace would be gigabytes: the results alone.
+      const n = nativo(ficheros, true);
+      const r = await enPagina(ficheros, { traza: false });
+      assert.strictEqual(r.fallo, null, caso);
+      igual(r.combinada, n.errNula, caso);
+      continue;
+    }
     const n = nativo(ficheros);
     const r = await enPagina(ficheros);
     assert.strictEqual(r.fallo, null, caso);

@@ -48,6 +48,9 @@ test('every case, example and imitating program, both shapes: several workers gi
   const programas = [];
   for (const base of ['tests/cases', 'examples']) {
     for (const d of fs.readdirSync(path.join(RAIZ, base)).sort()) {
+      // A case marked solo_descartado runs only with its trace discarded: the trace would be
+      // gigabytes.
+      if (fs.existsSync(path.join(RAIZ, base, d, 'solo_descartado'))) continue;
       if (fs.existsSync(path.join(RAIZ, base, d, 'test.fc'))) programas.push([base + '/' + d, () => C.ejecutarCarpeta(path.join(RAIZ, base, d), base.replace('/', '-') + '-' + d)]);
     }
   }
