@@ -35,6 +35,7 @@ class Metodo {
     int parametro(int i) const { return parametros[i]; }
     int nuevo_local(int n);  // its position (0 when the table is full)
     int ref_local(int n) const;
+    int local(int i) const { return locales[static_cast<size_t>(i)]; }  // its name
     int contar_locales() const { return static_cast<int>(locales.size()); }
 
     int referencia() const { return ref; }

@@ -56,19 +56,34 @@ std::string carpeta_actual();
 // No threads: the one stack is sized when the engine is linked.
 constexpr bool kHiloPropio = false;
 
+// The instructions run so far, told to the page every so many; a page that shows the state
+// at a step stops the run there (limite_pasos, which the page sets before the run).
 constexpr bool kCuentaPasos = true;
 extern unsigned long long pasos;
+extern unsigned long long limite_pasos;
 constexpr unsigned long long kPasosPorAviso = 1 << 16;
 void avisar();
-inline void contar_paso() {
+// Before each instruction: false when the run is to stop there, before it.
+inline bool contar_paso() {
+    if (pasos == limite_pasos) return false;
     if (++pasos % kPasosPorAviso == 0) avisar();
+    return true;
 }
+// The pages are told where each statement stands, and the machine's state at that step.
+constexpr bool kParaPaginas = true;
+void sentencias(const std::string& json);
+void estado(const std::string& json);
 #else
 // The program runs on a thread of its own, whose stack has the size the program chooses.
 constexpr bool kHiloPropio = true;
 
 constexpr bool kCuentaPasos = false;
-inline void contar_paso() {}
+inline bool contar_paso() {
+    return true;
+}
+constexpr bool kParaPaginas = false;
+inline void sentencias(const std::string&) {}
+inline void estado(const std::string&) {}
 #endif
 
 }  // namespace plataforma

@@ -10,6 +10,15 @@
 EM_JS(void, ente_avisar_pasos, (double pasos), {
     if (Module['alPaso']) Module['alPaso'](pasos);
 });
+// A description (JSON) for the page: where each statement stands, the state at a step.
+EM_JS(void, ente_describir, (int que, const char* json, size_t n), {
+    var f = Module[que ? 'alEstado' : 'alSentencias'];
+    if (!f) return;
+    var partes = [];  // the text is ASCII: one character a byte
+    for (var i = 0; i < n; i += 8192)
+        partes.push(String.fromCharCode.apply(null, HEAPU8.subarray(json + i, json + Math.min(n, i + 8192))));
+    f(partes.join(''));
+});
 // The file's number, or minus the reason (plataforma::Apertura) it cannot be opened.
 EM_JS(int, ente_abrir_fuente, (const char* nombre, size_t n), {
     return Module['abrirFuente'](HEAPU8.slice(nombre, nombre + n));
@@ -34,6 +43,15 @@ EM_JS(int, ente_carpeta_actual, (char* destino, size_t n), {
 namespace plataforma {
 
 unsigned long long pasos = 0;
+unsigned long long limite_pasos = ~0ull;
+
+void sentencias(const std::string& json) {
+    ente_describir(0, json.data(), json.size());
+}
+
+void estado(const std::string& json) {
+    ente_describir(1, json.data(), json.size());
+}
 
 void avisar() {
     ente_avisar_pasos(static_cast<double>(pasos));
@@ -71,5 +89,10 @@ std::string carpeta_actual() {
 // The count at the end of a run.
 extern "C" EMSCRIPTEN_KEEPALIVE double ente_pasos() {
     return static_cast<double>(plataforma::pasos);
+}
+
+// The step to stop at, set before the run: after that many instructions.
+extern "C" EMSCRIPTEN_KEEPALIVE void ente_parar_en(double paso) {
+    plataforma::limite_pasos = static_cast<unsigned long long>(paso);
 }
 #endif

@@ -54,6 +54,8 @@ class Compilador {
         int columna = 0;
     };
     const Posicion& posicion_sentencia(int numero) const;
+    // One more than the highest number a statement may have.
+    int num_posiciones() const { return static_cast<int>(posiciones.size()); }
     // The names of the files that statements were compiled from, each once, in the order
     // of their first statement.
     const std::vector<std::string>& ficheros_fuente() const { return nombres_fuente; }

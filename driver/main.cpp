@@ -13,6 +13,7 @@
 #include "compil/compilador.h"
 #include "driver/fuente.h"
 #include "driver/memoria.h"
+#include "driver/paginas.h"
 #include "impresion/destrucciones.h"
 #include "impresion/programa.h"
 #include "interpr/maquina.h"
@@ -31,6 +32,7 @@ void ejecutar_programa() {
     texto_inexistente = "[SIN NOMBRE]";
     static Compilador principal(modulo);
     principal.compilar_fichero("test.fc");
+    if (plataforma::kParaPaginas) plataforma::sentencias(describir_sentencias(principal));
     if (principal.hay_error()) {
         estado = 1;
         return;
@@ -52,7 +54,12 @@ void ejecutar_programa() {
     Dato& dato = modulo[id];
     Metodo* m = dato.tipo() == TIPO_METODO ? &metodos[dato.valor()] : &Metodo::null();
     maquina = new Maquina;
-    maquina->Ejecutar(m, 0, nullptr, true);
+    if (maquina->Ejecutar(m, 0, nullptr, true) == FinEjecucion::detenida) {
+        // Suspended at the step a page asked for: it is shown the state there, and the run
+        // ends with nothing more written.
+        plataforma::estado(maquina->Describir());
+        return;
+    }
     if (maquina->hay_error()) estado = 2;
     imprimir_fin_programa();
 }

@@ -600,6 +600,11 @@ tras_dato:
     ENTE_DESPACHAR();
 parar:
     guardar();
+    if (!hay_error()) {
+        // Suspended before the instruction at a: every frame stays as it is.
+        marco->accion = static_cast<int>(a - codigo);
+        return FinEjecucion::detenida;
+    }
     paso = Paso::seguir;
     goto cerrar;
 fin_de_codigo:

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/dato.h"
 #include "base/ente.h"
@@ -37,8 +38,9 @@
 #include "base/plataforma.h"
 #include "interpr/ranuras.h"
 
-// How a method's run ended: at its FIN, or stopped on the error.
-enum class FinEjecucion { completa, error };
+// How a method's run ended: at its FIN, stopped on the error, or suspended where the
+// platform asked (at a step, for a page that shows the state there), which ends nothing.
+enum class FinEjecucion { completa, error, detenida };
 
 // What the run loop does after one instruction or action routine.
 enum class Paso {
@@ -67,6 +69,10 @@ class Maquina {
     bool hay_error() const { return error_buffer[0] != 0 || Capacidad::agotada; }
 
     PilaValores& pila() { return valores; }
+
+    // The state as JSON: every frame from main's on, the stack, the module data, the live
+    // entities, lists and texts (interpr/descripcion.cpp).
+    std::string Describir();
 
   private:
     // Which step of its instruction a frame waits in while the callee it started runs.
@@ -179,8 +185,9 @@ class Maquina {
     std::optional<FinEjecucion> CorrerEn();
     // The frame where the running loop started, whose end ends the run.
     Marco* marco_inicial = nullptr;
-    // The one hook before each instruction: the fuzzing build's bound and the web build's
-    // progress. False when the run must stop there (the error is then set).
+    // The one hook before each instruction: the fuzzing build's bound, the web build's
+    // progress and the step a page asked to stop at. False when the run must stop there:
+    // with the error set (the bound), or suspended (the step).
     bool Contar();
     // The fuzzing build stops a run that goes on too long, with the error set; no other
     // build ever does.
@@ -302,6 +309,5 @@ inline bool Maquina::DemasiadasInstrucciones() {
 
 inline bool Maquina::Contar() {
     if (DemasiadasInstrucciones()) return false;
-    plataforma::contar_paso();
-    return true;
+    return plataforma::contar_paso();
 }

@@ -18,7 +18,15 @@
 //               view into the program's memory, valid only during the call; alPaso(n),
 //               optional: called every 65536 instructions with the count so far;
 //               carpeta, optional: the current folder's path (a text, or its bytes as a
-//               Uint8Array), which messages name (default /programa) }
+//               Uint8Array), which messages name (default /programa);
+//               alSentencias(json), optional: called once the program is compiled with
+//               where each statement stands: {"ficheros": [names], "sentencias": [[file,
+//               line, column] or null, by the number its marker names in the trace]};
+//               hastaPaso, optional: the run stops after that many instructions (the
+//               statement markers count, the end of a method's code does not), and
+//               alEstado(json) is called with the machine's state there (every frame,
+//               the stack, the module data, the live entities, lists and texts; see
+//               interpr/descripcion.cpp); a run that ends before never calls it }
 // Module._ente_pasos() answers the number of instructions run.
 
 // Why a file cannot be opened, with plataforma::Apertura's numbers (base/plataforma.h).
@@ -147,6 +155,9 @@ Module['ejecutar'] = function (ficheros, opciones) {
   carpetaActual = typeof carpeta === 'string' ? aBytes(carpeta) : carpeta;
   abrirFichero = typeof ficheros === 'function' ? ficheros : carpetaEnMemoria(ficheros, aTexto(carpetaActual));
   Module['alPaso'] = opciones.alPaso;
+  Module['alSentencias'] = opciones.alSentencias;
+  Module['alEstado'] = opciones.alEstado;
+  if (opciones.hastaPaso !== undefined) Module['_ente_parar_en'](opciones.hastaPaso);
 
   function dispositivo(nombre, fd) {
     var id = FS.makedev(64, fd);
