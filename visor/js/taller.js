@@ -12,6 +12,7 @@ const T = {
   limiteMB: 100,
 };
 const ALMACEN = 'ente.taller';
+const LIMITE_MAX_MB = 300; // the largest run output the page keeps and opens
 const $t = (id) => document.getElementById(id);
 const PROGRAMA_INICIAL = '# Pulse Ejecutar (Ctrl+Intro) y recorra la traza abajo.\nmain {\n  locales i\n  i = 1\n  mientras i <= 3 {\n    i; " "\n    i = i + 1\n  }\n}\n';
 
@@ -76,6 +77,27 @@ function guardar() {
   } catch (e) {
     aviso('No se pudo guardar el programa en este navegador: ' + e.message, 'aviso');
   }
+}
+
+// A link's files take the place of the program kept in this browser: that one is kept apart
+// (ALMACEN + '.antes'), and a button of the notice brings it back.
+function guardarAntesDelEnlace(ficheros) {
+  const previo = leerGuardado();
+  if (!previo || JSON.stringify(previo.ficheros) === JSON.stringify(ficheros)) return;
+  try {
+    localStorage.setItem(ALMACEN + '.antes', JSON.stringify(previo));
+  } catch (e) {
+    return;
+  }
+  const b = document.createElement('button');
+  b.id = 'bRecuperar';
+  b.textContent = 'Recuperar mi programa de antes';
+  b.addEventListener('click', () => {
+    T.editor.poner(previo.ficheros, previo.activo);
+    guardar();
+    aviso('Recuperado el programa que hab\u00eda antes del enlace (' + Object.keys(previo.ficheros).join(', ') + ').', 'info');
+  });
+  $t('aviso').append(' Su programa de antes sigue guardado: ', b);
 }
 
 function leerGuardado() {
@@ -215,6 +237,16 @@ function ejecutar() {
   const ficheros = {};
   for (const [n, t] of Object.entries(textos)) ficheros[n] = aBytes(t);
   const traza = $t('conTraza').checked;
+  // The page holds a run's output in memory, and opens it in the viewer: beyond LIMITE_MAX_MB
+  // it could do neither, so a larger cap is refused and said so (ente and the viewer opened
+  // from disk take any size).
+  if (+$t('limite').value > LIMITE_MAX_MB) {
+    $t('limite').value = LIMITE_MAX_MB;
+    T.notaLimite = (
+      'El taller guarda la salida de una ejecuci\u00f3n en la memoria de la p\u00e1gina: su l\u00edmite es de ' + LIMITE_MAX_MB +
+        ' MB. Para una traza mayor, ejecute ente (ente > run.txt 2>&1) y abra run.txt en el visor.'
+    );
+  }
   const limite = Math.max(1, +$t('limite').value || T.limiteMB) * (1 << 20);
   document.body.dataset.ejecucion = 'corriendo';
   $t('bEjecutar').disabled = true;
@@ -259,12 +291,14 @@ async function terminada(r, como) {
   $t('bBajarTraza').hidden = $t('bBajarSalida').hidden = !como.traza;
   const notas = [];
   nota('');
+  if (T.notaLimite) notas.push(T.notaLimite);
+  T.notaLimite = null;
   if (r.detenida) notas.push('Ejecuci\u00f3n detenida a mano.');
   if (r.fallo) notas.push('El motor de la p\u00e1gina fall\u00f3 (' + r.fallo + '): la ejecuci\u00f3n no termin\u00f3 como la del programa nativo.');
   if (r.cortada) notas.push('La traza lleg\u00f3 al l\u00edmite de ' + mb(como.limite) + ' y se cort\u00f3 ah\u00ed: se ve hasta ese punto. Suba el l\u00edmite para verla entera.');
   nota(notas.join(' '));
   progreso(
-    (r.detenida ? 'detenida' : 'estado ' + r.estado) +
+    (r.detenida ? 'detenida' : r.cortada ? 'cortada en el l\u00edmite' : r.estado < 0 ? 'sin terminar' : 'estado ' + r.estado) +
       ', ' +
       (r.ms / 1000).toFixed(2) +
       ' s, ' +
@@ -292,6 +326,9 @@ async function abrirEnVisor(r, compil) {
   $t('compilacion').hidden = true;
   const fichero = new File([r.combinada], 'run.txt', { type: 'text/plain' });
   await abrirTraza(fichero, { nombre: 'run.txt' });
+  const foco = document.activeElement;
+  if (T.focoAlVisor && !compil && foco && foco.matches('textarea')) foco.blur();
+  T.focoAlVisor = false;
   $t('nombreTraza').textContent = compil ? 'error de compilaci\u00f3n' : 'ejecuci\u00f3n de ' + new Date().toLocaleTimeString();
   if (r.estado === 2 && !compil) {
     // A run-time error: once the index is there, the viewer goes to the first one, unless
@@ -499,6 +536,9 @@ function nuevoFichero() {
 
 async function iniciarTaller() {
   T.editor = new Editor($t('editor'), () => guardarPronto());
+  // An edit still waiting to be saved when the page goes; the tab chosen, as it is chosen.
+  window.addEventListener('pagehide', () => T.guardarTras && guardar());
+  $t('editor').addEventListener('click', (e) => e.target.closest('.fich-pestana') && guardarPronto());
   T.portadaVisor = $t('portada').innerHTML;
   let ficheros = null;
   let modo = null;
@@ -514,6 +554,7 @@ async function iniciarTaller() {
   }
   const g = ficheros ? null : leerGuardado();
   T.editor.poner(ficheros || (g ? g.ficheros : { 'test.fc': PROGRAMA_INICIAL }), g ? g.activo : 'test.fc');
+  if (ficheros) guardarAntesDelEnlace(ficheros);
   if (ficheros) guardar();
   llenarEjemplos();
   $t('bEjecutar').addEventListener('click', ejecutar);
@@ -534,6 +575,8 @@ async function iniciarTaller() {
       if (e.key === 'Enter' && (e.ctrlKey || e.metaKey) && document.body.classList.contains('modo-taller')) {
         e.preventDefault();
         e.stopPropagation();
+        // The keys go to the viewer once the run is there (abrirEnVisor), as the help says.
+        T.focoAlVisor = !!(e.target.matches && e.target.matches('textarea'));
         ejecutar();
       }
     },
