@@ -392,32 +392,34 @@ async function llenarConsola(r, traza) {
     return;
   }
   if (T.ultima && T.ultima.r !== r) return;
-  const filas = [];
-  const MAX_FILAS = 20000;
+  // The output as it reads, one text; each piece a step printed is a link to that step.
+  const piezas = [];
+  const MAX_PIEZAS = 20000;
   for (const p of rep.piezas) {
-    if (filas.length >= MAX_FILAS) break;
+    if (piezas.length >= MAX_PIEZAS) break;
     const texto = p.bytes.map((b) => latin1(b)).join('');
     // The error lines end with their line end; values have no separator of their own.
     for (const trozo of texto.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/)) {
       if (trozo === '') continue;
       const error = /^\[Int\u00e9rprete\] ERROR: /.test(trozo);
-      filas.push(
-        '<div class="c-fila ' +
-          (error ? 'c-error' : 'c-valor') +
+      const fin = error && trozo.endsWith('\n') ? '\n' : '';
+      piezas.push(
+        '<span class="c-pieza' +
+          (error ? ' c-error' : '') +
           '"' +
-          (p.paso >= 0 ? ' data-paso="' + (p.paso + 1) + '"' : '') +
+          (p.paso >= 0 ? ' data-paso="' + (p.paso + 1) + '" title="paso ' + (p.paso + 1) + ': ir al paso que lo imprimi\u00f3"' : '') +
           '>' +
-          (p.paso >= 0 ? '<a class="c-paso" href="#" title="Ir al paso que lo imprimi\u00f3">paso ' + (p.paso + 1) + '</a>' : '') +
-          // The parser drops one line end just after <pre>: this one, not the value's own.
-          '<pre>\n' +
-          esc(error ? trozo.replace(/\n$/, '') : trozo) +
-          '</pre></div>',
+          esc(fin ? trozo.slice(0, -1) : trozo) +
+          '</span>' +
+          fin,
       );
     }
   }
-  if (filas.length >= MAX_FILAS) filas.push('<div class="gris">(la consola muestra las primeras ' + MAX_FILAS + ' filas; el resto est\u00e1 en la descarga)</div>');
-  else if (rep.cortado) filas.push('<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>');
-  caja.innerHTML = filas.length ? filas.join('') : '<div class="gris">(no imprimi\u00f3 nada)</div>';
+  let nota = '';
+  if (piezas.length >= MAX_PIEZAS) nota = '<div class="gris">(la consola muestra los primeros ' + MAX_PIEZAS + ' trozos; el resto est\u00e1 en la descarga)</div>';
+  else if (rep.cortado) nota = '<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>';
+  // The parser drops one line end just after <pre>: this one, not the output's own.
+  caja.innerHTML = piezas.length ? '<pre class="c-texto">\n' + piezas.join('') + '</pre>' + nota : '<div class="gris">(no imprimi\u00f3 nada)</div>';
   marcarPasoEnConsola();
   if (T.eventos) T.eventos.consola = performance.now();
   document.body.dataset.consola = 'lista';
@@ -426,18 +428,18 @@ async function llenarConsola(r, traza) {
 // The rows printed by the step the viewer shows.
 function marcarPasoEnConsola() {
   const n = document.body.dataset.paso;
-  for (const f of document.querySelectorAll('#consolaValores .c-fila.actual')) f.classList.remove('actual');
+  for (const f of document.querySelectorAll('#consolaValores .c-pieza.actual')) f.classList.remove('actual');
   if (!n) return;
-  const filas = document.querySelectorAll('#consolaValores .c-fila[data-paso="' + n + '"]');
+  const filas = document.querySelectorAll('#consolaValores .c-pieza[data-paso="' + n + '"]');
   for (const f of filas) f.classList.add('actual');
   if (filas.length) filas[0].scrollIntoView({ block: 'nearest' });
 }
 
 function clicConsola(e) {
-  const a = e.target.closest('.c-paso');
+  const a = e.target.closest('.c-pieza[data-paso]');
   if (!a) return;
   e.preventDefault();
-  const n = +a.parentNode.dataset.paso;
+  const n = +a.dataset.paso;
   if (window.visor && n >= 1) window.visor.irA(n - 1);
 }
 

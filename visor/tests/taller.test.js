@@ -186,8 +186,8 @@ async function unFichero(p) {
 }
 
 async function consola(p) {
-  return p.$$eval('#consolaValores .c-fila', (fs) =>
-    fs.map((f) => ({ paso: f.dataset.paso ? +f.dataset.paso : null, texto: f.querySelector('pre').textContent, error: f.classList.contains('c-error') })),
+  return p.$$eval('#consolaValores .c-pieza', (fs) =>
+    fs.map((f) => ({ paso: f.dataset.paso ? +f.dataset.paso : null, texto: f.textContent, error: f.classList.contains('c-error') })),
   );
 }
 
@@ -259,10 +259,10 @@ test('a typed program runs: its values in order, each linked to the step that pr
   assert.strictEqual(await p.textContent('#totalPasos'), String(pasos.length));
   for (const x of v) assert.match(pasos[x.paso - 1], /^\[\d+\] LLAMAR E IMPRIMIR/, x.texto);
   assert.ok(v[2].paso > v[0].paso);
-  await p.click(`#consolaValores .c-fila:nth-child(3) .c-paso`);
+  await p.click(`#consolaValores .c-pieza:nth-child(3)`);
   assert.strictEqual(await paso(p, v[2].paso), v[2].paso);
   assert.strictEqual(await p.textContent('#instruccion'), pasos[v[2].paso - 1]);
-  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-fila.actual pre', (x) => x.map((e) => e.textContent)), ['3']);
+  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-pieza.actual', (x) => x.map((e) => e.textContent)), ['3']);
   await p.screenshot({ path: path.join(CAPTURAS, 'taller.png') });
   // The viewer's keys step through the run once the focus leaves the editor.
   await p.click('#cabPaso');

@@ -1,4 +1,5 @@
-// What learners found in the playground, tried as they tried it: the keys after Ctrl+Enter,
+// What learners found in the playground, tried as they tried it: the console as one text
+// whose pieces link to their steps, the keys after Ctrl+Enter,
 // the state of a cut run, the console's lines, an edit just before a reload and the tab that
 // was open, a shared link over a program of one's own, a cap beyond what the page can hold.
 // Needs the page's engine (visor/motor/ente.js); skipped without it.
@@ -76,14 +77,15 @@ test('the console wraps a long value between words', { skip: SALTAR }, async () 
   // Each word on one line: the boxes of its letters share one top.
   const partidas = await p.evaluate(() => {
     const pre = [...document.querySelectorAll('#consolaValores pre')].find((x) => /palabra29/.test(x.textContent));
-    const nodo = pre.firstChild;
-    const texto = nodo.textContent;
     const malas = [];
-    for (const m of texto.matchAll(/\S+/g)) {
-      const r = document.createRange();
-      r.setStart(nodo, m.index);
-      r.setEnd(nodo, m.index + m[0].length);
-      if (r.getClientRects().length > 1) malas.push(m[0]);
+    const nodos = document.createTreeWalker(pre, NodeFilter.SHOW_TEXT);
+    for (let nodo; (nodo = nodos.nextNode()); ) {
+      for (const m of nodo.textContent.matchAll(/\S+/g)) {
+        const r = document.createRange();
+        r.setStart(nodo, m.index);
+        r.setEnd(nodo, m.index + m[0].length);
+        if (r.getClientRects().length > 1) malas.push(m[0]);
+      }
     }
     return { malas, alto: pre.getBoundingClientRect().height };
   });
@@ -131,5 +133,28 @@ test('a shared link keeps the program it replaces, and gives it back', { skip: S
   assert.match(await p.inputValue('.ed-area:not([hidden])'), /compartido/);
   await p.click('#bRecuperar');
   assert.strictEqual(await p.inputValue('.ed-area:not([hidden])'), mio);
+  await p.close();
+});
+
+test('with the trace on, the console is the output as one text, each piece a link to the step that printed it', { skip: SALTAR }, async () => {
+  const p = await taller();
+  await escribir(p, 'main {\n  locales i\n  i = 0\n  mientras i < 4 {\n    i = i + 1\n    i\n    " "\n  }\n  "fin^"\n  zz\n}\n');
+  await correr(p);
+  await p.waitForSelector('#consolaValores .c-texto');
+  assert.strictEqual(await p.$$eval('#consolaValores pre', (x) => x.length), 1, 'one text');
+  const texto = await p.textContent('#consolaValores .c-texto');
+  const errores = await p.evaluate(async () => String.fromCharCode(...new Uint8Array(await window.taller.T.ultima.r.errores.arrayBuffer())));
+  assert.strictEqual(texto, errores, 'as the program wrote it');
+  assert.match(texto, /^1 2 3 4 fin\n\[Int\u00e9rprete\] ERROR: /);
+  const piezas = await p.$$eval('#consolaValores .c-pieza', (x) => x.map((e) => ({ texto: e.textContent, paso: +e.dataset.paso })));
+  assert.deepStrictEqual(piezas.slice(0, 4).map((x) => x.texto), ['1', ' ', '2', ' ']);
+  for (const x of piezas) assert.ok(x.paso >= 1, JSON.stringify(x));
+  // A piece goes to its step, which prints it; the step shown marks its pieces.
+  await p.locator('#consolaValores .c-pieza', { hasText: /^3$/ }).click();
+  const tres = piezas.find((x) => x.texto === '3').paso;
+  assert.strictEqual(await C.esperarPaso(p, tres), tres);
+  assert.match(await p.textContent('#instruccion'), /LLAMAR E IMPRIMIR/);
+  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-pieza.actual', (x) => x.map((e) => e.textContent)), ['3']);
+  assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
