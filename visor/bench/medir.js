@@ -165,7 +165,8 @@ async function main() {
       lentas.push([Date.now() - t0, 'g ' + n]);
       for (let i = 0; i < 5; i++) await tecla('j');
       await tecla('O');
-      await tecla('u');
+      // Back over O (u has nowhere to go in main, which this loop is).
+      await tecla('b');
     }
     const caja = await p.locator('#arbol').boundingBox();
     await p.mouse.move(caja.x + caja.width / 2, caja.y + caja.height / 2);

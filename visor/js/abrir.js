@@ -2,7 +2,7 @@
 // index as it arrives, the program's listing, how the run ended, the step in the address.
 /* global V, $, esc, miles, aviso, estado, portada, Traza, Indexado, analizarListado, LECTURA, detectarLectura, decodificar,
    detectarTipo, analizarErrorCompilacion, RX, nuevoTrabajador, irA, abrirRaices, reconstruirArbol, terminarBuscadores,
-   olvidarLecturas */
+   olvidarLecturas, olvidarBusqueda */
 /* exported abrirTraza, abrirErrores, pasoDeDireccion, ponerDireccion */
 'use strict';
 
@@ -33,6 +33,8 @@ async function abrirSoloTraza(file, nombre, partes) {
   V.abiertos = new Set();
   V.filas = [];
   V.hit = -1;
+  V.atras = [];
+  olvidarBusqueda();
   olvidarLecturas();
   aviso('');
   estado('');
@@ -101,6 +103,7 @@ function listo() {
 
 function mostrarErrorCompilacion(file, texto) {
   const r = analizarErrorCompilacion(texto);
+  olvidarBusqueda();
   portada('');
   $('principal').hidden = true;
   const v = $('compilacion');

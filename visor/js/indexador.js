@@ -613,12 +613,80 @@ function trabajoDelVisor(T, lectorDeTraza) {
     postMessage({ tipo: 'hallado', id, parte, offset: -1 });
   }
 
+  // A regular expression over the file's text, in slices that overlap by SOLAPE bytes (a hit
+  // longer than that, across two slices, is not found). Hits that start in [desde, hasta)
+  // forwards, or the last that starts in [minimo, desde) backwards; with contar, how many
+  // start in [desde, hasta). Each hit: its byte offset and its length in bytes.
+  const SOLAPE = 1 << 16;
+  async function buscarRx(file, fuente, desde, atras, minimo, id, hasta, parte, contar) {
+    const rx = new RegExp(fuente, 'gim');
+    const lo = atras ? minimo : desde;
+    const hi = atras ? desde : hasta;
+    let cuenta = 0;
+    const pasos = [];
+    for (let a = lo; a < hi; a += TROZO) pasos.push(a);
+    if (atras && !contar) pasos.reverse();
+    for (const a of pasos) {
+      if (id !== busquedaActual) return;
+      // A little of what comes before, so that ^ and \b see where the slice starts.
+      let ctx = Math.min(a, 256);
+      const b = await leer(file, a - ctx, Math.min(file.size, Math.min(hi, a + TROZO) + SOLAPE));
+      let ini = 0; // never inside a character
+      if (utf8) while (ini < ctx && (b[ini] & 0xc0) === 0x80) ini++;
+      ctx -= ini;
+      const bb = ini ? b.subarray(ini) : b;
+      const texto = latin1(bb, 0, bb.length);
+      const antes = latin1(bb, 0, ctx).length;
+      // Character index to byte offset from a: one to one unless the file is UTF-8.
+      const aByte = utf8 ? (i) => largo(texto.slice(antes, i)) : (i) => i - ctx;
+      const limite = Math.min(hi, a + TROZO) - a;
+      rx.lastIndex = antes;
+      let enTrozo = null;
+      for (let m; (m = rx.exec(texto)); ) {
+        if (m[0] === '') rx.lastIndex++;
+        const o = aByte(m.index);
+        if (o >= limite) break;
+        if (contar) cuenta++;
+        else if (!atras) return postMessage({ tipo: 'hallado', id, parte, offset: a + o, largo: Math.max(1, largo(m[0])) });
+        else enTrozo = { offset: a + o, largo: Math.max(1, largo(m[0])) };
+      }
+      if (atras && enTrozo && !contar) return postMessage(Object.assign({ tipo: 'hallado', id, parte }, enTrozo));
+      if (!contar) postMessage({ tipo: 'buscando', id, parte, hecho: (atras ? hi - a : a + TROZO - lo) / Math.max(1, hi - lo) });
+    }
+    if (contar) return postMessage({ tipo: 'contado', id, cuenta });
+    postMessage({ tipo: 'hallado', id, parte, offset: -1 });
+  }
+
+  // How many times the text starts in [desde, hasta).
+  async function contarTexto(file, patron, desde, hasta, id) {
+    patron = patron.map((c) => minus[c]);
+    const n = patron.length;
+    let cuenta = 0;
+    for (let a = desde; a < hasta; a += TROZO) {
+      if (id !== busquedaActual) return;
+      const b = await leer(file, a, Math.min(file.size, Math.min(hasta, a + TROZO) + n - 1));
+      const fin = Math.min(hasta, a + TROZO) - a;
+      for (let i = hallarEn(b, patron, 0, b.length, false); i >= 0 && i < fin; i = hallarEn(b, patron, i + 1, b.length, false)) cuenta++;
+    }
+    postMessage({ tipo: 'contado', id, cuenta });
+  }
+
   self.onmessage = (e) => {
     const m = e.data;
     const fallo = (err) => postMessage({ tipo: 'fallo', id: m.id, mensaje: String((err && err.message) || err) });
     leerComo(m);
     if (m.tipo === 'indexar') indexar(m.file, m).catch(fallo);
-    else if (m.tipo === 'buscar') {
+    else if (m.tipo === 'buscar' && m.rx != null) {
+      busquedaActual = m.id;
+      buscarRx(m.file, m.rx, m.desde, m.atras, m.minimo || 0, m.id, m.hasta == null ? m.file.size : m.hasta, m.parte || 0, m.contar).catch(fallo);
+    } else if (m.tipo === 'contar') {
+      busquedaActual = m.id;
+      if (utf8) {
+        for (let c = 0xc0; c <= 0xde; c++) minus[c] = c;
+        for (let c = 0x80; c <= 0x9e; c++) if (c !== 0x97) minus[c] = c + 32;
+      }
+      contarTexto(m.file, m.patron, m.desde, m.hasta, m.id).catch(fallo);
+    } else if (m.tipo === 'buscar') {
       busquedaActual = m.id;
       buscar(m.file, m.patron, m.desde, m.atras, m.minimo || 0, m.id, m.hasta == null ? m.file.size : m.hasta, m.parte || 0).catch(fallo);
     }

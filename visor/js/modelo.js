@@ -24,6 +24,7 @@ const V = {
   hit: -1,
   eventos: {}, // times for the measuring script
   partes: null, // workers that index a trace; null: as many as its size calls for
+  atras: [], // the steps the moves of more than one step left, latest last
 };
 
 function nombreMetodo(num) {

@@ -30,6 +30,7 @@ function aviso(texto, clase) {
 
 function estado(texto) {
   $('estado').textContent = texto;
+  $('estado').title = texto; // whole, when the bar has no room for it
 }
 
 function portada(html) {

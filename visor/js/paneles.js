@@ -57,7 +57,7 @@ async function pintarVariables(s, tok) {
 // Lines as HTML, the search hit marked where it stands (offs: each line's file offset).
 function conMarca(lineas, offs) {
   const h = V.hit;
-  const n = V.patron ? V.patron.length : 0;
+  const n = V.largoHit || (V.patron ? V.patron.length : 0);
   return lineas
     .map((l, i) => {
       const o = offs ? offs[i] : -1;
@@ -82,7 +82,8 @@ function pintarBloques(bloques, dest) {
   let html = '';
   for (const b of bloques) {
     let cuerpo = conMarca(b.lineas, b.offs);
-    if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
+    if (b.finEjecucion) cuerpo = '<i>(la l\u00ednea vac\u00eda con que termina toda ejecuci\u00f3n)</i>';
+    else if (b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '')
       cuerpo = V.traza.junto
         ? '<i>(l\u00ednea vac\u00eda)</i>'
         : '<i>(fin de l\u00ednea: el valor impreso fue a la salida de error)</i>';
@@ -90,7 +91,7 @@ function pintarBloques(bloques, dest) {
       '<div class="efecto ' +
       b.k +
       '"><span class="tipo">' +
-      (nombres[b.k] || b.k) +
+      (b.finEjecucion ? 'fin de la ejecuci\u00f3n' : nombres[b.k] || b.k) +
       '</span><pre>' +
       cuerpo +
       '</pre></div>';
@@ -102,6 +103,11 @@ async function irA(s, opciones) {
   const t = V.traza;
   if (!t || t.numPasos === 0) return;
   s = Math.max(0, Math.min(t.numPasos - 1, s));
+  // A move of more than one step can be taken back (the key b).
+  if (V.actual >= 0 && Math.abs(s - V.actual) > 1 && !(opciones && opciones.volver)) {
+    V.atras.push(V.actual);
+    if (V.atras.length > 200) V.atras.shift();
+  }
   V.actual = s;
   // The parameters and locals on screen are another step's until this one's are read.
   $('variables').dataset.estado = 'leyendo';
@@ -143,8 +149,15 @@ async function irA(s, opciones) {
   // Stack.
   $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '(pila vac\u00eda)';
   // Effects.
-  pintarBloques(info.bloques, $('efectos'));
   const ultimo = s === t.numPasos - 1;
+  // The run's last line, empty, after the last step: not a value of that step.
+  if (ultimo && t.terminado && t.completo) {
+    let k = info.bloques.length - 1;
+    while (k >= 0 && info.bloques[k].k === 'destruido') k--;
+    const b = info.bloques[k];
+    if (b && b.k === 'salida' && b.lineas.length === 1 && b.lineas[0] === '' && b.imp == null) b.finEjecucion = true;
+  }
+  pintarBloques(info.bloques, $('efectos'));
   let extra = '';
   if (ultimo && t.terminado && t.completo && t.abierto >= 0) {
     extra = 'La ejecuci\u00f3n se detuvo aqu\u00ed por un error';
@@ -219,8 +232,15 @@ function pintarCodigo(metodo, pos, info, enCurso) {
   caja.innerHTML = html;
   const a = caja.querySelector('.actual');
   if (a) {
-    const top = a.offsetTop - caja.offsetTop;
-    if (top < caja.scrollTop || top > caja.scrollTop + caja.clientHeight - 20) caja.scrollTop = top - caja.clientHeight / 3;
+    // Within the code's box, a third of the way down; then the box itself into the pane.
+    const ra = a.getBoundingClientRect();
+    const rc = caja.getBoundingClientRect();
+    if (ra.top < rc.top || ra.bottom > rc.bottom) caja.scrollTop += ra.top - rc.top - caja.clientHeight / 3;
+    const panel = $('centro');
+    const rp = panel.getBoundingClientRect();
+    const r = a.getBoundingClientRect();
+    if (r.bottom > rp.bottom) panel.scrollTop += Math.min(r.bottom - rp.bottom + 8, Math.max(0, r.top - rp.top - 8));
+    else if (r.top < rp.top) panel.scrollTop -= rp.top - r.top + 8;
   }
 }
 

@@ -12,6 +12,7 @@ const T = {
   limiteMB: 100,
 };
 const ALMACEN = 'ente.taller';
+const LIMITE_MAX_MB = 300; // the largest run output the page keeps and opens
 const $t = (id) => document.getElementById(id);
 const PROGRAMA_INICIAL = '# Pulse Ejecutar (Ctrl+Intro) y recorra la traza abajo.\nmain {\n  locales i\n  i = 1\n  mientras i <= 3 {\n    i; " "\n    i = i + 1\n  }\n}\n';
 
@@ -76,6 +77,27 @@ function guardar() {
   } catch (e) {
     aviso('No se pudo guardar el programa en este navegador: ' + e.message, 'aviso');
   }
+}
+
+// A link's files take the place of the program kept in this browser: that one is kept apart
+// (ALMACEN + '.antes'), and a button of the notice brings it back.
+function guardarAntesDelEnlace(ficheros) {
+  const previo = leerGuardado();
+  if (!previo || JSON.stringify(previo.ficheros) === JSON.stringify(ficheros)) return;
+  try {
+    localStorage.setItem(ALMACEN + '.antes', JSON.stringify(previo));
+  } catch (e) {
+    return;
+  }
+  const b = document.createElement('button');
+  b.id = 'bRecuperar';
+  b.textContent = 'Recuperar mi programa de antes';
+  b.addEventListener('click', () => {
+    T.editor.poner(previo.ficheros, previo.activo);
+    guardar();
+    aviso('Recuperado el programa que hab\u00eda antes del enlace (' + Object.keys(previo.ficheros).join(', ') + ').', 'info');
+  });
+  $t('aviso').append(' Su programa de antes sigue guardado: ', b);
 }
 
 function leerGuardado() {
@@ -215,6 +237,16 @@ function ejecutar() {
   const ficheros = {};
   for (const [n, t] of Object.entries(textos)) ficheros[n] = aBytes(t);
   const traza = $t('conTraza').checked;
+  // The page holds a run's output in memory, and opens it in the viewer: beyond LIMITE_MAX_MB
+  // it could do neither, so a larger cap is refused and said so (ente and the viewer opened
+  // from disk take any size).
+  if (+$t('limite').value > LIMITE_MAX_MB) {
+    $t('limite').value = LIMITE_MAX_MB;
+    T.notaLimite = (
+      'El taller guarda la salida de una ejecuci\u00f3n en la memoria de la p\u00e1gina: su l\u00edmite es de ' + LIMITE_MAX_MB +
+        ' MB. Para una traza mayor, ejecute ente (ente > run.txt 2>&1) y abra run.txt en el visor.'
+    );
+  }
   const limite = Math.max(1, +$t('limite').value || T.limiteMB) * (1 << 20);
   document.body.dataset.ejecucion = 'corriendo';
   $t('bEjecutar').disabled = true;
@@ -259,12 +291,14 @@ async function terminada(r, como) {
   $t('bBajarTraza').hidden = $t('bBajarSalida').hidden = !como.traza;
   const notas = [];
   nota('');
+  if (T.notaLimite) notas.push(T.notaLimite);
+  T.notaLimite = null;
   if (r.detenida) notas.push('Ejecuci\u00f3n detenida a mano.');
   if (r.fallo) notas.push('El motor de la p\u00e1gina fall\u00f3 (' + r.fallo + '): la ejecuci\u00f3n no termin\u00f3 como la del programa nativo.');
   if (r.cortada) notas.push('La traza lleg\u00f3 al l\u00edmite de ' + mb(como.limite) + ' y se cort\u00f3 ah\u00ed: se ve hasta ese punto. Suba el l\u00edmite para verla entera.');
   nota(notas.join(' '));
   progreso(
-    (r.detenida ? 'detenida' : 'estado ' + r.estado) +
+    (r.detenida ? 'detenida' : r.cortada ? 'cortada en el l\u00edmite' : r.estado < 0 ? 'sin terminar' : 'estado ' + r.estado) +
       ', ' +
       (r.ms / 1000).toFixed(2) +
       ' s, ' +
@@ -292,6 +326,9 @@ async function abrirEnVisor(r, compil) {
   $t('compilacion').hidden = true;
   const fichero = new File([r.combinada], 'run.txt', { type: 'text/plain' });
   await abrirTraza(fichero, { nombre: 'run.txt' });
+  const foco = document.activeElement;
+  if (T.focoAlVisor && !compil && foco && foco.matches('textarea')) foco.blur();
+  T.focoAlVisor = false;
   $t('nombreTraza').textContent = compil ? 'error de compilaci\u00f3n' : 'ejecuci\u00f3n de ' + new Date().toLocaleTimeString();
   if (r.estado === 2 && !compil) {
     // A run-time error: once the index is there, the viewer goes to the first one, unless
@@ -355,32 +392,34 @@ async function llenarConsola(r, traza) {
     return;
   }
   if (T.ultima && T.ultima.r !== r) return;
-  const filas = [];
-  const MAX_FILAS = 20000;
+  // The output as it reads, one text; each piece a step printed is a link to that step.
+  const piezas = [];
+  const MAX_PIEZAS = 20000;
   for (const p of rep.piezas) {
-    if (filas.length >= MAX_FILAS) break;
+    if (piezas.length >= MAX_PIEZAS) break;
     const texto = p.bytes.map((b) => latin1(b)).join('');
     // The error lines end with their line end; values have no separator of their own.
     for (const trozo of texto.split(/(\[Int\u00e9rprete\] ERROR: [^\n]*\n?)/)) {
       if (trozo === '') continue;
       const error = /^\[Int\u00e9rprete\] ERROR: /.test(trozo);
-      filas.push(
-        '<div class="c-fila ' +
-          (error ? 'c-error' : 'c-valor') +
+      const fin = error && trozo.endsWith('\n') ? '\n' : '';
+      piezas.push(
+        '<span class="c-pieza' +
+          (error ? ' c-error' : '') +
           '"' +
-          (p.paso >= 0 ? ' data-paso="' + (p.paso + 1) + '"' : '') +
+          (p.paso >= 0 ? ' data-paso="' + (p.paso + 1) + '" title="paso ' + (p.paso + 1) + ': ir al paso que lo imprimi\u00f3"' : '') +
           '>' +
-          (p.paso >= 0 ? '<a class="c-paso" href="#" title="Ir al paso que lo imprimi\u00f3">paso ' + (p.paso + 1) + '</a>' : '') +
-          // The parser drops one line end just after <pre>: this one, not the value's own.
-          '<pre>\n' +
-          esc(error ? trozo.replace(/\n$/, '') : trozo) +
-          '</pre></div>',
+          esc(fin ? trozo.slice(0, -1) : trozo) +
+          '</span>' +
+          fin,
       );
     }
   }
-  if (filas.length >= MAX_FILAS) filas.push('<div class="gris">(la consola muestra las primeras ' + MAX_FILAS + ' filas; el resto est\u00e1 en la descarga)</div>');
-  else if (rep.cortado) filas.push('<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>');
-  caja.innerHTML = filas.length ? filas.join('') : '<div class="gris">(no imprimi\u00f3 nada)</div>';
+  let nota = '';
+  if (piezas.length >= MAX_PIEZAS) nota = '<div class="gris">(la consola muestra los primeros ' + MAX_PIEZAS + ' trozos; el resto est\u00e1 en la descarga)</div>';
+  else if (rep.cortado) nota = '<div class="gris">(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)</div>';
+  // The parser drops one line end just after <pre>: this one, not the output's own.
+  caja.innerHTML = piezas.length ? '<pre class="c-texto">\n' + piezas.join('') + '</pre>' + nota : '<div class="gris">(no imprimi\u00f3 nada)</div>';
   marcarPasoEnConsola();
   if (T.eventos) T.eventos.consola = performance.now();
   document.body.dataset.consola = 'lista';
@@ -389,18 +428,18 @@ async function llenarConsola(r, traza) {
 // The rows printed by the step the viewer shows.
 function marcarPasoEnConsola() {
   const n = document.body.dataset.paso;
-  for (const f of document.querySelectorAll('#consolaValores .c-fila.actual')) f.classList.remove('actual');
+  for (const f of document.querySelectorAll('#consolaValores .c-pieza.actual')) f.classList.remove('actual');
   if (!n) return;
-  const filas = document.querySelectorAll('#consolaValores .c-fila[data-paso="' + n + '"]');
+  const filas = document.querySelectorAll('#consolaValores .c-pieza[data-paso="' + n + '"]');
   for (const f of filas) f.classList.add('actual');
   if (filas.length) filas[0].scrollIntoView({ block: 'nearest' });
 }
 
 function clicConsola(e) {
-  const a = e.target.closest('.c-paso');
+  const a = e.target.closest('.c-pieza[data-paso]');
   if (!a) return;
   e.preventDefault();
-  const n = +a.parentNode.dataset.paso;
+  const n = +a.dataset.paso;
   if (window.visor && n >= 1) window.visor.irA(n - 1);
 }
 
@@ -499,6 +538,9 @@ function nuevoFichero() {
 
 async function iniciarTaller() {
   T.editor = new Editor($t('editor'), () => guardarPronto());
+  // An edit still waiting to be saved when the page goes; the tab chosen, as it is chosen.
+  window.addEventListener('pagehide', () => T.guardarTras && guardar());
+  $t('editor').addEventListener('click', (e) => e.target.closest('.fich-pestana') && guardarPronto());
   T.portadaVisor = $t('portada').innerHTML;
   let ficheros = null;
   let modo = null;
@@ -514,6 +556,7 @@ async function iniciarTaller() {
   }
   const g = ficheros ? null : leerGuardado();
   T.editor.poner(ficheros || (g ? g.ficheros : { 'test.fc': PROGRAMA_INICIAL }), g ? g.activo : 'test.fc');
+  if (ficheros) guardarAntesDelEnlace(ficheros);
   if (ficheros) guardar();
   llenarEjemplos();
   $t('bEjecutar').addEventListener('click', ejecutar);
@@ -534,6 +577,8 @@ async function iniciarTaller() {
       if (e.key === 'Enter' && (e.ctrlKey || e.metaKey) && document.body.classList.contains('modo-taller')) {
         e.preventDefault();
         e.stopPropagation();
+        // The keys go to the viewer once the run is there (abrirEnVisor), as the help says.
+        T.focoAlVisor = !!(e.target.matches && e.target.matches('textarea'));
         ejecutar();
       }
     },

@@ -66,6 +66,9 @@ function accion(nombre) {
     case 'inicio':
       d = 0;
       break;
+    case 'volver':
+      if (!V.atras.length) return aviso('No hay salto que deshacer: b vuelve al paso de antes de un salto.', 'info');
+      return irA(V.atras.pop(), { volver: true });
     case 'final':
       d = t.numPasos - 1;
       break;
@@ -90,6 +93,8 @@ const TECLAS = {
   '%': 'vuelta',
   r: 'vuelta',
   e: 'error',
+  b: 'volver',
+  Backspace: 'volver',
   Home: 'inicio',
   End: 'final',
 };
@@ -97,7 +102,11 @@ const TECLAS = {
 function teclado(e) {
   const enCampo = e.target.matches && e.target.matches('input');
   if (enCampo) {
-    if (e.key === 'Escape') e.target.blur();
+    if (e.key === 'Escape') {
+      // Not the search field's own clearing: the query stays for n and N.
+      e.preventDefault();
+      e.target.blur();
+    }
     return;
   }
   if (e.ctrlKey || e.altKey || e.metaKey) return;
@@ -175,6 +184,28 @@ function iniciar() {
     e.preventDefault();
   });
   window.addEventListener('resize', () => pintarArbol());
+  // The edges between the panes: dragged, the pane beside takes the width.
+  for (const sep of document.querySelectorAll('.separador')) {
+    sep.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      const panel = $(sep.dataset.panel);
+      const r = panel.getBoundingClientRect();
+      const x0 = e.clientX;
+      sep.setPointerCapture(e.pointerId);
+      sep.classList.add('arrastrando');
+      const mover = (m) => {
+        const dx = m.clientX - x0;
+        panel.style.width = Math.max(120, sep.dataset.panel === 'derecha' ? r.width - dx : r.width + dx) + 'px';
+        if (sep.dataset.panel === 'arbol') pintarArbol();
+      };
+      const soltar = () => {
+        sep.removeEventListener('pointermove', mover);
+        sep.classList.remove('arrastrando');
+      };
+      sep.addEventListener('pointermove', mover);
+      sep.addEventListener('pointerup', soltar, { once: true });
+    });
+  }
   const p = pasoDeDireccion();
   if (p != null) aviso('La direcci\u00f3n pide el paso ' + miles(p + 1) + ': abra la traza para ir a \u00e9l.', 'info');
   document.body.dataset.estado = 'inicio';

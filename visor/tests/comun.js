@@ -1,16 +1,151 @@
 // What the viewer's browser tests share: running ente on a program and saving its output in
 // both shapes (standard output alone, and both streams merged), reading what the trace text
-// says without the page's code, and driving the page in Debian's chromium.
+// says without the page's code, and driving the page in a browser (lanzar, lanzarConPerfil).
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { chromium } = require('playwright-core');
+const playwright = require('playwright-core');
 
 const ENTE = process.env.ENTE;
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// The browser every test drives, named by VISOR_NAVEGADOR: Debian's chromium (the default) or
+// Debian's firefox-esr, driven through WebDriver BiDi. Both are driven by playwright-core, so a
+// test is written once for the two; tests/correr.sh --firefox picks the second. CHROMIUM and FIREFOX
+// give the programs' paths.
+const NAVEGADOR = process.env.VISOR_NAVEGADOR || 'chromium';
+const NAVEGADORES = {
+  chromium: {
+    tipo: playwright.chromium,
+    opciones: {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    },
+  },
+  firefox: {
+    tipo: playwright.firefox,
+    // The moz- channel makes playwright speak WebDriver BiDi to a stock Firefox.
+    opciones: { executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr', channel: 'moz-firefox' },
+  },
+};
+assert.ok(NAVEGADORES[NAVEGADOR], `VISOR_NAVEGADOR must be one of ${Object.keys(NAVEGADORES).join(', ')}`);
+
+// playwright-core speaks a newer WebDriver BiDi than firefox-esr in three places, bridged here
+// on the socket between the two, so that tests and page see what each expects:
+// - playwright clears each new page's colour-scheme override with a command firefox-esr does
+//   not know (emulation.setMediaFeaturesOverride); no test sets one, so it is answered as done;
+// - it follows a download by an id that firefox-esr does not send: the download's URL (a
+//   fresh blob: URL for each of the page's downloads) stands for it;
+// - it saves every download of a browser in one folder, where firefox-esr names a second
+//   "run.txt" "run(1).txt" and says so: such a download keeps the name the page gave it, and
+//   replaces the older file, which its test has read by then.
+let puenteHecho = false;
+const bajadas = new Map(); // URL -> the name the page gave, for a download firefox-esr renamed
+function puenteBidi() {
+  if (puenteHecho) return;
+  puenteHecho = true;
+  const { server } = require('playwright-core/lib/coreBundle');
+  const transporte = server && server.WebSocketTransport && server.WebSocketTransport.prototype;
+  assert.ok(transporte && transporte.send, 'playwright-core has no WebSocketTransport any more: see puenteBidi in tests/comun.js');
+  const enviar = transporte.send;
+  transporte.send = function (m) {
+    if (m && m.method === 'browser.setDownloadBehavior') this.carpetaBajadas = m.params.downloadBehavior.destinationFolder;
+    if (m && m.method === 'emulation.setMediaFeaturesOverride' && Object.values(m.params.features).every((v) => v == null)) {
+      setImmediate(() => this.onmessage && this.onmessage({ type: 'success', id: m.id, result: {} }));
+      return;
+    }
+    enviar.call(this, m);
+  };
+  Object.defineProperty(transporte, 'onmessage', {
+    configurable: true,
+    get() {
+      return this.alRecibir;
+    },
+    set(f) {
+      this.alRecibir = f && ((m) => f(recibido(m, this.carpetaBajadas)));
+    },
+  });
+}
+
+function recibido(m, carpeta) {
+  const p = m && m.type === 'event' && m.params;
+  if (!p || p.download !== undefined || p.navigation) return m;
+  if (m.method === 'browsingContext.downloadWillBegin') {
+    p.download = p.url;
+    const r = /^(.*)\(\d+\)(\.[^.]*)?$/.exec(p.suggestedFilename || '');
+    if (r && carpeta && fs.existsSync(path.join(carpeta, r[1] + (r[2] || '')))) {
+      p.suggestedFilename = r[1] + (r[2] || '');
+      bajadas.set(p.url, p.suggestedFilename);
+    }
+  } else if (m.method === 'browsingContext.downloadEnd') {
+    p.download = p.url;
+    const nombre = bajadas.get(p.url);
+    bajadas.delete(p.url);
+    if (nombre && p.status === 'complete' && p.filepath) fs.renameSync(p.filepath, path.join(path.dirname(p.filepath), nombre));
+  }
+  return m;
+}
+
+// Playwright types into a box through BiDi by editing its value at the selection; a number box
+// has no selection, so fill appended to what the box held instead of typing over it, as a
+// person who selects the box and types does. A number box is filled at once here, with the
+// input event that typing gives, as playwright fills a date box.
+let rellenoArreglado = false;
+function arreglar(pagina) {
+  if (rellenoArreglado) return;
+  rellenoArreglado = true;
+  const marco = Object.getPrototypeOf(pagina.mainFrame());
+  const rellenar = marco.fill;
+  marco.fill = async function (selector, valor, opciones) {
+    const hecho = await this.locator(selector).evaluate(
+      (e, v) => {
+        if (!(e instanceof HTMLInputElement) || e.type !== 'number' || e.disabled || e.readOnly) return false;
+        e.focus();
+        e.value = v;
+        e.dispatchEvent(new InputEvent('input', { bubbles: true, composed: true, data: v, inputType: 'insertText' }));
+        return true;
+      },
+      valor,
+      opciones,
+    );
+    if (!hecho) await rellenar.call(this, selector, valor, opciones);
+  };
+}
+function conArreglos(contexto) {
+  contexto.on('page', arreglar);
+  contexto.pages().forEach(arreglar);
+  return contexto;
+}
+
+function opcionesDe(opciones) {
+  const n = NAVEGADORES[NAVEGADOR];
+  if (NAVEGADOR === 'firefox') puenteBidi();
+  const args = (n.opciones.args || []).concat((opciones && opciones.args) || []);
+  return { ...n.opciones, headless: true, ...opciones, args };
+}
+
+// The chosen browser, headless, with nothing kept: lanzar(opciones) is playwright's launch,
+// and lanzarConPerfil(perfil, opciones) its launchPersistentContext (viewport, acceptDownloads).
+async function lanzar(opciones) {
+  const b = await NAVEGADORES[NAVEGADOR].tipo.launch(opcionesDe(opciones));
+  if (NAVEGADOR === 'firefox') {
+    const nuevoContexto = b.newContext.bind(b);
+    b.newContext = async (o) => conArreglos(await nuevoContexto(o));
+    const nuevaPagina = b.newPage.bind(b);
+    b.newPage = async (o) => {
+      const p = await nuevaPagina(o);
+      arreglar(p);
+      return p;
+    };
+  }
+  return b;
+}
+async function lanzarConPerfil(perfil, opciones) {
+  const c = await NAVEGADORES[NAVEGADOR].tipo.launchPersistentContext(perfil, opcionesDe(opciones));
+  return NAVEGADOR === 'firefox' ? conArreglos(c) : c;
+}
 // VISOR_PAGINA: another copy of the page, to check that a test fails on an older one.
 const PAGINA = 'file://' + (process.env.VISOR_PAGINA || path.resolve(__dirname, '..', 'index.html'));
 const FORMAS = ['solo', 'junto'];
@@ -19,12 +154,7 @@ let navegador, dir;
 async function iniciar(prefijo) {
   assert.ok(ENTE && fs.existsSync(ENTE), 'ENTE must name the built ente binary');
   dir = fs.mkdtempSync(path.join(os.tmpdir(), prefijo || 'visor-pruebas-'));
-  navegador = await chromium.launchPersistentContext(path.join(dir, 'perfil'), {
-    executablePath: CHROMIUM,
-    headless: true,
-    viewport: { width: 1440, height: 860 },
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  navegador = await lanzarConPerfil(path.join(dir, 'perfil'), { viewport: { width: 1440, height: 860 } });
   return dir;
 }
 
@@ -117,7 +247,7 @@ async function plegarFila(pagina, texto) {
   await f.locator('.plegar').click();
 }
 
-module.exports = { ENTE, PAGINA, FORMAS, iniciar, terminar, carpeta, ejecutar, leerTraza, abrir, cargar, paso, esperarPaso, pulsar, filas, plegarFila };
+module.exports = { ENTE, NAVEGADOR, lanzar, lanzarConPerfil, PAGINA, FORMAS, iniciar, terminar, carpeta, ejecutar, leerTraza, abrir, cargar, paso, esperarPaso, pulsar, filas, plegarFila };
 
 // A program's folder (test.fc and the files it includes) copied and run like ejecutar's.
 function ejecutarCarpeta(origen, nombre) {

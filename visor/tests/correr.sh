@@ -5,9 +5,16 @@
 # packages of visor/ (npm ci) or, for --motor and --taller, the engine are not there
 # (ENTE_MOTOR_NATIVO=1 lets the playground's tests stand ente in for a missing engine).
 # With --un_fichero first, the tests of the one file ente-taller.html that ENTE_TALLER names.
+# With --firefox before any of these, the same tests drive Debian's firefox-esr instead of
+# chromium (tests/comun.js), and are skipped, and say so, where it is not installed.
 cd "$(dirname "$0")/.." || exit 1
 pruebas=$(ls tests/*.test.js | grep -v -e '/motor\.test\.js$' -e '/taller\.test\.js$' -e '/un_fichero\.test\.js$')
 nombre=visor
+navegador=chromium
+if [ "$1" = --firefox ]; then
+  navegador=firefox
+  shift
+fi
 case "$1" in
   --motor | --taller | --un_fichero)
     nombre=${1#--}
@@ -16,13 +23,21 @@ case "$1" in
     ;;
 esac
 falta=""
-command -v chromium >/dev/null 2>&1 || falta="$falta chromium"
+if [ "$navegador" = firefox ]; then
+  nombre="$nombre (firefox)"
+  FIREFOX=$(command -v firefox-esr || command -v firefox) || falta="$falta firefox-esr (apt-get install firefox-esr)"
+  export FIREFOX
+else
+  CHROMIUM=$(command -v chromium) || falta="$falta chromium"
+  export CHROMIUM
+fi
 command -v node >/dev/null 2>&1 || falta="$falta node"
 [ -d node_modules/playwright-core ] || falta="$falta visor/node_modules (npm ci in visor/)"
-if [ "$nombre" = motor ] || { [ "$nombre" = taller ] && [ "$ENTE_MOTOR_NATIVO" != 1 ]; }; then
-  [ -f motor/ente.js ] || falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)"
-fi
-if [ "$nombre" = un_fichero ] && [ ! -f "${ENTE_TALLER:-}" ]; then
+case "$pruebas" in
+  tests/motor.test.js) [ -f motor/ente.js ] || falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)" ;;
+  tests/taller.test.js) [ -f motor/ente.js ] || [ "$ENTE_MOTOR_NATIVO" = 1 ] || falta="$falta visor/motor/ente.js (web/construir.sh makes it; it needs emscripten)" ;;
+esac
+if [ "$pruebas" = tests/un_fichero.test.js ] && [ ! -f "${ENTE_TALLER:-}" ]; then
   falta="$falta ente-taller.html (ENTE_TALLER; the build makes it when emcc is installed)"
 fi
 if [ -n "$falta" ]; then
@@ -30,4 +45,4 @@ if [ -n "$falta" ]; then
   exit 77
 fi
 # shellcheck disable=SC2086  # the file names have no blanks
-ENTE="$1" CHROMIUM="$(command -v chromium)" exec node --test $pruebas
+ENTE="$1" VISOR_NAVEGADOR=$navegador exec node --test $pruebas

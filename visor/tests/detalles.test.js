@@ -99,7 +99,10 @@ test('the return box only when the return printed something; control bytes and l
   await p.press('#numPaso', 'Enter');
   await esperarPaso(p, k + 1);
   assert.strictEqual(await p.textContent('#instruccion'), tr.pasos[k].texto);
-  const dibujo = await p.$eval('#instruccion .ctl', (e) => getComputedStyle(e, '::before').content);
+  // Chromium gives the text the rule draws, Firefox the rule with its attr() unresolved.
+  const dibujo = await p.$eval('#instruccion .ctl', (e) =>
+    getComputedStyle(e, '::before').content.replace(/" attr\(data-c\)$/, () => e.dataset.c + '"'),
+  );
   assert.strictEqual(dibujo, '"\\\\x85"');
   // A long instruction line wraps inside its pane.
   const larga = tr.pasos.findIndex((x) => x.texto.includes('x'.repeat(400)));

@@ -8,10 +8,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { chromium } = require('playwright-core');
+const { lanzar } = require('./comun.js');
 
 const ENTE = process.env.ENTE;
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const PAGINA = 'file://' + path.resolve(__dirname, 'motor.html');
 const RAIZ = path.resolve(__dirname, '..', '..');
 
@@ -98,7 +97,7 @@ function igual(b, esperado, que) {
 before(async () => {
   assert.ok(ENTE && fs.existsSync(ENTE), 'ENTE must name the built ente binary');
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'motor-pruebas-'));
-  navegador = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ['--disable-gpu', '--no-first-run'] });
+  navegador = await lanzar();
   pagina = await navegador.newPage();
   const fallos = [];
   pagina.on('pageerror', (e) => fallos.push(e.message));

@@ -250,9 +250,10 @@ test('navigation keys against the trace text', async () => {
     assert.strictEqual(await esperarPaso(p, hits[0]), hits[0], 'first hit');
     await p.locator('#busqueda').blur();
     assert.strictEqual(await pulsar(p, 'n', hits[1]), hits[1], 'next hit');
-    await p.keyboard.press('n');
-    await p.waitForFunction(() => document.body.dataset.busqueda === 'nada');
-    assert.strictEqual(await paso(p), hits[1], 'no further hit: the step stays');
+    // Past the last hit the search goes round to the first, and back round to the last.
+    assert.strictEqual(await pulsar(p, 'n', hits[0]), hits[0], 'round to the first hit');
+    assert.match(await p.textContent('#resBusqueda'), /desde el principio/);
+    assert.strictEqual(await pulsar(p, 'N', hits[1]), hits[1], 'back round to the last hit');
     assert.strictEqual(await pulsar(p, 'N', hits[0]), hits[0], 'previous hit');
     assert.match(await p.innerHTML('#crudo'), /<mark>LLAMAR, PARAMETROS: 1<\/mark>/);
     // A text with a character outside Latin-1 is in no trace; the step stays.

@@ -12,10 +12,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawn } = require('node:child_process');
 const http = require('node:http');
-const { chromium } = require('playwright-core');
+const { lanzar, lanzarConPerfil } = require('./comun.js');
 
 const ENTE = process.env.ENTE && path.resolve(process.env.ENTE);
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const VISOR = path.resolve(__dirname, '..');
 const PAGINA = 'file://' + path.join(VISOR, 'index.html') + '?taller';
 const HAY_MOTOR = fs.existsSync(path.join(VISOR, 'js', 'motor.js')) && fs.existsSync(path.join(VISOR, 'motor', 'ente.js'));
@@ -187,8 +186,8 @@ async function unFichero(p) {
 }
 
 async function consola(p) {
-  return p.$$eval('#consolaValores .c-fila', (fs) =>
-    fs.map((f) => ({ paso: f.dataset.paso ? +f.dataset.paso : null, texto: f.querySelector('pre').textContent, error: f.classList.contains('c-error') })),
+  return p.$$eval('#consolaValores .c-pieza', (fs) =>
+    fs.map((f) => ({ paso: f.dataset.paso ? +f.dataset.paso : null, texto: f.textContent, error: f.classList.contains('c-error') })),
   );
 }
 
@@ -202,13 +201,7 @@ before(async () => {
   assert.ok(ENTE && fs.existsSync(ENTE), 'ENTE must name the built ente binary');
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'taller-pruebas-'));
   CAPTURAS = process.env.VISOR_CAPTURAS ? path.resolve(process.env.VISOR_CAPTURAS) : dir;
-  navegador = await chromium.launchPersistentContext(path.join(dir, 'perfil'), {
-    executablePath: CHROMIUM,
-    headless: true,
-    viewport: { width: 1440, height: 900 },
-    acceptDownloads: true,
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  navegador = await lanzarConPerfil(path.join(dir, 'perfil'), { viewport: { width: 1440, height: 900 }, acceptDownloads: true });
   if (NATIVO) {
     await navegador.exposeBinding('__motorNativo', motorNativo);
     await navegador.addInitScript(MOTOR_NATIVO);
@@ -266,10 +259,10 @@ test('a typed program runs: its values in order, each linked to the step that pr
   assert.strictEqual(await p.textContent('#totalPasos'), String(pasos.length));
   for (const x of v) assert.match(pasos[x.paso - 1], /^\[\d+\] LLAMAR E IMPRIMIR/, x.texto);
   assert.ok(v[2].paso > v[0].paso);
-  await p.click(`#consolaValores .c-fila:nth-child(3) .c-paso`);
+  await p.click(`#consolaValores .c-pieza:nth-child(3)`);
   assert.strictEqual(await paso(p, v[2].paso), v[2].paso);
   assert.strictEqual(await p.textContent('#instruccion'), pasos[v[2].paso - 1]);
-  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-fila.actual pre', (x) => x.map((e) => e.textContent)), ['3']);
+  assert.deepStrictEqual(await p.$$eval('#consolaValores .c-pieza.actual', (x) => x.map((e) => e.textContent)), ['3']);
   await p.screenshot({ path: path.join(CAPTURAS, 'taller.png') });
   // The viewer's keys step through the run once the focus leaves the editor.
   await p.click('#cabPaso');
@@ -535,7 +528,7 @@ test('the files outlive a reload, and a shared link brings them all to a fresh b
   assert.match(enlace, /\?taller#fc=[A-Za-z0-9_-]+$/);
   await p.close();
   // Another browser, with nothing kept, opens the link.
-  const otro = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ['--disable-gpu'] });
+  const otro = await lanzar();
   const ctx = await otro.newContext();
   if (NATIVO) {
     await ctx.exposeBinding('__motorNativo', motorNativo);

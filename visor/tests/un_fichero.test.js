@@ -81,7 +81,7 @@ async function correr(p) {
   await p.waitForSelector('body[data-estado=listo]', { timeout: 20000 });
 }
 
-const valores = (p) => p.$$eval('#consolaValores .c-fila', (fs) => fs.map((f) => f.querySelector('pre').textContent + (f.classList.contains('c-error') ? '\n' : '')).join(''));
+const valores = (p) => p.$$eval('#consolaValores .c-texto', (x) => x.map((e) => e.textContent).join(''));
 
 // A program whose values are Latin-1 and whose run ends in an error: both streams, status 2.
 const PROGRAMA = 'cuenta $n {\n  locales i\n  i = 0\n  mientras i < n { i = i + 1; "\u00f1"; i; " " }\n  = n / nadie\n}\nmain {\n  "a\u00f1o "\n  cuenta(3)\n  "no se llega"\n}\n';
