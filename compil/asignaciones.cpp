@@ -5,7 +5,13 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
+using generador::Abierto;
 using generador::emitir;
+using generador::fin;
+using generador::kSuma;
+using generador::kY;
+using generador::Lector;
+using generador::Paso;
 using generador::Ubicacion;
 
 namespace {
@@ -32,44 +38,26 @@ bool es_terminador_llamada(char ch) {
     return ch == '\0' || std::strchr("#}]>):;\n", ch) != nullptr;
 }
 
-// A call statement without parentheses around its arguments, or after Â« a. b Â».
-bool llamada(Compilador& c, int id, bool primero) {
-    acceso(c, id, primero);
-    int n_p = 0;
-    bool parentesis = c.fuente.tomar('(');
-    while (!es_terminador_llamada(*c.fuente))
-        if (!generador::argumento(c, n_p)) return false;
-    if (parentesis) {
-        if (!c.fuente.tomar(')')) return c.fallar("Par\xE9ntesis no acabados");
+// The steps of the routine simple.
+enum PasoSimple : int8_t { kInicio, kExpresion, kAsignacion, kArgumento };
+
+// The arguments of a call statement, up to what ends it; simple waits for each at its step
+// kArgumento.
+Paso argumentos(Lector& l, Abierto& a) {
+    Compilador& c = l.c;
+    if (!es_terminador_llamada(*c.fuente)) {
+        c.c_espacio();
+        return l.abrir(a, kArgumento, Abierto::frase(kSuma));
+    }
+    if (a.etiqueta) {
+        if (!c.fuente.tomar(')')) return fin(c.fallar("Par\xE9ntesis no acabados"));
         c.c_espacio();
         char ch = *c.fuente;
         if (ch != ':' && ch != ';' && ch != '\n' && ch != '#')
-            return c.fallar("Texto extra tras llamada a un m\xE9todo");
+            return fin(c.fallar("Texto extra tras llamada a un m\xE9todo"));
     }
-    emitir(c, ACC_LLAMAR_IMPRIMIR, n_p);
-    return true;
-}
-
-// A statement that starts with a name: an assignment or a call statement.
-bool nombrada(Compilador& c, int id) {
-    c.c_espacio();
-    bool primero = true;
-    int n_subas = 0;
-    while (c.fuente.tomar('.')) {
-        int siguiente = c.c_nuevo_identificador();
-        if (siguiente == Compilador::kSinIdentificador)
-            return c.fallar("Identificador inv\xE1lido");
-        acceso(c, id, primero);
-        ++n_subas;
-        c.c_espacio();
-        primero = false;
-        id = siguiente;
-    }
-    if (!c.fuente.tomar('=')) return llamada(c, id, primero);
-    c.c_espacios();
-    if (!c.m_expresion()) return c.fallar("Error en asignaci\xF3n", Peso::kExplicacion);
-    asignar(c, id, primero, n_subas);
-    return true;
+    emitir(c, ACC_LLAMAR_IMPRIMIR, a.n);
+    return Paso::kBien;
 }
 
 // Whether the statement takes the named form: after the words and dots at its start and
@@ -82,15 +70,6 @@ bool forma_nombrada(Cursor f) {
 
 }  // namespace
 
-bool generador::argumento(Compilador& c, int& n) {
-    c.c_espacio();
-    if (!c.m_expresion()) return c.fallar("Error de sintaxis en llamada", Peso::kExplicacion);
-    ++n;
-    c.c_espacio();
-    c.fuente.tomar(',');
-    return true;
-}
-
 bool generador::sentencia_padre(Compilador& c) {
     c.fuente.pasar_todos('.');
     emitir(c, ACC_LLAMAR_PADRE);
@@ -98,27 +77,77 @@ bool generador::sentencia_padre(Compilador& c) {
     return true;
 }
 
-bool generador::sentencia_resultado(Compilador& c, bool fin) {
-    c.c_espacios();
-    if (!c.m_condicion()) return c.fallar("Error al devolver", Peso::kExplicacion);
+// After "=" (fin false) or "devolver" (fin true, which ends the method).
+Paso generador::resultado(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    if (a.paso == 0) {
+        c.c_espacios();
+        return l.abrir(a, 1, Abierto::frase(kY));
+    }
+    if (!hijo) return fin(c.fallar("Error al devolver", Peso::kExplicacion));
     emitir(c, ACC_ASIGNAR_LOCAL, 0);
-    if (fin) {
+    if (a.fin) {
         // The selectors of the open "segun" statements would stay behind for the caller.
         for (int k = 0; k < c.en_curso->num_segun(); ++k) emitir(c, ACC_DESCARTAR);
         emitir(c, ACC_FIN);
     }
-    return true;
+    return Paso::kBien;
 }
 
-bool generador::sentencia_simple(Compilador& c) {
+// Assignments, call statements and expression statements. A statement that starts with a
+// name is an assignment or a call statement: id is the last name of its member chain,
+// marca says that it is the first name too, m counts the dots; a call counts its arguments
+// in n, and etiqueta says that they are in parentheses.
+Paso generador::simple(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    switch (a.paso) {
+        case kInicio:
+            break;
+        case kExpresion:
+            if (!hijo) {
+                // Replaces whatever the expression left.
+                return fin(c.fallar(*c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida."));
+            }
+            emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
+            return Paso::kBien;
+        case kAsignacion:
+            if (!hijo) return fin(c.fallar("Error en asignaci\xF3n", Peso::kExplicacion));
+            asignar(c, a.id, a.marca, a.m);
+            return Paso::kBien;
+        default:  // kArgumento: one argument of a call and the "," after it
+            if (!hijo) return fin(c.fallar("Error de sintaxis en llamada", Peso::kExplicacion));
+            ++a.n;
+            c.c_espacio();
+            c.fuente.tomar(',');
+            return argumentos(l, a);
+    }
     if (forma_nombrada(c.fuente)) {
-        int id = c.c_nuevo_identificador();
-        if (id != Compilador::kSinIdentificador) return nombrada(c, id);
+        a.id = c.c_nuevo_identificador();
+        if (a.id != Compilador::kSinIdentificador) {
+            c.c_espacio();
+            a.marca = true;
+            a.m = 0;
+            while (c.fuente.tomar('.')) {
+                int siguiente = c.c_nuevo_identificador();
+                if (siguiente == Compilador::kSinIdentificador)
+                    return fin(c.fallar("Identificador inv\xE1lido"));
+                acceso(c, a.id, a.marca);
+                ++a.m;
+                c.c_espacio();
+                a.marca = false;
+                a.id = siguiente;
+            }
+            if (!c.fuente.tomar('=')) {
+                // A call statement without parentheses around its arguments, or after
+                // « a. b ».
+                acceso(c, a.id, a.marca);
+                a.n = 0;
+                a.etiqueta = c.fuente.tomar('(');
+                return argumentos(l, a);
+            }
+            c.c_espacios();
+            return l.abrir(a, kAsignacion, Abierto::frase(kSuma));
+        }
     }
-    if (!c.m_expresion()) {
-        // Replaces whatever the expression left.
-        return c.fallar(*c.fuente == ']' ? "Se esperaba }" : "Sentencia inv\xE1lida.");
-    }
-    emitir(c, ACC_LLAMAR_IMPRIMIR, 0);
-    return true;
+    return l.abrir(a, kExpresion, Abierto::frase(kSuma));
 }

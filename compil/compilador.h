@@ -75,29 +75,12 @@ class Compilador {
     int c_nuevo_identificador();  // a name, entered when new, or kSinIdentificador
     int c_texto();                // a string literal's new text, or kSinTexto
 
-    // Data declarations and constant values (compil/constantes.cpp, compil/entes.cpp).
-    // c_dato: a new datum that the caller owns, or null; ente_creado, when given, receives
-    // the value's ente_creado (below).
+    // A data declaration (compil/constantes.cpp): a new datum that the caller owns, or null;
+    // ente_creado, when given, receives whether its value was written as an entity literal,
+    // so that its entity is new and the caller merges or destroys it (false for a reference
+    // to an entity declared before). The declaration's value and the constructs inside it
+    // are read by the reader of nested constructs (compil/generador.h).
     Dato* c_dato(bool* ente_creado = nullptr);
-    struct Constante {
-        bool compilada = false;
-        // The value was written as an entity literal, so its entity is new and the caller
-        // merges or destroys it; false for a reference to an entity declared before.
-        bool ente_creado = false;
-    };
-    Constante c_tipo(Dato& d);  // the constant value at fuente, into d
-    Ente* c_ente();
-
-    // Code generator (compil/metodos.cpp, sentencias.cpp, asignaciones.cpp,
-    // expresiones.cpp, operandos.cpp).
-    Metodo* m_metodo();
-    bool m_sentencia();
-    bool m_condicion();
-    bool m_subcondicion();
-    bool m_comparacion();
-    bool m_expresion();
-    bool m_operacion();
-    bool m_dato();
 
     Modulo& modulo;  // what the compiled declarations fill
 
@@ -108,7 +91,8 @@ class Compilador {
     int ficheros_leidos = 0;  // files opened and read so far; a missing one is not counted
     Ente* ente = nullptr;     // the entity whose body is being compiled
     // The method that receives emitted instructions, and the compiler's record of it. Method
-    // literals nest: m_metodo keeps the enclosing ones and puts them back when it returns.
+    // literals nest: the open method literal keeps the enclosing ones and puts them back
+    // when it closes.
     Metodo* metodo = nullptr;
     MetodoEnCurso* en_curso = nullptr;
     int anidamiento = 0;
@@ -120,35 +104,4 @@ class Compilador {
     std::vector<Posicion> posiciones;  // by line number
     std::vector<std::string> nombres_fuente;
     int fuente_en_curso = -1;  // the place in nombres_fuente of fichero, when known
-};
-
-// Gives a field a value for as long as it lives, then puts back what the field held.
-template <class T>
-class RestaurarAlSalir {
-  public:
-    explicit RestaurarAlSalir(T& c) : campo(c), anterior(c) {}
-    RestaurarAlSalir(T& c, T valor) : campo(c), anterior(c) { campo = valor; }
-    ~RestaurarAlSalir() { campo = anterior; }
-    RestaurarAlSalir(const RestaurarAlSalir&) = delete;
-    RestaurarAlSalir& operator=(const RestaurarAlSalir&) = delete;
-
-  private:
-    T& campo;
-    T anterior;
-};
-
-// Counts one open construct for as long as it lives.
-class Nivel {
-  public:
-    explicit Nivel(Compilador& c) : comp(c), dentro(c.entrar_nivel()) {}
-    ~Nivel() {
-        if (dentro) comp.salir_nivel();
-    }
-    Nivel(const Nivel&) = delete;
-    Nivel& operator=(const Nivel&) = delete;
-    explicit operator bool() const { return dentro; }
-
-  private:
-    Compilador& comp;
-    bool dentro;
 };

@@ -8,7 +8,14 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
+using generador::Abierto;
 using generador::emitir;
+using generador::kOperando;
+using generador::kProducto;
+using generador::kY;
+using generador::Lector;
+using generador::Paso;
+using generador::Pendiente;
 
 namespace {
 
@@ -49,48 +56,46 @@ int operador_producto(Cursor& f) {
     return -1;
 }
 
-// The levels, loosest first. A phrase of a level is phrases of the next tighter level
-// joined by its operators; kOperando has none and is a single operand.
-enum NivelOperador { kY, kO, kComparacion, kSuma, kProducto, kOperando };
+// The levels, loosest first (generador::NivelOperador). A phrase of a level is phrases of
+// the next tighter level joined by its operators.
 const Operador kOperadores[kOperando] = {operador_y, operador_o, operador_comparacion,
                                          operador_suma, operador_producto};
 
-// What waits on the phrase's stack: an operator for its right side, or an open
-// parenthesis or "no" (each counted as an open construct).
-struct Pendiente {
-    enum Clase : int8_t { kOperador, kParentesis, kNegacion } clase;
-    int8_t nivel;    // the operator's level; for a parenthesis, the loosest level outside it
-    int16_t accion;  // the operator's action
-};
+}  // namespace
 
-// A phrase whose loosest level is techo. Parentheses and "no" are kept on the stack with the
-// operators, so that nesting them costs no native stack; the other operands that nest
-// (lists, entities, methods, calls) compile their parts as phrases of their own.
-bool frase(Compilador& c, NivelOperador techo) {
-    std::vector<Pendiente> pila;
-    int dentro = techo;  // the loosest level of the innermost open parenthesis
-    const auto abandonar = [&c, &pila]() {
-        for (const Pendiente& p : pila)
-            if (p.clase != Pendiente::kOperador) c.salir_nivel();
-        return false;
-    };
+// A phrase whose loosest level is techo. Parentheses and "no" are kept on the phrase's own
+// stack with the operators; the other operands that nest (lists, entities, methods, calls)
+// are constructs of their own on the reader's stack. marca says that the phrase waits for
+// such an operand; m is the loosest level of the innermost open parenthesis.
+Paso generador::frase(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    std::vector<Pendiente>& pila = a.pendientes;
+    if (a.paso == 0) a.m = a.techo;
     for (;;) {
-        // An operand, after the "no" and "(" that open before it.
-        c.c_espacio();
-        if (c.fuente.hay_palabra("no", Caso::kCualquiera)) {
-            if (!c.entrar_nivel()) return abandonar();
-            c.fuente.tomar_palabra("no", Caso::kCualquiera);
-            pila.push_back({Pendiente::kNegacion, 0, 0});
-            continue;
+        if (a.paso == 1) {
+            a.paso = 2;
+        } else {
+            // An operand, after the "no" and "(" that open before it.
+            c.c_espacio();
+            if (c.fuente.hay_palabra("no", Caso::kCualquiera)) {
+                if (!c.entrar_nivel()) return Paso::kMal;
+                c.fuente.tomar_palabra("no", Caso::kCualquiera);
+                pila.push_back({Pendiente::kNegacion, 0, 0});
+                continue;
+            }
+            if (*c.fuente == '(') {
+                if (!c.entrar_nivel()) return Paso::kMal;
+                c.fuente.avanzar();
+                pila.push_back({Pendiente::kParentesis, static_cast<int8_t>(a.m), 0});
+                a.m = kY;
+                continue;
+            }
+            const Paso p = generador::operando(l, a, 1);
+            if (p == Paso::kAbierto) return p;
+            hijo = p == Paso::kBien;
         }
-        if (*c.fuente == '(') {
-            if (!c.entrar_nivel()) return abandonar();
-            c.fuente.avanzar();
-            pila.push_back({Pendiente::kParentesis, static_cast<int8_t>(dentro), 0});
-            dentro = kY;
-            continue;
-        }
-        if (!generador::operando(c)) return abandonar();
+        a.paso = 2;
+        if (!hijo) return Paso::kMal;
         // The operand is complete: close what it completes, up to the next operator.
         for (;;) {
             if (!pila.empty() && pila.back().clase == Pendiente::kNegacion) {
@@ -99,11 +104,11 @@ bool frase(Compilador& c, NivelOperador techo) {
                 c.salir_nivel();
                 continue;
             }
-            if (dentro == kOperando) return true;  // an operand alone: nothing after it
+            if (a.m == kOperando) return Paso::kBien;  // an operand alone: nothing after it
             c.c_espacio();
             int nivel = kProducto;
             int accion = -1;
-            for (; nivel >= dentro; --nivel)
+            for (; nivel >= a.m; --nivel)
                 if ((accion = kOperadores[nivel](c.fuente)) >= 0) break;
             // Every operator groups to the right: those waiting on a tighter level take
             // their right side now, those of the same level wait for theirs.
@@ -117,41 +122,15 @@ bool frase(Compilador& c, NivelOperador techo) {
                                 static_cast<int16_t>(accion)});
                 break;
             }
-            if (pila.empty()) return true;
+            if (pila.empty()) return Paso::kBien;
             // The phrase inside the innermost parenthesis ends here.
             if (!c.fuente.tomar(')')) {
                 c.fallar("Par\xE9ntesis no acabados");
-                return abandonar();
+                return Paso::kMal;
             }
-            dentro = pila.back().nivel;
+            a.m = pila.back().nivel;
             pila.pop_back();
             c.salir_nivel();
         }
     }
-}
-
-}  // namespace
-
-bool Compilador::m_condicion() {
-    return frase(*this, kY);
-}
-
-bool Compilador::m_subcondicion() {
-    return frase(*this, kO);
-}
-
-bool Compilador::m_comparacion() {
-    return frase(*this, kComparacion);
-}
-
-bool Compilador::m_expresion() {
-    return frase(*this, kSuma);
-}
-
-bool Compilador::m_operacion() {
-    return frase(*this, kProducto);
-}
-
-bool Compilador::m_dato() {
-    return frase(*this, kOperando);
 }

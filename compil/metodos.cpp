@@ -3,7 +3,11 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
+using generador::Abierto;
 using generador::emitir;
+using generador::fin;
+using generador::Lector;
+using generador::Paso;
 
 namespace {
 
@@ -55,38 +59,42 @@ bool declaracion_locales(Compilador& c) {
     return true;
 }
 
-bool compilar_metodo(Compilador& c) {
+}  // namespace
+
+// The method receives the instructions emitted until it closes; the enclosing method, if
+// any, receives them again afterwards. metodo: the new method.
+Paso generador::metodo(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    if (a.paso == 1) {
+        if (!hijo) return Paso::kMal;
+        emitir(c, ACC_FIN);
+        c.en_curso->eliminarEtiquetas();
+        if (c.hay_error()) return Paso::kMal;
+        l.metodo = a.metodo;
+        return Paso::kBien;
+    }
+    a.nivel = c.entrar_nivel();
+    if (!a.nivel) return Paso::kMal;
+    if (*c.fuente != '{' && *c.fuente != '$' && !c.fuente.hay_palabra("con"))
+        return fin(c.fallar("Metodo que no empieza con { ni $"));
+    a.metodo = ::metodos.crear();
+    if (!a.metodo) return Paso::kMal;  // the method store is full: Capacidad has the refusal
+    a.registro = std::make_unique<MetodoEnCurso>(*a.metodo);
+    a.restaura_metodo = true;
+    a.metodo_previo = c.metodo;
+    a.en_curso_previo = c.en_curso;
+    c.metodo = a.metodo;
+    c.en_curso = a.registro.get();
+
     bool con_llave = c.fuente.tomar('{');
     c.c_espacios();
     while (abre_parametros(c))
-        if (!grupo_parametros(c)) return false;
+        if (!grupo_parametros(c)) return Paso::kMal;
     if (!con_llave) {
-        if (!c.fuente.tomar('{')) return c.fallar("Se esperaba {");
+        if (!c.fuente.tomar('{')) return fin(c.fallar("Se esperaba {"));
         c.c_espacios();
     }
     c.metodo->nuevo_local(-1);  // local 0: the result
-    if (!declaracion_locales(c) ||
-        !generador::sentencias_hasta_llave(c, "Error de sintaxis", "M\xE9todo no terminado"))
-        return false;
-    emitir(c, ACC_FIN);
-    c.en_curso->eliminarEtiquetas();
-    return !c.hay_error();
-}
-
-}  // namespace
-
-Metodo* Compilador::m_metodo() {
-    Nivel nivel(*this);
-    if (!nivel) return nullptr;
-    if (*fuente != '{' && *fuente != '$' && !fuente.hay_palabra("con")) {
-        fallar("Metodo que no empieza con { ni $");
-        return nullptr;
-    }
-    Metodo* nuevo = ::metodos.crear();
-    if (!nuevo) return nullptr;  // the method store is full: Capacidad has the refusal
-    MetodoEnCurso registro(*nuevo);
-    // The enclosing method, if any, receives the instructions again afterwards.
-    RestaurarAlSalir<Metodo*> exterior(metodo, nuevo);
-    RestaurarAlSalir<MetodoEnCurso*> registro_exterior(en_curso, &registro);
-    return compilar_metodo(*this) ? nuevo : nullptr;
+    if (!declaracion_locales(c)) return Paso::kMal;
+    return l.abrir(a, 1, sentencias_hasta_llave("Error de sintaxis", "M\xE9todo no terminado"));
 }

@@ -3,7 +3,15 @@
 #include "compil/compilador.h"
 #include "compil/generador.h"
 
+using generador::Abierto;
+using generador::Construccion;
 using generador::emitir;
+using generador::fin;
+using generador::kOperando;
+using generador::kSuma;
+using generador::kY;
+using generador::Lector;
+using generador::Paso;
 
 namespace {
 
@@ -22,149 +30,183 @@ bool cadena_texto(Compilador& c) {
     return true;
 }
 
-// A parents clause: "nuevo" or "es" and the parent operands after it, separated by ",".
-bool herederos(Compilador& c, int& n_elementos) {
-    c.fuente.pasar_palabra();
-    c.c_espacios();
-    if (n_elementos) {
-        emitir(c, ACC_ANADIR_OBJETO, n_elementos);
-        n_elementos = 0;
-    }
-    int n_herederos = 0;
-    do {
-        c.fuente.tomar(',');
-        if (!c.m_dato()) return false;
-        ++n_herederos;
-        c.c_espacio();
-    } while (*c.fuente == ',');
-    emitir(c, ACC_ANADIR_HEREDEROS, n_herederos);
-    return true;
-}
+}  // namespace
 
-// One field entry: a name and its value, then a separator unless "]" follows.
-bool campo(Compilador& c, int& n_elementos) {
-    int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador) return c.fallar("Identificador inv\xE1lido");
-    emitir(c, ACC_ENTERO, id);
-    if (!c.m_condicion()) return false;
-    ++n_elementos;
-    if (!c.c_separador() && *c.fuente != ']') return c.fallar("Falta separador");
-    return true;
-}
-
-bool objeto(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    bool conllave = c.fuente.tomar('[');
-    c.c_separador();
-    emitir(c, ACC_CREAR_OBJETO);
-    int n_elementos = 0;
-    while (!c.fuente.al_final() && *c.fuente != ']') {
-        if (conllave && !c.fuente.hay_palabra("es", Caso::kCualquiera)) {
-            if (!campo(c, n_elementos)) return false;
-        } else {
-            if (!herederos(c, n_elementos)) return false;
-            if (!conllave) {
-                if (!c.fuente.tomar('[')) return c.fallar("Se requiere [");
-                conllave = true;
+// An entity literal in an expression, or a parents clause ("nuevo" or "es" and the parent
+// operands after it, separated by ","). marca: a "[" was passed; n: the fields not yet
+// added; m: the parent operands of the clause at hand.
+Paso generador::objeto(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    switch (a.paso) {
+        case 0:
+            a.nivel = c.entrar_nivel();
+            if (!a.nivel) return Paso::kMal;
+            a.marca = c.fuente.tomar('[');
+            c.c_separador();
+            emitir(c, ACC_CREAR_OBJETO);
+            a.n = 0;
+            break;
+        case 1:  // a field's value
+            if (!hijo) return Paso::kMal;
+            ++a.n;
+            if (!c.c_separador() && *c.fuente != ']') return fin(c.fallar("Falta separador"));
+            break;
+        case 2:  // a parent operand
+            if (!hijo) return Paso::kMal;
+            ++a.m;
+            c.c_espacio();
+            if (*c.fuente == ',') {
+                c.fuente.tomar(',');
+                return l.abrir(a, 2, Abierto::frase(kOperando));
             }
-        }
+            emitir(c, ACC_ANADIR_HEREDEROS, a.m);
+            if (!a.marca) {
+                if (!c.fuente.tomar('[')) return fin(c.fallar("Se requiere ["));
+                a.marca = true;
+            }
+            break;
     }
-    if (n_elementos) emitir(c, ACC_ANADIR_OBJETO, n_elementos);
-    if (!c.fuente.tomar(']')) return c.fallar("Objeto no terminado");
-    return true;
+    if (!c.fuente.al_final() && *c.fuente != ']') {
+        if (a.marca && !c.fuente.hay_palabra("es", Caso::kCualquiera)) {
+            // One field entry: a name and its value, then a separator unless "]" follows.
+            int id = c.c_nuevo_identificador();
+            if (id == Compilador::kSinIdentificador)
+                return fin(c.fallar("Identificador inv\xE1lido"));
+            emitir(c, ACC_ENTERO, id);
+            return l.abrir(a, 1, Abierto::frase(kY));
+        }
+        c.fuente.pasar_palabra();
+        c.c_espacios();
+        if (a.n) {
+            emitir(c, ACC_ANADIR_OBJETO, a.n);
+            a.n = 0;
+        }
+        a.m = 0;
+        c.fuente.tomar(',');
+        return l.abrir(a, 2, Abierto::frase(kOperando));
+    }
+    if (a.n) emitir(c, ACC_ANADIR_OBJETO, a.n);
+    if (!c.fuente.tomar(']')) return fin(c.fallar("Objeto no terminado"));
+    return Paso::kBien;
 }
 
-bool lista(Compilador& c) {
-    Nivel nivel(c);
-    if (!nivel) return false;
-    c.fuente.avanzar();  // the "<"
-    c.c_espacios();
-    emitir(c, ACC_CREAR_LISTA);
-    int n = 0;
-    while (!c.fuente.al_final() && *c.fuente != '>') {
-        if (*c.fuente == ',') return c.fallar("Elemento en blanco");
+// A list literal in an expression, with its ranges. n: the elements not yet added.
+Paso generador::lista(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    switch (a.paso) {
+        case 0:
+            a.nivel = c.entrar_nivel();
+            if (!a.nivel) return Paso::kMal;
+            c.fuente.avanzar();  // the "<"
+            c.c_espacios();
+            emitir(c, ACC_CREAR_LISTA);
+            a.n = 0;
+            break;
+        case 1:  // an element
+            if (!hijo)
+                return fin(c.fallar("Error de sintaxis en elemento de lista", Peso::kExplicacion));
+            c.c_espacios();
+            if (c.fuente.hay("..")) {
+                c.fuente.pasar_todos('.');
+                emitir(c, ACC_ANADIR_LISTA, a.n + 1);
+                return l.abrir(a, 2, Abierto::frase(kSuma));
+            }
+            if (c.fuente.tomar(',')) c.c_espacios();
+            ++a.n;
+            break;
+        case 2:  // a range's upper bound
+            if (!hijo) return fin(c.fallar("Error de sintaxis en rango", Peso::kExplicacion));
+            emitir(c, ACC_CREAR_RANGO);
+            c.c_espacios();
+            a.n = -1;
+            if (c.fuente.tomar(',')) c.c_espacios();
+            ++a.n;
+            break;
+    }
+    if (!c.fuente.al_final() && *c.fuente != '>') {
+        if (*c.fuente == ',') return fin(c.fallar("Elemento en blanco"));
         if (c.fuente.hay("..")) {
             // A range without its lower bound: 0 stands for it, and the dots are then
             // compiled as the element itself ("..." is a parent call, ".." fails).
             emitir(c, ACC_ENTERO, 0);
-            ++n;
+            ++a.n;
         }
-        if (!c.m_expresion())
-            return c.fallar("Error de sintaxis en elemento de lista", Peso::kExplicacion);
-        c.c_espacios();
-        if (c.fuente.hay("..")) {
-            c.fuente.pasar_todos('.');
-            emitir(c, ACC_ANADIR_LISTA, n + 1);
-            if (!c.m_expresion()) return c.fallar("Error de sintaxis en rango", Peso::kExplicacion);
-            emitir(c, ACC_CREAR_RANGO);
-            c.c_espacios();
-            n = -1;
-        }
-        if (c.fuente.tomar(',')) c.c_espacios();
-        ++n;
+        return l.abrir(a, 1, Abierto::frase(kSuma));
     }
-    if (n) emitir(c, ACC_ANADIR_LISTA, n);
-    if (!c.fuente.tomar('>')) return c.fallar("Lista no terminada.");
-    return true;
+    if (a.n) emitir(c, ACC_ANADIR_LISTA, a.n);
+    if (!c.fuente.tomar('>')) return fin(c.fallar("Lista no terminada."));
+    return Paso::kBien;
 }
 
-bool metodo_literal(Compilador& c) {
-    Metodo* m = c.m_metodo();
-    if (!m) return false;
-    emitir(c, ACC_METODO, m->referencia());
-    return true;
+Paso generador::metodo_literal(Lector& l, Abierto& a, bool hijo) {
+    if (a.paso == 0) return l.abrir(a, 1, Abierto(Construccion::kMetodo));
+    if (!hijo) return Paso::kMal;
+    emitir(l.c, ACC_METODO, l.metodo->referencia());
+    return Paso::kBien;
 }
 
-// A name, its member chain and its call, if any. Parameters come before locals here.
-bool nombre(Compilador& c) {
-    int id = c.c_nuevo_identificador();
-    if (id == Compilador::kSinIdentificador)
-        return c.fallar("S\xEDmbolo extra\xF1o", Peso::kExplicacion);
-    c.c_espacio();
-    generador::emitir_en(c, id, generador::ubicar(c, id, generador::Orden::kParametrosPrimero),
-                         generador::kCargar);
-    while (*c.fuente == '.' && !c.fuente.hay("..")) {
-        c.fuente.avanzar();
-        c.c_espacios();
-        int miembro = c.c_nuevo_identificador();
-        if (miembro == Compilador::kSinIdentificador)
-            return c.fallar("Nombre de dato no v\xE1lido");
-        emitir(c, ACC_DATO, miembro);
+// A name, its member chain and its call, if any. Parameters come before locals here. n:
+// the arguments read.
+Paso generador::nombre(Lector& l, Abierto& a, bool hijo) {
+    Compilador& c = l.c;
+    if (a.paso == 0) {
+        int id = c.c_nuevo_identificador();
+        if (id == Compilador::kSinIdentificador)
+            return fin(c.fallar("S\xEDmbolo extra\xF1o", Peso::kExplicacion));
         c.c_espacio();
+        generador::emitir_en(c, id, generador::ubicar(c, id, generador::Orden::kParametrosPrimero),
+                             generador::kCargar);
+        while (*c.fuente == '.' && !c.fuente.hay("..")) {
+            c.fuente.avanzar();
+            c.c_espacios();
+            int miembro = c.c_nuevo_identificador();
+            if (miembro == Compilador::kSinIdentificador)
+                return fin(c.fallar("Nombre de dato no v\xE1lido"));
+            emitir(c, ACC_DATO, miembro);
+            c.c_espacio();
+        }
+        if (!c.fuente.tomar('(')) return Paso::kBien;
+        a.n = 0;
+    } else {
+        // One argument and the "," after it.
+        if (!hijo) return fin(c.fallar("Error de sintaxis en llamada", Peso::kExplicacion));
+        ++a.n;
+        c.c_espacio();
+        c.fuente.tomar(',');
     }
-    if (!c.fuente.tomar('(')) return true;
-    int n_p = 0;
-    while (c.fuente.en_palabra())
-        if (!generador::argumento(c, n_p)) return false;
-    if (!c.fuente.tomar(')')) return c.fallar("Caracter inv\xE1lido");
-    emitir(c, ACC_LLAMAR, n_p);
-    return true;
+    if (c.fuente.en_palabra()) {
+        c.c_espacio();
+        return l.abrir(a, 1, Abierto::frase(kSuma));
+    }
+    if (!c.fuente.tomar(')')) return fin(c.fallar("Caracter inv\xE1lido"));
+    emitir(c, ACC_LLAMAR, a.n);
+    return Paso::kBien;
 }
 
-}  // namespace
-
-bool generador::operando(Compilador& c) {
+Paso generador::operando(Lector& l, Abierto& a, int paso) {
+    Compilador& c = l.c;
     const Cursor& f = c.fuente;
     if (f.en_digito() || (f[0] == '-' && es_digito(static_cast<unsigned char>(f[1]))))
-        return numero(c);
+        return fin(numero(c));
     if (f.hay("...")) {
         c.fuente.pasar_todos('.');
         emitir(c, ACC_LLAMAR_PADRE);
-        return true;
+        return Paso::kBien;
     }
-    if (*f == '"' || *f == '\'') return cadena_texto(c);
-    if (*f == '[' || f.hay_palabra("es") || f.hay_palabra("nuevo")) return objeto(c);
-    if (*f == '<') return lista(c);
-    if (*f == '{' || *f == '$' || f.hay_palabra("con")) return metodo_literal(c);
+    if (*f == '"' || *f == '\'') return fin(cadena_texto(c));
+    if (*f == '[' || f.hay_palabra("es") || f.hay_palabra("nuevo"))
+        return l.abrir(a, paso, Abierto(Construccion::kObjeto));
+    if (*f == '<') return l.abrir(a, paso, Abierto(Construccion::kLista));
+    if (*f == '{' || *f == '$' || f.hay_palabra("con"))
+        return l.abrir(a, paso, Abierto(Construccion::kMetodoLiteral));
     if (c.fuente.tomar_palabra("cierto")) {
         emitir(c, ACC_BOOLEANO, 1);
-        return true;
+        return Paso::kBien;
     }
     if (c.fuente.tomar_palabra("falso")) {
         emitir(c, ACC_BOOLEANO, 0);
-        return true;
+        return Paso::kBien;
     }
-    if (!f.en_palabra()) return c.fallar("S\xEDmbolo extra\xF1o");
-    return nombre(c);
+    if (!f.en_palabra()) return fin(c.fallar("S\xEDmbolo extra\xF1o"));
+    return l.abrir(a, paso, Abierto(Construccion::kNombre));
 }

@@ -41,6 +41,10 @@ assert.ok(NAVEGADORES[NAVEGADOR], `VISOR_NAVEGADOR must be one of ${Object.keys(
 // - it saves every download of a browser in one folder, where firefox-esr names a second
 //   "run.txt" "run(1).txt" and says so: such a download keeps the name the page gave it, and
 //   replaces the older file, which its test has read by then.
+// And firefox-esr writes to the socket without TCP_NODELAY: a reply that follows another one
+// waited for this side's delayed acknowledgement, about 40 ms, which made every locator call
+// some 100 ms. A pong, which asks for no answer, sent as each message comes in carries that
+// acknowledgement at once.
 let puenteHecho = false;
 const bajadas = new Map(); // URL -> the name the page gave, for a download firefox-esr renamed
 function puenteBidi() {
@@ -64,7 +68,12 @@ function puenteBidi() {
       return this.alRecibir;
     },
     set(f) {
-      this.alRecibir = f && ((m) => f(recibido(m, this.carpetaBajadas)));
+      this.alRecibir =
+        f &&
+        ((m) => {
+          if (this._ws && this._ws.readyState === 1) this._ws.pong();
+          f(recibido(m, this.carpetaBajadas));
+        });
     },
   });
 }
