@@ -6,7 +6,8 @@
 
 class Compilador;
 
-// {"ficheros": [names], "sentencias": [[file, line, column] or null, by statement number]}:
-// the number a statement's marker names in the trace, its file by its place in "ficheros",
-// its line and column from 1.
+// {"ficheros": [names], "sentencias": [[file, line, column] or null, by statement number],
+// "metodos": {method number: [[position, statement number], ...]}}: a statement's number is
+// the one its marker names, its file its place in "ficheros", its line and column from 1;
+// each method lists where its markers stand in its code.
 std::string describir_sentencias(const Compilador& c);
