@@ -15,10 +15,7 @@
 #include "interpr/marcos.h"
 
 FinEjecucion Maquina::Ejecutar(Metodo* m, int nargs, Ente* e, bool conservar) {
-    if (!marcos) {
-        marcos.reset(new Marco[kMaxAnidados]);
-        esperas.reset(new Espera[kMaxAnidados]);
-    }
+    if (!marcos) marcos.reset(new Marco[kMaxAnidados]);
     Abrir(m, nargs, e, conservar, 0);
     Marco* const antes = marco_inicial;
     marco_inicial = marco;

@@ -284,9 +284,12 @@ class Maquina {
     std::unique_ptr<Marco[]> marcos;
     Marco* marco = nullptr;
     // What each frame's interrupted instruction keeps, beside the frames (a call writes
-    // none of it): esperas[i] belongs to marcos[i].
+    // none of it): esperas[i] belongs to marcos[i]. Made when an instruction first needs it.
     std::unique_ptr<Espera[]> esperas;
-    Espera& espera() { return esperas[static_cast<size_t>(marco - marcos.get())]; }
+    Espera& espera() {
+        if (!esperas) esperas.reset(new Espera[kMaxAnidados]);
+        return esperas[static_cast<size_t>(marco - marcos.get())];
+    }
     int num_marcos() const {
         return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0;
     }

@@ -214,16 +214,17 @@ test('the deepest programs run in the browser as natively', async () => {
   }
 });
 
-// The compiler reads nested constructs by recursion; 1000 of them need more than the
-// JavaScript stack a browser worker has once the engine is optimised.
-test('1000 nested constructs compile in the browser as natively', {
-  todo: 'the compiler recursion of 1000 nested constructs overflows a browser worker\'s stack',
-}, async () => {
-  const ficheros = ficherosDe(path.join(RAIZ, 'tests', 'cases', 'st_anidamiento_mil'));
-  const n = nativo(ficheros);
-  const r = await enPagina(ficheros);
-  assert.strictEqual(r.fallo, null);
-  igual(r.combinada, n.junto, 'st_anidamiento_mil');
+// 1000 constructs inside each other, of every kind that nests: the compiler keeps them on a
+// stack of its own, so they compile in a worker as natively.
+test('1000 nested constructs compile in the browser as natively', async () => {
+  for (const caso of fs.readdirSync(path.join(RAIZ, 'tests', 'cases')).sort()) {
+    if (!caso.startsWith('st_anidamiento_')) continue;
+    const ficheros = ficherosDe(path.join(RAIZ, 'tests', 'cases', caso));
+    const n = nativo(ficheros);
+    const r = await enPagina(ficheros);
+    assert.strictEqual(r.fallo, null, caso);
+    igual(r.combinada, n.junto, caso);
+  }
 });
 
 test('without the engine file the page can say what to do', async () => {
