@@ -32,3 +32,25 @@ test('abrirTraza opens Blobs without a name, with standard error apart', async (
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
+
+// Firefox puts back what the boxes held before a reload, unless told not to; the page sets its
+// boxes itself, so after a reload each shows what the page set, as in chromium.
+test('a reload shows each box as the page sets it, not as it was left', async () => {
+  const p = await abrir(null, { hash: '?taller' });
+  await p.waitForSelector('#conTraza');
+  const inicial = () =>
+    p.evaluate(() => {
+      const $ = (x) => document.getElementById(x);
+      return { busqueda: $('busqueda').value, regular: $('busquedaRx').checked, traza: $('conTraza').checked, limite: $('limite').value };
+    });
+  const antes = await inicial();
+  await p.fill('#busqueda', 'LLAMAR');
+  await p.check('#busquedaRx');
+  await p.uncheck('#conTraza');
+  await p.fill('#limite', '7');
+  await p.reload();
+  await p.waitForSelector('#conTraza');
+  assert.deepStrictEqual(await inicial(), antes);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
