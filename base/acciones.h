@@ -43,7 +43,7 @@
     X(19, ACC_SI_FALSO_SALTAR,           "SI FALSO, SALTAR A",             OP_POSICION,      MUESTRA_NUMERO, false, si_falso_saltar)    \
     X(20, ACC_SALTAR,                    "SALTAR A",                       OP_POSICION,      MUESTRA_NUMERO, false, saltar)             \
     X(21, ACC_LLAMAR,                    "LLAMAR, PARAMETROS:",            OP_CUENTA,        MUESTRA_NUMERO, true,  llamar)             \
-    X(22, ACC_LLAMAR_IMPRIMIR,           "LLAMAR E IMPRIMIR, PARAMETROS:", OP_CUENTA,        MUESTRA_NUMERO, true,  llamar)             \
+    X(22, ACC_LLAMAR_IMPRIMIR,           "LLAMAR E IMPRIMIR, PARAMETROS:", OP_CUENTA,        MUESTRA_NUMERO, true,  llamar_imprimir)             \
     X(23, ACC_ANADIR_LISTA,              "A\xD1" "ADIR A LISTA, ELEMENTOS:",  OP_CUENTA,     MUESTRA_NUMERO, false, anadir_lista)       \
     X(24, ACC_ANADIR_OBJETO,             "A\xD1" "ADIR A OBJETO, ELEMENTOS:", OP_CUENTA,     MUESTRA_NUMERO, false, anadir_objeto)      \
     X(25, ACC_ANADIR_HEREDEROS,          "A\xD1" "ADIR HEREDEROS:",           OP_CUENTA,     MUESTRA_NUMERO, false, anadir_herederos)   \

@@ -79,8 +79,8 @@ std::optional<FinEjecucion> Maquina::CorrerEn() {
         }
     };
     const auto cargar_marco = [&] {
-        codigo = marco->metodo->codigo();
-        fin_codigo = marco->metodo->fin_de_codigo();
+        codigo = marco->codigo;
+        fin_codigo = marco->fin_codigo;
         primera = marco->primera;
         num_locales = marco->num_locales;
         num_parametros = marco->num_ranuras - num_locales;
@@ -485,47 +485,53 @@ descartar:
         tomar_hasta(sp);
     }
     ENTE_SIGUIENTE();
-llamar:
-    // A method value under its p arguments starts its frame, which the loop goes on in; the
-    // element of a list at an integer place is read at once.
-    if (!fuera(p, static_cast<int>(sp - fondo))) {
-        DatoApilable& f = sp[-1 - p];
-        if (f.tipo() == TIPO_METODO) {
-            guardar();
-            marco->accion = static_cast<int>(a - codigo);
-            if (f.valor() != num_metodo) {
-                num_metodo = f.valor();
-                metodo_llamado = &metodos[num_metodo];
-            }
-            if (!Llamar(metodo_llamado, p, ultimo_ente, 1)) {
-                // Too deep: the error is set, and the call ends as any other.
-                if (a->accion == ACC_LLAMAR_IMPRIMIR) ImprimirResultado();
-                goto tras_accion;
-            }
-            marco->llamada_simple = a->accion == ACC_LLAMAR;
-            // A copy of an argument refused ends the callee before it starts.
-            if (Capacidad::agotada) goto entrar;
-            cargar_marco();
-            cargar();
-            a = codigo;  // an empty method meets the end of its code at once
-            ENTE_DESPACHAR();
-        }
-        int lista, miembro;
-        Dato* const elemento =
-            p == 1 && f.tipo() == TIPO_METODO_LISTA && a->accion == ACC_LLAMAR &&
-                    descifrar_metodo_lista(f.valor(), lista, miembro) && miembro == LISTA_ELEMENTO
-                ? ElementoEn(lista, sp[-1])
-                : nullptr;
-        if (elemento) {
-            // What MetodoSistema leaves: a borrowed copy of the element in place of the
-            // method value and the place (an integer, which owns nothing).
-            sp[-2] = DatoApilable::prestado(*elemento);
-            --sp;
-            tomar_hasta(sp - 1);
-            ENTE_SIGUIENTE();
-        }
-    }
-    ENTE_RUTINA(Llamada(p, a->accion == ACC_LLAMAR_IMPRIMIR));
+// A method value under its p arguments starts its frame, which the loop goes on in; the
+// element of a list at an integer place is read at once. imprime: the call that prints its
+// result, which it does once the callee has ended (Continuar).
+#define ENTE_LLAMAR(caso, imprime)                                                            \
+    caso:                                                                                     \
+    if (!fuera(p, static_cast<int>(sp - fondo))) {                                            \
+        DatoApilable& f = sp[-1 - p];                                                         \
+        if (f.tipo() == TIPO_METODO) {                                                        \
+            guardar();                                                                        \
+            marco->accion = static_cast<int>(a - codigo);                                     \
+            if (f.valor() != num_metodo) {                                                    \
+                num_metodo = f.valor();                                                       \
+                metodo_llamado = &metodos[num_metodo];                                        \
+            }                                                                                 \
+            if (!Llamar(metodo_llamado, p, ultimo_ente, 1)) {                                 \
+                /* Too deep: the error is set, and the call ends as any other. */             \
+                if (imprime) ImprimirResultado();                                             \
+                goto tras_accion;                                                             \
+            }                                                                                 \
+            marco->llamada_simple = !(imprime);                                               \
+            /* A copy of an argument refused ends the callee before it starts. */             \
+            if (Capacidad::agotada) goto entrar;                                              \
+            cargar_marco();                                                                   \
+            cargar();                                                                         \
+            a = codigo; /* an empty method meets the end of its code at once */               \
+            ENTE_DESPACHAR();                                                                 \
+        }                                                                                     \
+        int lista, miembro;                                                                   \
+        Dato* const elemento =                                                                \
+            !(imprime) && p == 1 && f.tipo() == TIPO_METODO_LISTA &&                          \
+                    descifrar_metodo_lista(f.valor(), lista, miembro) &&                      \
+                    miembro == LISTA_ELEMENTO                                                 \
+                ? ElementoEn(lista, sp[-1])                                                   \
+                : nullptr;                                                                    \
+        if (elemento) {                                                                       \
+            /* What MetodoSistema leaves: a borrowed copy of the element in place of the */   \
+            /* method value and the place (an integer, which owns nothing). */                \
+            sp[-2] = DatoApilable::prestado(*elemento);                                       \
+            --sp;                                                                             \
+            tomar_hasta(sp - 1);                                                              \
+            ENTE_SIGUIENTE();                                                                 \
+        }                                                                                     \
+    }                                                                                         \
+    ENTE_RUTINA(Llamada(p, imprime));
+    ENTE_LLAMAR(llamar, false)
+    ENTE_LLAMAR(llamar_imprimir, true)
+#undef ENTE_LLAMAR
 llamar_padre:
     guardar();
     marco->accion = static_cast<int>(a - codigo);

@@ -101,6 +101,10 @@ class Maquina {
     // the innermost frame, the position to go on from when the loop enters it.
     struct Marco {
         Metodo* metodo;
+        // The method's code and the place where it ends, which the loop loads at each call
+        // and each return (the code does not change while the program runs).
+        Mnemonico* codigo;
+        Mnemonico* fin_codigo;
         Ente* ente;
         int num_parametros;
         int base;

@@ -43,7 +43,8 @@
     }
     marco = marco ? marco + 1 : marcos.get();
     *marco = Marco{
-        metodo, e, nargs, base, nloc, nloc + npar, parametros - nloc, ultimo_ente, 0, conservar,
+        metodo,      metodo->codigo(), metodo->fin_de_codigo(), e, nargs, base, nloc, nloc + npar,
+        parametros - nloc, ultimo_ente, 0, conservar,
     };
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
