@@ -216,13 +216,17 @@ class ArrayRef {
     }
 
     // The element leaves the store before its destructor runs: destroying a list destroys
-    // the lists it holds through this same store.
-    void destruir(int ref) {
+    // the lists it holds, which it takes out of this same store (sacar).
+    void destruir(int ref) { delete sacar(ref); }
+
+    // Takes the element carrying ref out of the store and hands it over; null when none
+    // carries it.
+    T* sacar(int ref) {
         int s = indice.lugar(ref);
-        if (s == kNinguno) return;
+        if (s == kNinguno) return nullptr;
         T* e = punteros[static_cast<size_t>(s)];
         quitar(s);
-        delete e;
+        return e;
     }
 
   private:

@@ -36,6 +36,14 @@ class Lista {
     static Numerador& numerador() { return ultima_referencia_lista; }
 
   private:
+    // A list holds its lists by number, and they may nest as deep as the store allows:
+    // copying and destroying walk the nesting with a path of their own kept off the native
+    // stack, in the order in which copying or destroying each element in turn would.
+    void soltar_elementos();
+    void soltar_anidadas(int desde);
+    void copiar_elementos(const Lista& l);
+    void copiar_anidadas(const Lista& l, int desde);
+
     Array<Dato> datos;
     int16_t ref;
 };
