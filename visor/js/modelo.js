@@ -297,6 +297,16 @@ async function variablesDe(s, tok, alAvanzar) {
   const faltan = () => (cab ? nl + np - hallado.local.size - hallado.param.size : 1);
   let fin = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
   if (t.cerrado(n) && N.cierre.a[n] >= 0) fin = Math.min(fin, N.cierre.a[n]);
+  // The last step of a run stopped by an error: what follows its line may be the callers'
+  // (a caller completes its instruction as the error unwinds it), which the trace without
+  // standard error cannot tell apart from this frame's.
+  if (s === t.numPasos - 1 && t.terminado && t.abierto >= 0) {
+    const o = t.offset(s);
+    const b = await t.leer(o, Math.min(fin, o + 65536));
+    if (tok !== V.token) return null;
+    const k = b.indexOf(10);
+    fin = k >= 0 ? o + k + 1 : fin;
+  }
   const inicio = N.iniOff.a[n];
   const kids = hijos(n).kids;
 

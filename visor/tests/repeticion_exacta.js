@@ -11,20 +11,10 @@ const path = require('node:path');
 const assert = require('node:assert');
 
 const [motor, ...grupos] = process.argv.slice(2);
+const { carpeta, repetir, repartir } = require('./repeticion_comun.js');
 const fabrica = require(path.resolve(motor));
 const TODOS = 300; // programs of at most this many steps are replayed at every step
 const MUESTRAS = 100;
-
-// The program's folder in memory, as the page hands it to the engine.
-function carpeta(dir, base = '', ficheros = {}) {
-  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-    if (/^expected\./.test(e.name) || e.name === 'solo_descartado') continue;
-    const ruta = path.join(dir, e.name);
-    if (e.isDirectory()) carpeta(ruta, base + e.name + '/', ficheros);
-    else if (e.isFile()) ficheros[Buffer.from(base + e.name).toString('latin1')] = new Uint8Array(fs.readFileSync(ruta));
-  }
-  return ficheros;
-}
 
 // The steps of the native trace: where each starts, its [n] (null for a statement marker),
 // its method and its depth (0 is main).
@@ -67,26 +57,12 @@ function patronDePila(pila, estado) {
   return new RegExp(p + '$');
 }
 
-async function replay(ficheros, hasta) {
-  const ente = await fabrica()({});
-  let estado = null;
-  let sentencias = null;
-  ente.ejecutar(ficheros, {
-    descartar: true,
-    escribir: () => {},
-    hastaPaso: hasta,
-    alSentencias: (j) => (sentencias = JSON.parse(j)),
-    alEstado: (j) => (estado = JSON.parse(j)),
-  });
-  return { estado, sentencias };
-}
-
 async function probar(dir) {
-  if (!fs.existsSync(path.join(dir, 'test.fc')) || !fs.existsSync(path.join(dir, 'expected.stdout'))) return 0;
-  if (fs.existsSync(path.join(dir, 'solo_descartado'))) return 0;
+  if (!fs.existsSync(path.join(dir, 'test.fc')) || !fs.existsSync(path.join(dir, 'expected.stdout'))) return [0];
+  if (fs.existsSync(path.join(dir, 'solo_descartado'))) return [0];
   const texto = fs.readFileSync(path.join(dir, 'expected.stdout')).toString('latin1');
   const pasos = pasosDe(texto);
-  if (!pasos || !pasos.length) return 0;
+  if (!pasos || !pasos.length) return [0];
   const ficheros = carpeta(dir);
   const elegidos = [];
   if (pasos.length <= TODOS) for (let s = 0; s < pasos.length; s++) elegidos.push(s);
@@ -94,7 +70,7 @@ async function probar(dir) {
   for (const s of elegidos) {
     const paso = pasos[s];
     const donde = path.basename(dir) + ', step ' + (s + 1) + ' (' + texto.slice(paso.ini, texto.indexOf('\n', paso.ini)) + ')';
-    const { estado, sentencias } = await replay(ficheros, s);
+    const { estado, sentencias } = await repetir(fabrica, ficheros, s);
     assert.ok(estado, donde + ': the replay ended before the step');
     const marcos = estado.marcos;
     assert.strictEqual(marcos.length - 1, paso.nivel, donde + ': depth');
@@ -107,47 +83,9 @@ async function probar(dir) {
     if (patron) assert.match(antes, patron, donde + ': stack ' + JSON.stringify(estado.pila));
     else assert.doesNotMatch(antes, /\n {6}Contenido de la pila:\n(?: {12}[^\n]*\n)+$/, donde + ': the trace prints a stack, the replay has none');
   }
-  return elegidos.length;
+  return [elegidos.length];
 }
 
 // Each engine made under node adds its listeners to the process.
 process.setMaxListeners(0);
-// The programs are shared among PARTES processes, the one with PARTE set doing its share.
-const PARTES = 4;
-const parte = process.env.PARTE;
-const programas = grupos.flatMap((g) => fs.readdirSync(g).sort().map((d) => path.join(g, d)));
-if (parte == null) {
-  const { spawn } = require('node:child_process');
-  let fallos = 0;
-  let quedan = PARTES;
-  let pasos = 0;
-  let hechos = 0;
-  for (let i = 0; i < PARTES; i++) {
-    const h = spawn(process.execPath, process.execArgv.concat([__filename, motor, ...grupos]), { env: { ...process.env, PARTE: String(i) }, stdio: ['ignore', 'pipe', 'inherit'] });
-    let salida = '';
-    h.stdout.on('data', (d) => (salida += d));
-    h.on('exit', (st) => {
-      if (st !== 0) fallos++;
-      const r = /(\d+) (\d+)/.exec(salida);
-      if (r) (pasos += +r[1]), (hechos += +r[2]);
-      if (--quedan === 0) {
-        if (!fallos) console.log('replayed ' + pasos + ' steps of ' + hechos + ' programs: each as the native trace shows it');
-        process.exit(fallos ? 1 : 0);
-      }
-    });
-  }
-} else {
-  (async () => {
-    let hechos = 0;
-    let total = 0;
-    for (let k = +parte; k < programas.length; k += PARTES) {
-      const n = await probar(programas[k]);
-      if (n) hechos++;
-      total += n;
-    }
-    console.log(total + ' ' + hechos);
-  })().catch((e) => {
-    console.error(e.message);
-    process.exit(1);
-  });
-}
+repartir(grupos, probar, (pasos, programas) => 'replayed ' + pasos + ' steps of ' + programas + ' programs: each as the native trace shows it');
