@@ -5,11 +5,12 @@
 
 #include <cstddef>
 
-// The native stack of the thread that compiles and runs the program. The deepest programs
-// that the limits allow (1000 constructs inside each other, 10000 calls inside each other)
-// use a few megabytes of it, under the sanitizers too; only what a program reaches is
-// ever touched. It is not part of the budget, whatever its size.
-constexpr size_t kPilaPrograma = size_t{32} << 20;
+// The native stack of the thread that compiles and runs the program. Neither the compiler
+// nor the run nor the copy of nested data recurses in C++, so the deepest programs that the
+// limits allow (1000 constructs inside each other, 10000 calls, lists nested as deep as the
+// store holds) need what a shallow one needs: the whole suite passes on 256 KB. Only what a
+// program reaches is ever touched. It is not part of the budget, whatever its size.
+constexpr size_t kPilaPrograma = size_t{1} << 20;
 
 // Sets the budget and installs the handler; called before the program's thread starts.
 //

@@ -7,11 +7,14 @@
 # here), the memory limit (the WebAssembly memory grows up to 2 GB; a failed allocation
 # reaches the same handler and message), and the streams (web/plataforma.js).
 #
-# The stack: 10000 nested calls and 1000 nested constructs fit in 2 MB today; the margin is
+# The stack: nothing recurses in C++ however deep a program goes (calls switch frames in the
+# run loop, the compiler keeps its open constructs on a stack of its own, nested lists are
+# walked with a path on the heap), so a shallow run's needs are all it takes; the margin is
 # wide because an overflow of this stack is not caught: it would overwrite the static data.
-# (The JavaScript engine's own stack is another matter: see tests/CMakeLists.txt.)
+# The JavaScript engine's own stack, on which the WebAssembly's calls run, is node's or the
+# worker's default.
 if(NOT ENTE_WEB_PILA)
-  set(ENTE_WEB_PILA 16MB)
+  set(ENTE_WEB_PILA 2MB)
 endif()
 
 # Bulk memory (every current browser and node have it) turns memcpy and memset into single
