@@ -125,3 +125,21 @@ test('dropping the program\'s .fc files on the viewer adds them', { skip: SALTAR
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
+
+test('playground: its own run is replayed, without adding any file', { skip: SALTAR }, async () => {
+  const p = await abrir(null, { hash: '' });
+  await p.goto(C.PAGINA + '?taller');
+  await p.waitForSelector('body[data-motor]');
+  await p.evaluate((f) => window.taller.editor.poner({ 'test.fc': f }, 'test.fc'), PROGRAMA);
+  await p.click('#bEjecutar');
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 30000 });
+  const fin = await p.evaluate(() => window.visor.V.traza.numPasos);
+  const v = await ir(p, fin);
+  // main's list is not apunta's copy, which took the 4.
+  assert.match(v.c.valor, /^lista \d+ \(3\) <1, 2, 3>/);
+  assert.match(v.p.valor, /^ente \d+ \[nombre, patas, ladra\]/);
+  assert.strictEqual(v.c.como, 'repeticion');
+  assert.match(await p.textContent('#objetos'), /"rex"/);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
