@@ -4,7 +4,7 @@
 // hands its own files; in the viewer the user adds them (a button, or dropped .fc files),
 // and they are used only once the listing they compile to is the trace's own.
 /* global V, $, esc, miles, nombreMetodo, latin1, decodificar, aviso, Repeticion, irA, TEXTOS_FIJOS */
-/* exported ponerFuentes, olvidarFuentes, pintarRepeticion, textoDeValor */
+/* exported ponerFuentes, olvidarFuentes, pintarRepeticion, pintarFuente, textoDeValor */
 'use strict';
 
 // V.fuentes: null, or { ficheros, sentencias, nombres } once the listing matched.
@@ -12,6 +12,7 @@ function olvidarFuentes() {
   V.fuentes = null;
   $('objetos').innerHTML = '<div class="gris">(a\u00f1ada los ficheros del programa para ver sus listas, entes y textos)</div>';
   $('nombreFuentes').textContent = '';
+  $('fuenteCaja').hidden = true;
 }
 
 // ficheros: { name (ISO-8859-1, one character a byte): Uint8Array }. Answers whether the
@@ -164,6 +165,34 @@ function pintarObjetos(e) {
   grupo('listas', Object.keys(e.listas), (k) => '<tr><td class="valor">' + valorHtml({ t: 3, v: +k }, e) + '</td></tr>');
   grupo('textos', Object.keys(e.textos), (k) => '<tr><td class="nombre">' + k + '</td><td class="valor">' + valorHtml({ t: 2, v: +k }, e) + '</td></tr>');
   $('objetos').innerHTML = html;
+}
+
+// Where the step stands in the sources: the statement whose marker is the last at or before
+// the step's position in its method, as the engine placed it (file, line, column), its line
+// marked in the file around it.
+function pintarFuente(metodo, pos) {
+  const f = V.fuentes;
+  const marcas = (f.sentencias && f.sentencias.metodos[metodo]) || [];
+  let num = -1;
+  for (const [p, n] of marcas) if (pos != null && p <= pos) num = n;
+  const donde = num >= 0 && f.sentencias.sentencias[num];
+  $('fuenteCaja').hidden = false;
+  if (!donde) {
+    $('fuenteDonde').textContent = '';
+    $('fuente').innerHTML = '<div class="gris">(el paso no est\u00e1 en ninguna sentencia de las fuentes)</div>';
+    delete $('fuente').dataset.linea;
+    return;
+  }
+  const [fichero, linea, columna] = donde;
+  const nombre = f.sentencias.ficheros[fichero];
+  const texto = latin1(f.ficheros[nombre] || new Uint8Array(0)).split('\n');
+  $('fuenteDonde').textContent = nombre + ', l\u00ednea ' + linea + ', columna ' + columna;
+  let html = '';
+  for (let i = Math.max(1, linea - 6); i <= Math.min(texto.length, linea + 6); i++) {
+    html += '<div class="' + (i === linea ? 'actual' : '') + '"><span class="pos">' + i + '</span> ' + esc(texto[i - 1].replace(/\r$/, '')) + '</div>';
+  }
+  $('fuente').innerHTML = html;
+  $('fuente').dataset.linea = nombre + ':' + linea;
 }
 
 // Files chosen or dropped: their names and bytes, a folder's own name left out of the path.

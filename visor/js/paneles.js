@@ -1,7 +1,7 @@
 // The panels of one step: where it is (the callers), the parameters and locals, the stack,
 // what the step prints, the method's code and the trace's own text around it.
 /* global V, $, esc, miles, nombreMetodo, valorCorto, variablesDe, leerPaso, leerVuelta, posicionDe, posicionDeSentencia,
-   sentenciaEnCurso, hijos, largoBytes, indiceDeByte, RX, ponerDireccion, revelar, pintarArbol, pintarRepeticion */
+   sentenciaEnCurso, hijos, largoBytes, indiceDeByte, RX, ponerDireccion, revelar, pintarArbol, pintarRepeticion, pintarFuente */
 /* exported irA, conMarca */
 'use strict';
 
@@ -181,6 +181,8 @@ async function irA(s, opciones) {
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
+  if (V.fuentes && V.fuentes.traza === t) pintarFuente(metodo, pos);
+  else $('fuenteCaja').hidden = true;
   const marca = document.querySelector('#derecha pre mark, #instruccion mark');
   if (marca) marca.scrollIntoView({ block: 'nearest' });
   if (!(opciones && opciones.sinArbol)) revelar(s);

@@ -76,6 +76,10 @@ test('viewer from disk: the added files are checked against the listing, then th
     assert.match(v.cesta.valor, /^lista 4 \(4\) <1, 2, 3, 4>/, forma);
     assert.strictEqual(v.cesta.como, 'repeticion');
     assert.strictEqual(v.t.valor, '"hola"', forma);
+    // The source pane marks the statement that runs: cesta.anadir 4, on line 2.
+    await p.waitForSelector('#fuente[data-linea="test.fc:2"]');
+    assert.match(await p.textContent('#fuente .actual'), /^2 apunta \$cesta/);
+    assert.match(await p.textContent('#fuenteDonde'), /test\.fc, l\u00ednea 2, columna \d+/);
     // The entity in main's p, opened: its members by name; the live objects list it too.
     v = await ir(p, fin);
     assert.match(v.p.valor, /^ente \d+ \[nombre, patas, ladra\]/, forma);
