@@ -60,10 +60,13 @@ test('viewer from disk: the added files are checked against the listing, then th
     await p.setInputFiles('#ffuentes', r.fuente);
     await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
     // Right after a jump the panel says it is replaying, not the previous step's values.
-    await p.fill('#numPaso', String(apunta + 2));
-    await p.press('#numPaso', 'Enter');
-    assert.strictEqual(await p.getAttribute('#variables', 'data-estado'), 'repitiendo');
-    assert.match(await p.textContent('#variablesEstado'), /repitiendo/);
+    // (Read in the same task as the jump: a fast replay may be done by a later round trip.)
+    const dicho = await p.evaluate((n) => {
+      window.visor.irA(n);
+      return [document.getElementById('variables').dataset.estado, document.getElementById('variablesEstado').textContent];
+    }, apunta + 1);
+    assert.strictEqual(dicho[0], 'repitiendo');
+    assert.match(dicho[1], /repitiendo/);
     // In apunta after cesta.anadir 4: the callee's copy, lista 4, holds four elements; t
     // holds "hola"; the trace alone shows neither the elements nor the text.
     const fin = await p.evaluate(() => window.visor.V.traza.numPasos);
