@@ -1,7 +1,7 @@
 // The panels of one step: where it is (the callers), the parameters and locals, the stack,
 // what the step prints, the method's code and the trace's own text around it.
 /* global V, $, esc, miles, nombreMetodo, valorCorto, variablesDe, leerPaso, leerVuelta, posicionDe, posicionDeSentencia,
-   sentenciaEnCurso, hijos, largoBytes, indiceDeByte, RX, ponerDireccion, revelar, pintarArbol */
+   sentenciaEnCurso, hijos, largoBytes, indiceDeByte, RX, ponerDireccion, revelar, pintarArbol, pintarRepeticion, pintarFuente */
 /* exported irA, conMarca */
 'use strict';
 
@@ -34,6 +34,8 @@ function pintarMigas(s) {
 async function pintarVariables(s, tok) {
   const caja = $('variables');
   caja.dataset.paso = s + 1;
+  // With the program's files, the machine's own state (js/fuentes.js).
+  if (V.fuentes && V.fuentes.traza === V.traza) return pintarRepeticion(s, tok);
   // Read once the user stops on a step, not for every step a held key passes.
   await new Promise((ok) => setTimeout(ok, 60));
   if (tok !== V.token) return;
@@ -110,8 +112,9 @@ async function irA(s, opciones) {
   }
   V.actual = s;
   // The parameters and locals on screen are another step's until this one's are read.
-  $('variables').dataset.estado = 'leyendo';
-  $('variablesEstado').textContent = 'leyendo la traza\u2026';
+  const repite = V.fuentes && V.fuentes.traza === t;
+  $('variables').dataset.estado = repite ? 'repitiendo' : 'leyendo';
+  $('variablesEstado').textContent = repite ? 'repitiendo la ejecuci\u00f3n hasta el paso ' + miles(s + 1) + '\u2026' : 'leyendo la traza\u2026';
   ponerDireccion(s);
   const tok = ++V.token;
   $('numPaso').value = s + 1;
@@ -178,6 +181,8 @@ async function irA(s, opciones) {
   // Raw trace text around the step.
   pintarCrudo(info);
   V.ultimaVista = { s, pos, linea: info.linea };
+  if (V.fuentes && V.fuentes.traza === t) pintarFuente(metodo, pos);
+  else $('fuenteCaja').hidden = true;
   const marca = document.querySelector('#derecha pre mark, #instruccion mark');
   if (marca) marca.scrollIntoView({ block: 'nearest' });
   if (!(opciones && opciones.sinArbol)) revelar(s);

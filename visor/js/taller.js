@@ -1,7 +1,7 @@
 // The playground: write a program, run it in the page's engine (js/motor.js), and open the run
 // in the viewer at once. The files live in the editor, in localStorage across reloads, and in
 // a link that carries them all in its fragment.
-/* global Editor, Motor, EJEMPLOS, abrirTraza, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada */
+/* global Editor, Motor, EJEMPLOS, abrirTraza, ponerFuentes, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada */
 'use strict';
 
 const T = {
@@ -326,6 +326,12 @@ async function abrirEnVisor(r, compil) {
   $t('compilacion').hidden = true;
   const fichero = new File([r.combinada], 'run.txt', { type: 'text/plain' });
   await abrirTraza(fichero, { nombre: 'run.txt' });
+  // The run's own files: the panels show the machine's state by replaying it (js/fuentes.js).
+  if (!compil && window.ponerFuentes) {
+    const ficheros = {};
+    for (const [n, t] of Object.entries(T.ultima.textos)) ficheros[n] = aBytes(t);
+    esperarIndice().then(() => T.ultima && T.ultima.r === r && ponerFuentes(ficheros, { propias: true }));
+  }
   const foco = document.activeElement;
   if (T.focoAlVisor && !compil && foco && foco.matches('textarea')) foco.blur();
   T.focoAlVisor = false;

@@ -175,6 +175,8 @@ function iniciar() {
     const fs = Array.from(e.dataTransfer.files);
     if (!fs.length) return;
     if (e.target.closest && e.target.closest('#zonaErrores')) return abrirErrores(fs[0]);
+    // The program's files (.fc) go beside the trace (js/fuentes.js).
+    if (fs.every((f) => /\.fc$/i.test(f.name))) return window.ponerFuentesDe(fs);
     fs.sort((a, b) => b.size - a.size);
     abrirTraza(fs[0]).then(() => fs[1] && abrirErrores(fs[1]));
   });
