@@ -1,10 +1,11 @@
 // The machine's state as JSON, for a page that shows it at a step of the run: every frame
 // from main's to the innermost, the stack, the module data, and every live entity, list and
-// text. A value is its type code and value ({"t":..,"v":..}); what a text, list or entity
-// holds is found under its number.
+// text. A value is its type code and value ({"t":..,"v":..}, and for a list's method the list
+// and the member it designates); what a text, list or entity holds is found under its number.
 #include <cstring>
 
 #include "base/globales.h"
+#include "base/metodo_lista.h"
 #include "base/modulo.h"
 #include "impresion/json.h"
 #include "interpr/maquina.h"
@@ -14,8 +15,18 @@ namespace {
 // Of a text, the page is shown this many bytes at most, with its whole length.
 constexpr int kBytesDeTexto = 1024;
 
+// A list's built-in method value also says which list and which member it designates now
+// ("lista", "miembro"), as the trace prints it.
+void metodo_de_lista(Json& j, const Valor& d) {
+    int lista = 0, codigo = 0;
+    if (d.tipo() != TIPO_METODO_LISTA || !descifrar_metodo_lista(d.valor(), lista, codigo)) return;
+    j.clave("lista").numero(lista).clave("miembro").texto(nombre_miembro_lista(codigo));
+}
+
 void valor(Json& j, const Valor& d) {
-    j.abrir_objeto().clave("t").numero(d.tipo()).clave("v").numero(d.valor()).cerrar_objeto();
+    j.abrir_objeto().clave("t").numero(d.tipo()).clave("v").numero(d.valor());
+    metodo_de_lista(j, d);
+    j.cerrar_objeto();
 }
 
 void nombre(Json& j, int identificador) {
@@ -98,6 +109,7 @@ std::string Maquina::Describir() {
     j.clave("pila").abrir_lista();
     for (int i = 0; i < valores.num(); ++i) {
         j.abrir_objeto().clave("t").numero(valores[i].tipo()).clave("v").numero(valores[i].valor());
+        metodo_de_lista(j, valores[i]);
         j.clave("propio").logico(valores[i].propio()).cerrar_objeto();
     }
     j.cerrar_lista();
