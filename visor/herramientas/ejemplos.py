@@ -59,17 +59,28 @@ def de_guias():
                     titulo = m.group(1).replace("`", "")
                     break
             ficheros = {}
-            for name, content, _, _ in ex["files"]:
+            utf8 = []
+            for name, content, _, options in ex["files"]:
                 expanded = []
                 for text in content:
                     m = guias.REPEAT.search(text)
                     expanded += [text] * (int(m.group(1)) if m else 1)
-                ficheros[name] = "\n".join(expanded) + "\n"
+                texto = "\n".join(expanded) + "\n"
+                if "utf-8" in options:
+                    # The file is saved in UTF-8 to show what the program makes of it: the
+                    # playground holds a file as its ISO-8859-1 bytes, so it holds these bytes,
+                    # two characters for each accented letter, as the program reads them.
+                    texto = texto.encode("utf-8").decode("latin-1")
+                    utf8.append(name)
+                ficheros[name] = texto
             # Named by heading and rank under it, not by line: an edit elsewhere in the
             # guide leaves the menu as it was.
             vistos[titulo] = vistos.get(titulo, 0) + 1
             nombre = titulo if vistos[titulo] == 1 else f"{titulo} ({vistos[titulo]})"
-            lista.append({"grupo": "docs/" + guia, "nombre": nombre, "ficheros": ficheros})
+            entrada = {"grupo": "docs/" + guia, "nombre": nombre, "ficheros": ficheros}
+            if utf8:
+                entrada["utf8"] = utf8
+            lista.append(entrada)
     return lista
 
 

@@ -46,10 +46,13 @@ const EJEMPLOS = [
 },
 {
 "ficheros": {
-"test.fc": "main { \"a\u00f1o\" }\n"
+"test.fc": "main { \"a\u00c3\u00b1o\" }\n"
 },
 "grupo": "docs/lenguaje.md",
-"nombre": "Save programs in ISO-8859-1"
+"nombre": "Save programs in ISO-8859-1",
+"utf8": [
+"test.fc"
+]
 },
 {
 "ficheros": {
@@ -496,10 +499,13 @@ const EJEMPLOS = [
 },
 {
 "ficheros": {
-"test.fc": "a\u00f1o 2026\n"
+"test.fc": "a\u00c3\u00b1o 2026\n"
 },
 "grupo": "docs/mensajes.md",
-"nombre": "Contenido del dato desconocido. (4)"
+"nombre": "Contenido del dato desconocido. (4)",
+"utf8": [
+"test.fc"
+]
 },
 {
 "ficheros": {

@@ -28,10 +28,15 @@
 // alProgreso is called about every tenth of a second, and once at the end; bytes counts
 // combinada so far, instrucciones the instructions run. (For measurements only: lote is
 // the size of the worker's batches, intervalo the milliseconds between reports.)
+//
+// Stop must act at once even while the trace pours in at hundreds of MB a second: the page's
+// thread, which runs the click, only turns each batch into Blobs. So the batches are small
+// (each one a short task between which a click gets its turn) and the worker, not the page,
+// splits a batch into its two streams.
 var Motor = (function () {
   'use strict';
 
-  var LOTE = 64 << 20; // bytes gathered in the worker before they go to the page
+  var LOTE = 4 << 20; // bytes gathered in the worker before they go to the page
   var INTERVALO = 100; // milliseconds between progress reports
   var FALTA = 'The engine visor/motor/ente.js is missing. Build it with web/construir.sh ' +
     '(emscripten is needed: sudo apt-get install emscripten), or with the normal CMake ' +
@@ -49,7 +54,11 @@ var Motor = (function () {
       var limite = orden.limite;
       var lote = new Uint8Array(orden.lote);
       var usado = 0;
-      var tramos = []; // [fd, start, length] of the batch, in order
+      // Each stream's bytes of the batch apart, as the page keeps them; made only once the
+      // batch holds both streams (until then the batch is that one stream).
+      var propio = { 1: null, 2: null };
+      var usadoDe = { 1: 0, 2: 0 };
+      var solo = 0; // the one stream of the batch so far, 0 when it holds both or none
       var total = 0;
       var cortada = false;
       var instrucciones = 0;
@@ -61,11 +70,21 @@ var Motor = (function () {
         if (usado > 0) {
           m.lote = lote.buffer;
           m.usado = usado;
-          m.tramos = tramos;
-          postMessage(m, [m.lote]);
+          var pasar = [m.lote];
+          if (solo) m.solo = solo;
+          else {
+            m.salida = propio[1].buffer;
+            m.usadoSalida = usadoDe[1];
+            m.errores = propio[2].buffer;
+            m.usadoErrores = usadoDe[2];
+            pasar.push(m.salida, m.errores);
+          }
+          postMessage(m, pasar);
           lote = new Uint8Array(orden.lote);
           usado = 0;
-          tramos = [];
+          propio = { 1: null, 2: null };
+          usadoDe = { 1: 0, 2: 0 };
+          solo = 0;
         } else {
           postMessage(m);
         }
@@ -75,11 +94,21 @@ var Motor = (function () {
       function guardar(fd, bytes) {
         if (bytes.length > lote.length - usado) volcar(false);
         if (bytes.length > lote.length) lote = new Uint8Array(bytes.length);
+        if (usado === 0) solo = fd;
+        else if (solo && solo !== fd) {
+          // The second stream comes in: what came so far was all the first one's.
+          propio[1] = new Uint8Array(lote.length);
+          propio[2] = new Uint8Array(lote.length);
+          propio[solo].set(lote.subarray(0, usado));
+          usadoDe[solo] = usado;
+          solo = 0;
+        }
         lote.set(bytes, usado);
-        var t = tramos[tramos.length - 1];
-        if (t && t[0] === fd) t[2] += bytes.length;
-        else tramos.push([fd, usado, bytes.length]);
         usado += bytes.length;
+        if (!solo) {
+          propio[fd].set(bytes, usadoDe[fd]);
+          usadoDe[fd] += bytes.length;
+        }
       }
 
       function escribir(fd, bytes) {
@@ -152,21 +181,16 @@ var Motor = (function () {
     if (!reserva && disponible()) reserva = new Worker(urlTrabajador());
   }
 
-  // The page's side of a batch: one Blob in write order and, when both streams are in it,
-  // one for each, as slices of the first while they are few, as copies otherwise.
+  // The page's side of a batch: one Blob in write order and one for each stream in it,
+  // already split by the worker.
   function repartir(m, todo, salida, errores) {
-    var bytes = new Uint8Array(m.lote, 0, m.usado);
-    var blob = new Blob([bytes]);
+    var blob = new Blob([new Uint8Array(m.lote, 0, m.usado)]);
     todo.push(blob);
-    var de = { 1: [], 2: [] };
-    m.tramos.forEach(function (t) { de[t[0]].push(t); });
-    [[1, salida], [2, errores]].forEach(function (par) {
-      var ts = de[par[0]];
-      if (!ts.length) return;
-      if (ts.length === m.tramos.length) par[1].push(blob);
-      else if (m.tramos.length <= 64) ts.forEach(function (t) { par[1].push(blob.slice(t[1], t[1] + t[2])); });
-      else par[1].push(new Blob(ts.map(function (t) { return bytes.subarray(t[1], t[1] + t[2]); })));
-    });
+    if (m.solo) (m.solo === 1 ? salida : errores).push(blob);
+    else {
+      if (m.usadoSalida) salida.push(new Blob([new Uint8Array(m.salida, 0, m.usadoSalida)]));
+      if (m.usadoErrores) errores.push(new Blob([new Uint8Array(m.errores, 0, m.usadoErrores)]));
+    }
   }
 
   function ejecutar(opciones) {
