@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "base/dato.h"
 #include "base/ente.h"
@@ -115,8 +116,11 @@ class Maquina {
         int accion;
         bool conservar;  // the slots outlive the frame (main's)
         // Opened by a plain call (LLAMAR of a method value), whose end has nothing to finish.
-        bool llamada_simple = false;
+        bool llamada_simple;
     };
+    // No frame is written before a call opens it: the places of the deepest calls are never
+    // touched by a program that does not go there.
+    static_assert(std::is_trivially_default_constructible_v<Marco>, "frames made unwritten");
 
     // Stack access, by the rules above. The most frequent paths are inline.
     DatoApilable sacar() {
