@@ -132,3 +132,56 @@ test('keys for the next and previous statement, at any depth and at the same dep
     await p.close();
   }
 });
+
+// The steps of the trace that are the markers of a statement with that text.
+const marcasDe = (fichero, texto) =>
+  C.leerTraza(fichero)
+    .pasos.map((x, k) => (x.texto === '-------------------- ' + texto ? k : -1))
+    .filter((k) => k >= 0);
+
+test('breakpoints: a click on a line number in the viewer\'s source pane and in the editor; next and previous hit', { skip: SIN_MOTOR }, async () => {
+  const r = C.ejecutar('paradas', BUCLE);
+  const golpes = marcasDe(r.solo, 'i = i + 1');
+  assert.strictEqual(golpes.length, 3);
+  const p = await abrir(r.solo);
+  // Without the files the key says what it needs.
+  await p.keyboard.press('c');
+  assert.match(await p.textContent('#aviso'), /ficheros del programa/);
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+  await p.waitForSelector('#fuente[data-linea]');
+  await p.click('#fuente .pos:text-is("6")');
+  await p.waitForSelector('body[data-paradas="test.fc:6"]');
+  assert.strictEqual(await p.getAttribute('#fuente .pos:text-is("6")', 'class'), 'pos parada');
+  const ida = await recorrer(p, 'c');
+  assert.deepStrictEqual(ida, golpes, 'c');
+  assert.match(await p.textContent('#aviso'), /Ninguna parada despu\u00e9s/);
+  assert.strictEqual(await p.evaluate(() => document.body.dataset.lineaEnCurso), 'test.fc:6');
+  // Back from the end: every hit, latest first.
+  await p.keyboard.press('End');
+  const fin = await p.evaluate(() => window.visor.V.traza.numPasos);
+  await esperarPaso(p, fin);
+  assert.deepStrictEqual(await recorrer(p, 'C'), golpes.slice().reverse(), 'C');
+  // A second click takes it off.
+  await p.click('#fuente .pos:text-is("6")');
+  await p.waitForSelector('body[data-paradas=""]');
+  await p.keyboard.press('c');
+  assert.match(await p.textContent('#aviso'), /No hay paradas/);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+
+  // The playground: the editor's line number sets it.
+  const q = await abrir(null, { hash: '' });
+  await playground(q, BUCLE);
+  await q.click('.ed-numeros [data-linea="5"]');
+  assert.deepStrictEqual(await marcadas(q, 'ed-parada'), [5]);
+  await q.evaluate(() => window.visor.irA(0));
+  await esperarPaso(q, 1);
+  // Line 5 holds two statements, `i` and `" "`: both are hits.
+  const impresos = marcasDe(r.solo, 'i').concat(marcasDe(r.solo, '" "')).sort((x, y) => x - y);
+  assert.strictEqual(impresos.length, 6);
+  assert.deepStrictEqual(await recorrer(q, 'c'), impresos, 'playground c');
+  assert.deepStrictEqual(await recorrer(q, 'C'), impresos.slice(0, -1).reverse(), 'playground C');
+  assert.deepStrictEqual(q.fallos, []);
+  await q.close();
+});
