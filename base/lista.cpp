@@ -40,6 +40,7 @@ class Camino {
 Lista::Lista() : ref(static_cast<int16_t>(numerador().tomar())) {}
 
 Lista::~Lista() {
+    if (desmontada) return;
     liberar_metodos_lista(ref);
     soltar_elementos();
     numerador().liberar(ref);
@@ -47,12 +48,14 @@ Lista::~Lista() {
 
 // Destroys the elements first to last and empties the table. An element that holds a list
 // destroys it, and that list's elements, before the next element: the walk goes on in
-// soltar_anidadas from the first such element.
-void Lista::soltar_elementos() {
+// soltar_anidadas from the first such element. Most lists hold no list: this loop is
+// inlined, the walk kept apart.
+inline void Lista::soltar_elementos() {
     const int n = datos.num();
     for (int i = 0; i < n; ++i) {
         Dato* d = datos.elemento(i);
-        if (d->tipo() == TIPO_LISTA) {
+        // The first test is the one the element's destructor makes: numbers pay only it.
+        if (d->con_contenido() && d->tipo() == TIPO_LISTA) {
             soltar_anidadas(i);
             return;
         }
@@ -61,7 +64,7 @@ void Lista::soltar_elementos() {
     datos.soltar();
 }
 
-void Lista::soltar_anidadas(int desde) {
+[[gnu::noinline]] void Lista::soltar_anidadas(int desde) {
     // A list on the path has left the store and given back its method values (as
     // destroying it from the store does first); its elements before i are destroyed.
     struct Paso {
@@ -75,10 +78,13 @@ void Lista::soltar_anidadas(int desde) {
         Lista* l = p.lista;
         if (p.i == l->datos.num()) {
             camino.sacar();
-            l->datos.soltar();
-            // Empty now; its destructor only gives its number back (its method values
-            // were given back already, and giving them back again does nothing).
-            if (l != this) delete l;
+            if (l == this) {
+                datos.soltar();
+                continue;
+            }
+            numerador().liberar(l->ref);
+            l->desmontada = true;  // its table goes with it, holding what is destroyed
+            delete l;
             continue;
         }
         Dato* d = l->datos.elemento(p.i++);
@@ -113,20 +119,26 @@ Lista& Lista::operator=(const Lista& l) {
 // Copies l's elements into this empty list first to last. An element that holds a list
 // copies it, and that list's elements, before the next element: the walk goes on in
 // copiar_anidadas from the first such element.
-void Lista::copiar_elementos(const Lista& l) {
+inline void Lista::copiar_elementos(const Lista& l) {
     // The copy has as many elements as l, which fit.
-    datos.reservar(l.num());
-    for (int i = 0; i < l.num(); ++i) {
+    const int n = l.num();
+    datos.reservar(n);
+    for (int i = 0; i < n; ++i) {
         const Dato* d = l.datos.elemento(i);
-        if (d->tipo() == TIPO_LISTA) {
+        // A value that owns nothing is copied as it stands, without the call that
+        // duplicates texts.
+        if (!d->con_contenido()) {
+            datos.meter_con_sitio(new Dato(d->tipo(), d->valor(), d->identificador()));
+        } else if (d->tipo() == TIPO_LISTA) {
             copiar_anidadas(l, i);
             return;
+        } else {
+            datos.meter_con_sitio(new Dato(*d));
         }
-        datos.meter_con_sitio(new Dato(*d));
     }
 }
 
-void Lista::copiar_anidadas(const Lista& l, int desde) {
+[[gnu::noinline]] void Lista::copiar_anidadas(const Lista& l, int desde) {
     // A copy on the path holds the copies of its original's elements before i.
     struct Paso {
         const Lista* original;
@@ -143,6 +155,10 @@ void Lista::copiar_anidadas(const Lista& l, int desde) {
         }
         const Dato* d = p.original->datos.elemento(p.i++);
         Lista* copia = p.copia;
+        if (!d->con_contenido()) {
+            copia->datos.meter_con_sitio(new Dato(d->tipo(), d->valor(), d->identificador()));
+            continue;
+        }
         if (d->tipo() != TIPO_LISTA) {
             copia->datos.meter_con_sitio(new Dato(*d));
             continue;

@@ -46,6 +46,8 @@ class Lista {
 
     Array<Dato> datos;
     int16_t ref;
+    // Destroyed by the walk that destroys the list holding it: nothing left to do.
+    bool desmontada = false;
 };
 
 using Listas = ArrayRef<Lista>;

@@ -75,10 +75,16 @@ class Editor {
     this.ficheros = []; // { nombre, area (textarea), pestana }
     this.activo = -1;
     this.marca = null; // { fichero, linea, columna, mensaje }
+    // Lines the viewer marks: the statement that runs, a run-time error's, and the
+    // breakpoints ('fichero:linea'); alParada(fichero, linea) when a line number is clicked.
+    this.lineas = { actual: null, error: null };
+    this.paradas = Editor.paradas || new Set();
+    this.alParada = Editor.alParada || null;
     raiz.innerHTML =
       '<div class="fich-pestanas"></div>' +
       '<div class="ed-cuerpo"><pre class="ed-numeros" aria-hidden="true"></pre>' +
-      '<div class="ed-capa"><pre class="ed-resaltado" aria-hidden="true"></pre><div class="ed-marca" hidden></div></div></div>' +
+      '<div class="ed-capa"><div class="ed-banda ed-banda-error" hidden></div><div class="ed-banda ed-banda-actual" hidden></div>' +
+      '<pre class="ed-resaltado" aria-hidden="true"></pre><div class="ed-marca" hidden></div></div></div>' +
       '<div class="ed-mensaje" hidden></div>';
     this.barra = raiz.querySelector('.fich-pestanas');
     this.numeros = raiz.querySelector('.ed-numeros');
@@ -86,6 +92,29 @@ class Editor {
     this.resaltado = raiz.querySelector('.ed-resaltado');
     this.cajaMarca = raiz.querySelector('.ed-marca');
     this.mensaje = raiz.querySelector('.ed-mensaje');
+    this.bandas = { actual: raiz.querySelector('.ed-banda-actual'), error: raiz.querySelector('.ed-banda-error') };
+    this.numeros.addEventListener('click', (e) => {
+      const n = e.target.closest('[data-linea]');
+      if (n && this.alParada && this.ficheros[this.activo]) this.alParada(this.ficheros[this.activo].nombre, +n.dataset.linea);
+    });
+  }
+
+  // Marks (or, with no file, unmarks) a line of the kind given: 'actual' or 'error'.
+  ponerLinea(clase, fichero, linea) {
+    this.lineas[clase] = fichero ? { fichero, linea } : null;
+    const k = this.ficheros.findIndex((f) => f.nombre === fichero);
+    if (fichero && k >= 0 && k !== this.activo) this.elegir(k);
+    else this.pintar();
+    if (clase === 'actual' && fichero) {
+      // The marked line into view, the text area keeping its own scrolling.
+      const a = this.area();
+      const alto = parseFloat(getComputedStyle(this.resaltado).lineHeight) || 18;
+      const y = (linea - 1) * alto;
+      if (a && (y < a.scrollTop || y + alto > a.scrollTop + a.clientHeight)) {
+        a.scrollTop = Math.max(0, y - a.clientHeight / 3);
+        this.seguirScroll();
+      }
+    }
   }
 
   nombres() {
@@ -124,6 +153,8 @@ class Editor {
     area.hidden = true;
     area.addEventListener('input', () => {
       if (this.marca && this.marca.fichero === nombre) this.quitarMarca();
+      // The run's lines no longer stand where they were once the text changes.
+      for (const c of ['actual', 'error']) if (this.lineas[c] && this.lineas[c].fichero === nombre) this.lineas[c] = null;
       this.pintar();
       this.alCambiar();
     });
@@ -183,9 +214,21 @@ class Editor {
     for (let i = texto.indexOf('\n'); i >= 0; i = texto.indexOf('\n', i + 1)) lineas++;
     const m = this.marca && this.marca.fichero === this.ficheros[this.activo].nombre ? this.marca : null;
     let nums = '';
-    for (let i = 1; i <= lineas; i++) nums += (m && m.linea === i ? '<b class="ed-linea-error">' + i + '</b>' : i) + '\n';
+    const nombre = this.ficheros[this.activo].nombre;
+    const aqui = (x) => (x && x.fichero === nombre ? x.linea : -1);
+    const [actual, error] = [aqui(this.lineas.actual), aqui(this.lineas.error)];
+    for (let i = 1; i <= lineas; i++) {
+      const cls = (m && m.linea === i ? ' ed-linea-error' : '') + (i === actual ? ' ed-linea-actual' : '') + (i === error ? ' ed-linea-fallo' : '') +
+        (this.paradas.has(nombre + ':' + i) ? ' ed-parada' : '');
+      nums += '<span data-linea="' + i + '" class="ed-num' + cls + '">' + i + '</span>\n';
+    }
     this.numeros.innerHTML = nums;
     this.pintarMarca(m);
+    for (const [clase, l] of [['actual', actual], ['error', error]]) {
+      const b = this.bandas[clase];
+      b.hidden = l < 0;
+      if (l > 0) b.style.top = (parseFloat(getComputedStyle(this.resaltado).paddingTop) || 0) + (l - 1) * (parseFloat(getComputedStyle(this.resaltado).lineHeight) || 18) + 'px';
+    }
     this.seguirScroll();
   }
 
@@ -194,6 +237,7 @@ class Editor {
     if (!a) return;
     this.resaltado.style.transform = 'translate(' + -a.scrollLeft + 'px,' + -a.scrollTop + 'px)';
     this.cajaMarca.style.transform = this.resaltado.style.transform;
+    for (const b of Object.values(this.bandas)) b.style.transform = 'translateY(' + -a.scrollTop + 'px)';
     this.numeros.scrollTop = a.scrollTop;
   }
 

@@ -3,7 +3,7 @@
 // with its elements, an entity with its members, a text with its content). The playground
 // hands its own files; in the viewer the user adds them (a button, or dropped .fc files),
 // and they are used only once the listing they compile to is the trace's own.
-/* global V, $, esc, miles, nombreMetodo, latin1, decodificar, aviso, Repeticion, irA, TEXTOS_FIJOS */
+/* global V, $, marcarEnCurso, fuentesPuestas, esc, miles, nombreMetodo, latin1, decodificar, aviso, Repeticion, irA, TEXTOS_FIJOS */
 /* exported ponerFuentes, olvidarFuentes, pintarRepeticion, pintarFuente, textoDeValor */
 'use strict';
 
@@ -13,6 +13,7 @@ function olvidarFuentes() {
   $('objetos').innerHTML = '<div class="gris">(a\u00f1ada los ficheros del programa para ver sus listas, entes y textos)</div>';
   $('nombreFuentes').textContent = '';
   $('fuenteCaja').hidden = true;
+  if (typeof marcarEnCurso === 'function') marcarEnCurso(null); // js/depurar.js, loaded later
 }
 
 // ficheros: { name (ISO-8859-1, one character a byte): Uint8Array }. Answers whether the
@@ -48,6 +49,7 @@ async function ponerFuentes(ficheros, opciones) {
   if (!(opciones && opciones.propias)) aviso('Los ficheros son los de la traza: los valores de cada paso salen ahora de repetir la ejecuci\u00f3n.', 'info');
   document.body.dataset.fuentes = 'listas';
   if (V.actual >= 0) irA(V.actual, { volver: true, sinArbol: true });
+  fuentesPuestas();
   return true;
 }
 
@@ -181,6 +183,7 @@ function pintarFuente(metodo, pos) {
     $('fuenteDonde').textContent = '';
     $('fuente').innerHTML = '<div class="gris">(el paso no est\u00e1 en ninguna sentencia de las fuentes)</div>';
     delete $('fuente').dataset.linea;
+    marcarEnCurso(null);
     return;
   }
   const [fichero, linea, columna] = donde;
@@ -193,6 +196,7 @@ function pintarFuente(metodo, pos) {
   }
   $('fuente').innerHTML = html;
   $('fuente').dataset.linea = nombre + ':' + linea;
+  marcarEnCurso({ nombre, linea, columna });
 }
 
 // Files chosen or dropped: their names and bytes, a folder's own name left out of the path.

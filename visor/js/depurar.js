@@ -1,0 +1,267 @@
+// Stepping by source statement, over the index alone: where each step stands in the sources
+// (the engine's table of statements, once the program's files are in use), the keys for the
+// next and previous statement, at the same depth and at any depth, the running statement's
+// line and a run-time error's line in the playground's editor, and breakpoints on lines.
+//
+// A statement run is a stretch of steps in one frame with one statement: it starts at a
+// statement marker, at the first step of a call, or at the first step back in a frame after
+// a call returned. The moves find those starts with the index's binary searches (the
+// markers, the frames' first and last steps), never by reading the trace.
+/* global V, $, Editor, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
+/* exported marcarEnCurso, fuentesPuestas, donde, Pasos */
+'use strict';
+
+const Pasos = (function () {
+  // The last node whose first step is at or before s (a frame, or a call within it that has
+  // already ended).
+  function ultimoNodo(s) {
+    const t = V.traza;
+    const ini = t.nodos.ini.a;
+    let a = 0,
+      b = t.numNodos - 1,
+      r = 0;
+    while (a <= b) {
+      const m = (a + b) >> 1;
+      if (ini[m] <= s) {
+        r = m;
+        a = m + 1;
+      } else b = m - 1;
+    }
+    return r;
+  }
+
+  function marcaTras(s) {
+    const t = V.traza;
+    const i = t.sentDesde(s + 1);
+    return i < t.sent.n ? t.sent.get(i) : Infinity;
+  }
+
+  function marcaHasta(s) {
+    const t = V.traza;
+    const i = t.sentDesde(s + 1) - 1;
+    return i >= 0 ? t.sent.get(i) : 0;
+  }
+
+  // The first step after s that starts a statement run, at any depth (Infinity: none).
+  function sigCualquiera(s) {
+    const t = V.traza;
+    const n = t.nodoDe(s);
+    let r = marcaTras(s);
+    const m = ultimoNodo(s) + 1; // the next call to start
+    if (m < t.numNodos) r = Math.min(r, t.nodos.ini.a[m]);
+    if (t.cerrado(n)) r = Math.min(r, t.nodos.fin.a[n] + 1);
+    return r < t.numPasos ? r : Infinity;
+  }
+
+  // The first step of the statement run that holds s.
+  function inicioDeTramo(s) {
+    const t = V.traza;
+    const N = t.nodos;
+    const n = t.nodoDe(s);
+    let r = Math.max(marcaHasta(s), N.ini.a[n]);
+    let m = ultimoNodo(s);
+    if (m !== n) {
+      // A call of this frame that ended before s: the frame went on after its last step.
+      while (N.padre.a[m] !== n && N.padre.a[m] >= 0) m = N.padre.a[m];
+      r = Math.max(r, N.fin.a[m] + 1);
+    }
+    return Math.min(r, s);
+  }
+
+  function antCualquiera(s) {
+    const r = inicioDeTramo(s);
+    return r > 0 ? inicioDeTramo(r - 1) : 0;
+  }
+
+  // The next statement of the same frame; after its last, the step its caller goes on at.
+  function sigMismo(s) {
+    const t = V.traza;
+    const n = t.nodoDe(s);
+    const h = hijos(n);
+    const i = sentenciaDe(n, s);
+    if (i + 1 < h.stmts.length) return h.stmts[i + 1];
+    return t.cerrado(n) && t.nodos.fin.a[n] + 1 < t.numPasos ? t.nodos.fin.a[n] + 1 : Infinity;
+  }
+
+  // The previous statement of the same frame; before its first, the caller's statement that
+  // made the call.
+  function antMismo(s) {
+    const t = V.traza;
+    const n = t.nodoDe(s);
+    const h = hijos(n);
+    const i = sentenciaDe(n, s);
+    if (i > 0) return h.stmts[i - 1];
+    const p = t.nodos.padre.a[n];
+    if (p < 0) return 0;
+    const llamada = t.nodos.ini.a[n] - 1;
+    const j = sentenciaDe(p, llamada);
+    return j >= 0 ? hijos(p).stmts[j] : llamada;
+  }
+
+  return { sigCualquiera, antCualquiera, sigMismo, antMismo, inicioDeTramo };
+})();
+
+// ---- where a step stands in the sources -------------------------------------------------
+
+// The statement at position pos of method metodo, as the engine placed it: { nombre, linea,
+// columna, num }, or null.
+function dondeEnFuentes(metodo, pos) {
+  const f = V.fuentes;
+  if (!f || !f.sentencias || pos == null) return null;
+  const marcas = f.sentencias.metodos[metodo] || [];
+  let num = -1;
+  for (const [p, n] of marcas) if (p <= pos) num = n;
+  const d = num >= 0 && f.sentencias.sentencias[num];
+  return d ? { nombre: f.sentencias.ficheros[d[0]], linea: d[1], columna: d[2], num } : null;
+}
+
+async function donde(s) {
+  const t = V.traza;
+  const info = await leerPaso(s);
+  let pos = posicionDe(s, info.linea);
+  if (pos == null) pos = await posicionDeSentencia(s, info);
+  return dondeEnFuentes(t.nodos.metodo.a[t.nodoDe(s)], pos);
+}
+
+function editor() {
+  return window.taller && window.taller.editor && document.body.classList.contains('modo-taller') ? window.taller.editor : null;
+}
+
+// The source pane (js/fuentes.js) drew the step's statement, d, or found none (null).
+function marcarEnCurso(d) {
+  document.body.dataset.lineaEnCurso = d ? d.nombre + ':' + d.linea : '';
+  const ed = editor();
+  if (ed) ed.ponerLinea('actual', d && d.nombre, d && d.linea);
+  pintarParadasFuente();
+}
+
+// The sources are in use: a run-time error's line is the statement that ran last in the
+// innermost frame when the error was reported.
+async function fuentesPuestas() {
+  const t = V.traza;
+  const ed = editor();
+  if (ed) ed.ponerLinea('error', null);
+  delete document.body.dataset.lineaError;
+  const e = t.terminado ? primerError() : null;
+  if (e == null) return;
+  const d = await donde(e);
+  if (!d || V.traza !== t) return;
+  document.body.dataset.lineaError = d.nombre + ':' + d.linea;
+  if (ed) ed.ponerLinea('error', d.nombre, d.linea);
+}
+
+// ---- breakpoints ---------------------------------------------------------------------------
+
+const PARADAS = new Set(); // 'fichero:linea'
+
+function cambiarParada(nombre, linea) {
+  const k = nombre + ':' + linea;
+  if (PARADAS.has(k)) PARADAS.delete(k);
+  else PARADAS.add(k);
+  const ed = window.taller && window.taller.editor;
+  if (ed) ed.pintar();
+  pintarParadasFuente();
+  document.body.dataset.paradas = [...PARADAS].join(' ');
+}
+
+function pintarParadasFuente() {
+  const caja = $('fuente');
+  const nombre = caja && caja.dataset.linea ? caja.dataset.linea.replace(/:\d+$/, '') : null;
+  if (!nombre) return;
+  for (const pos of caja.querySelectorAll('.pos')) pos.classList.toggle('parada', PARADAS.has(nombre + ':' + pos.textContent.trim()));
+}
+
+// For each method, the positions of the statements on a breakpoint's line.
+function puntosDeParada() {
+  const f = V.fuentes;
+  const r = new Map();
+  if (!f || !f.sentencias) return r;
+  const nums = new Set();
+  f.sentencias.sentencias.forEach((d, k) => d && PARADAS.has(f.sentencias.ficheros[d[0]] + ':' + d[1]) && nums.add(k));
+  for (const [metodo, marcas] of Object.entries(f.sentencias.metodos)) {
+    for (const [p, n] of marcas) {
+      if (!nums.has(n)) continue;
+      if (!r.has(+metodo)) r.set(+metodo, new Set());
+      r.get(+metodo).add(p);
+    }
+  }
+  return r;
+}
+
+// The next (dir 1) or previous (dir -1) statement marker on a breakpoint's line. Only the
+// markers of the methods that have such a statement are read, one short read each.
+async function siguienteParada(s, dir, tok) {
+  const t = V.traza;
+  const puntos = puntosDeParada();
+  if (!puntos.size) return null;
+  let i = dir > 0 ? t.sentDesde(s + 1) : t.sentDesde(s) - 1;
+  for (let vistos = 0; i >= 0 && i < t.sent.n; i += dir, vistos++) {
+    if (tok !== V.tokenParada) return undefined;
+    if (vistos % 4096 === 4095) await new Promise((ok) => setTimeout(ok, 0));
+    const m = t.sent.get(i);
+    const n = t.nodoDe(m);
+    const pos = puntos.get(t.nodos.metodo.a[n]);
+    if (!pos) continue;
+    if (!(m + 1 < t.numPasos && t.nodoDe(m + 1) === n)) {
+      // A statement that runs no instruction of its own after its marker: placed by its text.
+      const d = await donde(m);
+      if (d && PARADAS.has(d.nombre + ':' + d.linea)) return m;
+      continue;
+    }
+    const b = await t.leer(t.offset(m + 1), t.offset(m + 1) + 24);
+    const x = /^\[(-?\d+)\]/.exec(latin1(b));
+    if (x && pos.has(+x[1] - 1)) return m;
+  }
+  return null;
+}
+
+// ---- the keys -----------------------------------------------------------------------------
+
+async function moverPaso(que) {
+  const t = V.traza;
+  if (!t || t.numPasos === 0 || V.actual < 0) return;
+  const s = V.actual;
+  let d;
+  if (que === 'sentencia') d = Pasos.sigCualquiera(s);
+  else if (que === 'sentenciaAtras') d = Pasos.antCualquiera(s);
+  else if (que === 'sentenciaMisma') d = Pasos.sigMismo(s);
+  else if (que === 'sentenciaMismaAtras') d = Pasos.antMismo(s);
+  else {
+    if (!(V.fuentes && V.fuentes.traza === t)) return aviso('Las paradas necesitan los ficheros del programa (bot\u00f3n Fuentes).', 'info');
+    if (!PARADAS.size) return aviso('No hay paradas: pulse el n\u00famero de una l\u00ednea para poner una.', 'info');
+    const tok = (V.tokenParada = (V.tokenParada || 0) + 1);
+    document.body.dataset.buscandoParada = '1';
+    d = await siguienteParada(s, que === 'parada' ? 1 : -1, tok);
+    if (tok !== V.tokenParada) return;
+    delete document.body.dataset.buscandoParada;
+    if (d == null) return aviso('Ninguna parada ' + (que === 'parada' ? 'despu\u00e9s' : 'antes') + ' de este paso.', 'info');
+  }
+  if (d === Infinity || d === s) return aviso(que.endsWith('Atras') ? 'No hay sentencia anterior.' : 'No hay m\u00e1s sentencias.', 'info');
+  irA(d);
+}
+
+const TECLAS_PASOS = { s: 'sentencia', S: 'sentenciaAtras', l: 'sentenciaMisma', L: 'sentenciaMismaAtras', c: 'parada', C: 'paradaAtras' };
+
+document.addEventListener('keydown', (e) => {
+  if (e.target.matches && e.target.matches('input, textarea, select')) return;
+  if (e.ctrlKey || e.altKey || e.metaKey || !TECLAS_PASOS[e.key]) return;
+  e.preventDefault();
+  moverPaso(TECLAS_PASOS[e.key]);
+});
+
+(function iniciarPasos() {
+  // The playground's editor, made after this script, marks these breakpoints and sets them.
+  if (typeof Editor === 'function') {
+    Editor.paradas = PARADAS;
+    Editor.alParada = cambiarParada;
+  }
+  const fuente = $('fuente');
+  if (fuente) {
+    fuente.addEventListener('click', (e) => {
+      const p = e.target.closest('.pos');
+      if (!p || !fuente.dataset.linea) return;
+      cambiarParada(fuente.dataset.linea.replace(/:\d+$/, ''), +p.textContent.trim());
+    });
+  }
+  window.pasos = { Pasos, moverPaso, cambiarParada, PARADAS, donde };
+})();

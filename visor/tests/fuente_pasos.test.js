@@ -1,0 +1,187 @@
+// Stepping by source statement, as a user meets it: the playground's editor marks the line
+// of the statement that runs and a run-time error's line; keys move to the next and previous
+// statement at any depth and at the same depth; a click on a line number sets a breakpoint,
+// and keys go to its next and previous hit. The statement keys need only the trace; the
+// lines and the breakpoints need the program's files (the page's engine, motor/ente.js).
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const C = require('./comun.js');
+const { abrir, esperarPaso } = C;
+
+const MOTOR = path.resolve(__dirname, '..', 'motor', 'ente.js');
+const SIN_MOTOR = fs.existsSync(MOTOR) ? false : 'missing the engine, visor/motor/ente.js (web/construir.sh)';
+
+before(() => C.iniciar('visor-fuente-pasos-'));
+after(() => C.terminar());
+
+const LLAMADAS =
+  'f $x {\n  locales y\n  y = x + 1\n  = y\n}\n' +
+  'g $x { = f(x) + 1 }\n' +
+  'main {\n  locales a, b\n  a = g(1)\n  b = a + 2\n  f b\n  a; " "; b\n}\n';
+
+const BUCLE = 'main {\n  locales i\n  i = 1\n  mientras i <= 3 {\n    i; " "\n    i = i + 1\n  }\n}\n';
+
+async function playground(p, fuente) {
+  await p.goto(C.PAGINA + '?taller');
+  await p.waitForSelector('body[data-motor]');
+  await p.evaluate((f) => window.taller.editor.poner({ 'test.fc': f }, 'test.fc'), fuente);
+  await p.click('#bEjecutar');
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 30000 });
+}
+
+// The line numbers the editor marks with a class.
+const marcadas = (p, clase) => p.$$eval('.ed-numeros .' + clase, (xs) => xs.map((x) => +x.dataset.linea));
+
+test('playground: the editor marks the running statement\'s line and a run-time error\'s', { skip: SIN_MOTOR }, async () => {
+  const p = await abrir(null, { hash: '' });
+  await playground(p, 'f $x {\n  locales y\n  y = x + 1\n  nadie + y\n}\nmain {\n  locales a\n  a = 1\n  f a\n}\n');
+  // The run stopped in f at `nadie + y`: that line is marked as the error's, whatever step shows.
+  await p.waitForSelector('body[data-linea-error="test.fc:4"]', { timeout: 20000 });
+  assert.deepStrictEqual(await marcadas(p, 'ed-linea-fallo'), [4]);
+  // Step by step from the start: the marked line follows the statement that runs.
+  const fin = await p.evaluate(() => window.visor.V.traza.numPasos);
+  const vistas = [];
+  for (let s = 1; s <= fin; s++) {
+    await p.evaluate((s) => window.visor.irA(s - 1), s);
+    await esperarPaso(p, s);
+    await p.waitForFunction((s) => document.body.dataset.paso === String(s) && document.body.dataset.lineaEnCurso !== undefined, s);
+    const l = await marcadas(p, 'ed-linea-actual');
+    const dicho = await p.evaluate(() => document.body.dataset.lineaEnCurso);
+    assert.deepStrictEqual(l, dicho ? [+dicho.split(':')[1]] : [], 'step ' + s);
+    if (l.length && vistas[vistas.length - 1] !== l[0]) vistas.push(l[0]);
+  }
+  assert.deepStrictEqual(vistas, [8, 9, 3, 4], 'the lines the run went through');
+  assert.deepStrictEqual(await marcadas(p, 'ed-linea-fallo'), [4]);
+  // An edit of the file takes the run's marks off (the lines may have moved).
+  await p.click('.ed-area');
+  await p.keyboard.type('x');
+  assert.deepStrictEqual(await marcadas(p, 'ed-linea-actual'), []);
+  assert.deepStrictEqual(await marcadas(p, 'ed-linea-fallo'), []);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
+// What the index says of every step: its frame, and whether it is a statement marker.
+const indice = (p) =>
+  p.evaluate(() => {
+    const t = window.visor.V.traza;
+    const r = [];
+    for (let s = 0; s < t.numPasos; s++) {
+      const n = t.nodoDe(s);
+      r.push({ n, nivel: t.nodos.nivel.a[n], marca: t.esSentencia(s), fin: t.cerrado(n) ? t.nodos.fin.a[n] : t.numPasos - 1 });
+    }
+    return r;
+  });
+
+// Presses a key until the step stays; answers the steps (from 0) it went through.
+async function recorrer(p, tecla) {
+  const vistos = [];
+  for (let k = 0; k < 500; k++) {
+    const antes = await C.paso(p);
+    await p.keyboard.press(tecla);
+    const ahora = await p
+      .waitForFunction((a) => document.body.dataset.paso !== String(a) && document.body.dataset.paso, antes, { timeout: 1500 })
+      .then((h) => h.jsonValue())
+      .catch(() => null);
+    if (ahora == null) break;
+    vistos.push(+ahora - 1);
+  }
+  return vistos;
+}
+
+test('keys for the next and previous statement, at any depth and at the same depth, and in the help', async () => {
+  const r = C.ejecutar('teclas', LLAMADAS);
+  for (const forma of C.FORMAS) {
+    const p = await abrir(r[forma]);
+    const I = await indice(p);
+    // At any depth: every start of a statement run, a marker or a step whose frame is not
+    // the previous step's (a call's first step, the caller going on after the call).
+    const tramos = [];
+    for (let s = 1; s < I.length; s++) if (I[s].marca || I[s].n !== I[s - 1].n) tramos.push(s);
+    await esperarPaso(p, 1);
+    assert.deepStrictEqual(await recorrer(p, 's'), tramos, forma + ': s');
+    assert.deepStrictEqual(await recorrer(p, 'S'), tramos.slice(0, -1).reverse().concat([0]), forma + ': S');
+    // At the same depth: the next marker of the same frame, past the frame's end its caller.
+    const sigMismo = (s) => {
+      for (let u = s + 1; u <= I[s].fin; u++) if (I[u].n === I[s].n && I[u].marca) return u;
+      return I[s].fin + 1 < I.length ? I[s].fin + 1 : null;
+    };
+    const esperados = [];
+    for (let s = 0; sigMismo(s) != null; s = sigMismo(s)) esperados.push(sigMismo(s));
+    assert.ok(esperados.every((s) => I[s].nivel === 0), 'main only: ' + esperados);
+    assert.deepStrictEqual(await recorrer(p, 'l'), esperados, forma + ': l');
+    // Back at the same depth, main's statements in reverse, never inside a call.
+    const atras = await recorrer(p, 'L');
+    assert.deepStrictEqual(atras, esperados.slice(0, -1).reverse().concat([0]), forma + ': L');
+    // Inside g, l goes over the call of f to g's end, then out to main.
+    const enG = I.findIndex((x) => x.nivel === 1);
+    await p.evaluate((s) => window.visor.irA(s), enG);
+    await esperarPaso(p, enG + 1);
+    await p.keyboard.press('l');
+    const trasG = (await esperarPaso(p, I[enG].fin + 2)) - 1;
+    assert.strictEqual(I[trasG].nivel, 0, forma + ': l past g\'s last statement goes to main');
+    // The help names the keys.
+    await p.keyboard.press('?');
+    const ayuda = await p.textContent('#ayuda');
+    assert.match(ayuda, /s S\s*sentencia siguiente y anterior/);
+    assert.match(ayuda, /l L\s*sentencia siguiente y anterior del mismo m\u00e9todo/);
+    assert.deepStrictEqual(p.fallos, []);
+    await p.close();
+  }
+});
+
+// The steps of the trace that are the markers of a statement with that text.
+const marcasDe = (fichero, texto) =>
+  C.leerTraza(fichero)
+    .pasos.map((x, k) => (x.texto === '-------------------- ' + texto ? k : -1))
+    .filter((k) => k >= 0);
+
+test('breakpoints: a click on a line number in the viewer\'s source pane and in the editor; next and previous hit', { skip: SIN_MOTOR }, async () => {
+  const r = C.ejecutar('paradas', BUCLE);
+  const golpes = marcasDe(r.solo, 'i = i + 1');
+  assert.strictEqual(golpes.length, 3);
+  const p = await abrir(r.solo);
+  // Without the files the key says what it needs.
+  await p.keyboard.press('c');
+  assert.match(await p.textContent('#aviso'), /ficheros del programa/);
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+  await p.waitForSelector('#fuente[data-linea]');
+  await p.click('#fuente .pos:text-is("6")');
+  await p.waitForSelector('body[data-paradas="test.fc:6"]');
+  assert.strictEqual(await p.getAttribute('#fuente .pos:text-is("6")', 'class'), 'pos parada');
+  const ida = await recorrer(p, 'c');
+  assert.deepStrictEqual(ida, golpes, 'c');
+  assert.match(await p.textContent('#aviso'), /Ninguna parada despu\u00e9s/);
+  assert.strictEqual(await p.evaluate(() => document.body.dataset.lineaEnCurso), 'test.fc:6');
+  // Back from the end: every hit, latest first.
+  await p.keyboard.press('End');
+  const fin = await p.evaluate(() => window.visor.V.traza.numPasos);
+  await esperarPaso(p, fin);
+  assert.deepStrictEqual(await recorrer(p, 'C'), golpes.slice().reverse(), 'C');
+  // A second click takes it off.
+  await p.click('#fuente .pos:text-is("6")');
+  await p.waitForSelector('body[data-paradas=""]');
+  await p.keyboard.press('c');
+  assert.match(await p.textContent('#aviso'), /No hay paradas/);
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+
+  // The playground: the editor's line number sets it.
+  const q = await abrir(null, { hash: '' });
+  await playground(q, BUCLE);
+  await q.click('.ed-numeros [data-linea="5"]');
+  assert.deepStrictEqual(await marcadas(q, 'ed-parada'), [5]);
+  await q.evaluate(() => window.visor.irA(0));
+  await esperarPaso(q, 1);
+  // Line 5 holds two statements, `i` and `" "`: both are hits.
+  const impresos = marcasDe(r.solo, 'i').concat(marcasDe(r.solo, '" "')).sort((x, y) => x - y);
+  assert.strictEqual(impresos.length, 6);
+  assert.deepStrictEqual(await recorrer(q, 'c'), impresos, 'playground c');
+  assert.deepStrictEqual(await recorrer(q, 'C'), impresos.slice(0, -1).reverse(), 'playground C');
+  assert.deepStrictEqual(q.fallos, []);
+  await q.close();
+});
