@@ -1,0 +1,514 @@
+// The page's language: Spanish, as the program and its messages are, or English, chosen with
+// the switch in the header and kept in localStorage. The page's modules write their labels and
+// messages in Spanish; this file holds every such text in one table per language, by name, and
+// puts the chosen language's text in place of the Spanish one wherever it shows (the HTML's
+// text and its titles and placeholders, and what the modules write later, seen through a
+// MutationObserver). A text with {1}, {2}... stands for the texts made with values in those
+// places. The program's own output (the trace, the values it prints, its messages, the
+// source) stays as it is, byte for byte: the parts of the page that show it are left alone.
+/* exported idiomaActual, tr */
+'use strict';
+
+const TEXTOS_PAGINA = {
+  es: {
+    titVisor: 'visor de trazas de ente',
+    titTaller: 'taller de ente',
+    visor: 'visor',
+    taller: 'taller',
+    traza: 'Traza',
+    erroresAparte: 'Errores aparte',
+    abrirTraza: 'Abrir una traza guardada',
+    escribir: 'Escribir y ejecutar un programa',
+    primerPaso: 'Primer paso (Inicio)',
+    pasoAnterior: 'Paso anterior (\u2190 o k)',
+    pasoSiguiente: 'Paso siguiente (\u2192 o j)',
+    saltarT: 'Saltar la llamada: siguiente paso de este m\u00e9todo (o, F10)',
+    saltar: 'saltar',
+    salirT: 'Salir al llamador (u, May\u00fas+F11)',
+    salir: 'salir',
+    vueltaT: 'De una llamada a su final y de vuelta (% o r)',
+    errorT: 'Primer error (e)',
+    error: 'error',
+    volverT: 'Volver al paso de antes del \u00faltimo salto (b)',
+    volver: '\u21b6 volver',
+    ultimoT: '\u00daltimo paso (Fin)',
+    paso: 'paso',
+    de: 'de',
+    irPasoT: 'Ir al paso N (g)',
+    buscarP: 'buscar en la traza (/)',
+    buscarT: 'Intro: siguiente, May\u00fas+Intro: anterior; n / N fuera del campo',
+    resAnterior: 'Resultado anterior (N)',
+    resSiguiente: 'Resultado siguiente (n)',
+    regularT: 'Buscar una expresi\u00f3n regular de JavaScript (sin distinguir may\u00fasculas)',
+    teclasT: 'Teclas (?)',
+    ejecutar: '\u25b6 Ejecutar',
+    ejecutarT: 'Compilar y ejecutar (Ctrl+Intro)',
+    detener: '\u25a0 Detener',
+    detenerT: 'Parar la ejecuci\u00f3n',
+    trazaT: 'Sin traza solo se guardan los valores impresos: mucho m\u00e1s r\u00e1pido',
+    trazaC: 'traza',
+    limite: 'l\u00edmite',
+    limiteT: 'Hasta 300 MB: la salida se guarda en la memoria de la p\u00e1gina',
+    ejemplosT: 'Cargar un ejemplo (sustituye los ficheros)',
+    ejemplos: 'Ejemplos\u2026',
+    ficheroT: 'A\u00f1adir un fichero para requiere',
+    fichero: '+ fichero',
+    compartirT: 'Un enlace que lleva todos los ficheros',
+    compartir: 'Compartir',
+    fuentesT: 'Bajar los ficheros del programa',
+    fuentes: '\u2193 fuentes',
+    runT: 'Lo mismo que escribe ente > run.txt 2>&1',
+    salidaT: 'Solo la salida est\u00e1ndar',
+    salidaB: '\u2193 salida',
+    erroresT: 'Solo la salida de error: los valores impresos',
+    erroresB: '\u2193 errores',
+    consola: 'Consola',
+    portada1: 'Elija o suelte aqu\u00ed un fichero con la salida de ente, por ejemplo',
+    portadaTaller: 'Escriba un programa arriba y pulse Ejecutar (Ctrl+Intro): la ejecuci\u00f3n se abre aqu\u00ed, paso a paso.',
+    anchoT: 'Arrastrar para cambiar el ancho',
+    pestPaso: 'Paso',
+    pestPrograma: 'Programa',
+    sentencia: 'Sentencia',
+    codigoMetodo: 'C\u00f3digo del m\u00e9todo',
+    locales: 'Par\u00e1metros y locales tras el paso',
+    pila: 'Pila antes del paso',
+    imprime: 'Lo que imprime el paso',
+    alVolver: 'Al volver de la llamada',
+    textoTraza: 'Texto de la traza',
+    teclas: 'Teclas',
+    a1: 'paso siguiente (entra en las llamadas)',
+    a2: 'paso anterior',
+    a3: 'saltar la llamada: siguiente paso del mismo m\u00e9todo',
+    a4: 'lo mismo hacia atr\u00e1s',
+    a5: 'salir al llamador',
+    a6: 'de una llamada al final del m\u00e9todo llamado, y de vuelta a la llamada',
+    a7: 'ir al paso N',
+    a8: 'buscar; resultado siguiente y anterior',
+    a9: 'primer error',
+    a10: 'volver al paso de antes del \u00faltimo salto (g, b\u00fasqueda, clic, o, u, %, Inicio, Fin)',
+    a11: 'en el taller: ejecutar; las teclas pasan entonces al visor',
+    a12: 'en el editor o en un campo: salir de \u00e9l, para que las teclas vayan al visor',
+    a13: 'primer y \u00faltimo paso',
+    a14: 'abre y cierra esta ayuda',
+    k1: 'May\u00fas+F11',
+    k2: 'b Retroceso',
+    k3: 'Ctrl+Intro',
+    k4: 'Inicio Fin',
+    p1: 'Sobre el paso, los llamadores: cada uno lleva al paso en que llam\u00f3. A la derecha, los par\u00e1metros y locales del int\u00e9rprete tras el paso, cada uno con el paso que le dio su valor.',
+    p2a: 'Un paso es una instrucci\u00f3n ejecutada. La primera de cada sentencia es su marca, que la traza escribe como la l\u00ednea',
+    p2b: 'con el texto de la sentencia; las dem\u00e1s, como',
+    p3a: 'La direcci\u00f3n de la p\u00e1gina guarda el paso (',
+    p3b: '): al recargar o al abrir un enlace, elija la misma traza y se vuelve a \u00e9l.',
+    idiomaB: 'English',
+    idiomaT: 'Show the page in English (the program\u2019s output stays as it is)',
+    // the playground's messages
+    sinMotor: 'sin motor: falta motor/ente.js (web/construir.sh)',
+    empezando: 'empezando\u2026',
+    ejecutando: 'ejecutando\u2026',
+    progreso: '{1} instrucciones, {2} de traza',
+    fin: '{1}, {2} s, {3}',
+    detenida: 'detenida',
+    cortadaLim: 'cortada en el l\u00edmite',
+    sinTerminar: 'sin terminar',
+    estadoN: 'estado {1}',
+    deSalida: '{1} de salida',
+    sinTraza: 'sin traza',
+    detenidaMano: 'Ejecuci\u00f3n detenida a mano.',
+    motorFallo: 'El motor de la p\u00e1gina fall\u00f3 ({1}): la ejecuci\u00f3n no termin\u00f3 como la del programa nativo.',
+    alLimite: 'La traza lleg\u00f3 al l\u00edmite de {1} y se cort\u00f3 ah\u00ed: se ve hasta ese punto. Suba el l\u00edmite para verla entera.',
+    alLimiteDet: 'Ejecuci\u00f3n detenida a mano. La traza lleg\u00f3 al l\u00edmite de {1} y se cort\u00f3 ah\u00ed: se ve hasta ese punto. Suba el l\u00edmite para verla entera.',
+    limiteMax: 'El taller guarda la salida de una ejecuci\u00f3n en la memoria de la p\u00e1gina: su l\u00edmite es de {1} MB. Para una traza mayor, ejecute ente (ente > run.txt 2>&1) y abra run.txt en el visor.',
+    sinTrazaPortada: 'Ejecuci\u00f3n sin traza: sus valores est\u00e1n en la consola. Marque \u00abtraza\u00bb para recorrerla paso a paso.',
+    errorCompil: 'error de compilaci\u00f3n',
+    ejecucionDe: 'ejecuci\u00f3n de {1}',
+    noImprimio: '(no imprimi\u00f3 nada)',
+    cargado: 'Cargado el ejemplo \u00ab{1}\u00bb en lugar de {2}.',
+    recuperarAnterior: 'Recuperar lo anterior',
+    recuperarMio: 'Recuperar mi programa de antes',
+    sigueGuardado: 'Su programa de antes sigue guardado:',
+    copiado: 'copiado',
+    copielo: 'c\u00f3pielo con Ctrl+C',
+    irAlPaso: 'paso {1}: ir al paso que lo imprimi\u00f3',
+    deEnlace: 'Programa abierto desde el enlace: {1}.',
+    noEjecuto: 'No se ejecut\u00f3: {1} tiene un car\u00e1cter que el programa no puede leer.',
+    yaHay: 'Ya hay un fichero \u00ab{1}\u00bb.',
+    motorFalta: 'Falta el motor de la p\u00e1gina, motor/ente.js: lo hace la compilaci\u00f3n normal cuando emscripten est\u00e1 instalado, o web/construir.sh (v\u00e9ase \u00abWeb build\u00bb en el README); luego recargue la p\u00e1gina.',
+    // the viewer's messages
+    errorDeCompilacion: 'Error de compilaci\u00f3n',
+    noSeEjecuto: 'No se ejecut\u00f3 nada: la compilaci\u00f3n se detuvo en',
+    linea: ', l\u00ednea',
+    incluidoDesde: 'incluido desde',
+    indexando: 'indexando\u2026',
+    noIndexado: 'El paso {1} a\u00fan no est\u00e1 indexado: se ir\u00e1 cuando llegue.',
+    sinSalto: 'No hay salto que deshacer: b vuelve al paso de antes de un salto.',
+    sinError: 'No hay ning\u00fan error en esta traza.',
+    sinErrorAun: 'No hay ning\u00fan error en esta traza (por ahora: a\u00fan se est\u00e1 indexando).',
+    sinLlamador: 'El paso est\u00e1 en {1}, que no tiene llamador: no hay adonde salir.',
+    direccion: 'La direcci\u00f3n pide el paso {1}: abra la traza para ir a \u00e9l.',
+    noLeer: 'No se pudo leer el fichero: {1}',
+    falloInterno: 'Fallo interno: {1}',
+    aMitad: 'El fichero empieza a mitad de una ejecuci\u00f3n: falta el listado del programa, se muestra lo que hay.',
+    buscando: 'buscando\u2026',
+    buscandoP: 'buscando\u2026 {1} %',
+    contando: '\u00b7 contando\u2026',
+    vez: '\u00b7 {1} vez en la traza',
+    veces: '\u00b7 {1} veces en la traza',
+    noValida: 'expresi\u00f3n no v\u00e1lida: {1}',
+    estadoIndice: '{1} pasos, {2} int\u00e9rpretes (indexado en {3} s)',
+    estadoIndice1: '{1} pasos, {2} int\u00e9rprete (indexado en {3} s)',
+    estadoIndiceP: 'indexando {1} %: {2} pasos, {3} int\u00e9rpretes',
+    estadoIndiceP1: 'indexando {1} %: {2} pasos, {3} int\u00e9rprete',
+    detenidaError: 'La ejecuci\u00f3n se detuvo por un error. Tecla e: ir al error.',
+    detenidaErrorM: 'La ejecuci\u00f3n se detuvo por un error{1}. Tecla e: ir al error.',
+    // the message guide in the page (guia_pagina.js)
+    guiaEnlace: 'qu\u00e9 significa',
+    guiaEnlaceT: 'La entrada de este mensaje en la gu\u00eda de mensajes',
+    guiaCerrar: 'Cerrar',
+    guiaTitulo: 'Gu\u00eda de mensajes',
+    utf8: 'Este ejemplo est\u00e1 guardado en UTF-8: el editor muestra sus bytes como los lee el programa, en ISO-8859-1 (\u00f1 es \u00c3\u00b1).',
+  },
+  en: {
+    titVisor: 'ente trace viewer',
+    titTaller: 'ente playground',
+    visor: 'viewer',
+    taller: 'playground',
+    traza: 'Trace',
+    erroresAparte: 'Standard error apart',
+    abrirTraza: 'Open a saved trace',
+    escribir: 'Write and run a program',
+    primerPaso: 'First step (Home)',
+    pasoAnterior: 'Previous step (\u2190 or k)',
+    pasoSiguiente: 'Next step (\u2192 or j)',
+    saltarT: 'Step over the call: next step of this method (o, F10)',
+    saltar: 'over',
+    salirT: 'Out to the caller (u, Shift+F11)',
+    salir: 'out',
+    vueltaT: 'From a call to its end and back (% or r)',
+    errorT: 'First error (e)',
+    error: 'error',
+    volverT: 'Back to the step before the last jump (b)',
+    volver: '\u21b6 back',
+    ultimoT: 'Last step (End)',
+    paso: 'step',
+    de: 'of',
+    irPasoT: 'Go to step N (g)',
+    buscarP: 'search the trace (/)',
+    buscarT: 'Enter: next, Shift+Enter: previous; n / N outside the box',
+    resAnterior: 'Previous result (N)',
+    resSiguiente: 'Next result (n)',
+    regularT: 'Search for a JavaScript regular expression (case-insensitive)',
+    teclasT: 'Keys (?)',
+    ejecutar: '\u25b6 Run',
+    ejecutarT: 'Compile and run (Ctrl+Enter)',
+    detener: '\u25a0 Stop',
+    detenerT: 'Stop the run',
+    trazaT: 'Without the trace only the printed values are kept: much faster',
+    trazaC: 'trace',
+    limite: 'cap',
+    limiteT: 'Up to 300 MB: the output is kept in the page\u2019s memory',
+    ejemplosT: 'Load an example (replaces the files)',
+    ejemplos: 'Examples\u2026',
+    ficheroT: 'Add a file for requiere',
+    fichero: '+ file',
+    compartirT: 'A link that carries all the files',
+    compartir: 'Share',
+    fuentesT: 'Download the program\u2019s files',
+    fuentes: '\u2193 sources',
+    runT: 'What ente > run.txt 2>&1 writes',
+    salidaT: 'Standard output alone',
+    salidaB: '\u2193 output',
+    erroresT: 'Standard error alone: the printed values',
+    erroresB: '\u2193 errors',
+    consola: 'Console',
+    portada1: 'Choose or drop here a file with the output of ente, for instance',
+    portadaTaller: 'Write a program above and press Run (Ctrl+Enter): the run opens here, step by step.',
+    anchoT: 'Drag to change the width',
+    pestPaso: 'Step',
+    pestPrograma: 'Program',
+    sentencia: 'Statement',
+    codigoMetodo: 'Code of the method',
+    locales: 'Parameters and locals after the step',
+    pila: 'Stack before the step',
+    imprime: 'What the step prints',
+    alVolver: 'On return from the call',
+    textoTraza: 'Text of the trace',
+    teclas: 'Keys',
+    a1: 'next step (into calls)',
+    a2: 'previous step',
+    a3: 'step over the call: next step of the same method',
+    a4: 'the same, backwards',
+    a5: 'out to the caller',
+    a6: 'from a call to the end of the called method, and back to the call',
+    a7: 'go to step N',
+    a8: 'search; next and previous result',
+    a9: 'first error',
+    a10: 'back to the step before the last jump (g, search, click, o, u, %, Home, End)',
+    a11: 'in the playground: run; the keys then go to the viewer',
+    a12: 'in the editor or a box: leave it, so that the keys go to the viewer',
+    a13: 'first and last step',
+    a14: 'opens and closes this help',
+    k1: 'Shift+F11',
+    k2: 'b Backspace',
+    k3: 'Ctrl+Enter',
+    k4: 'Home End',
+    p1: 'Above the step, the callers: each leads to the step where it called. On the right, the interpreter\u2019s parameters and locals after the step, each with the step that gave it its value.',
+    p2a: 'A step is one instruction run. The first of each statement is its marker, which the trace writes as the line',
+    p2b: 'with the statement\u2019s text; the others as',
+    p3a: 'The page\u2019s address keeps the step (',
+    p3b: '): on a reload or from a link, choose the same trace and it comes back to it.',
+    idiomaB: 'Espa\u00f1ol',
+    idiomaT: 'Mostrar la p\u00e1gina en espa\u00f1ol',
+    sinMotor: 'no engine: motor/ente.js is missing (web/construir.sh)',
+    empezando: 'starting\u2026',
+    ejecutando: 'running\u2026',
+    progreso: '{1} instructions, {2} of trace',
+    fin: '{1}, {2} s, {3}',
+    detenida: 'stopped',
+    cortadaLim: 'cut at the cap',
+    sinTerminar: 'not finished',
+    estadoN: 'status {1}',
+    deSalida: '{1} of output',
+    sinTraza: 'no trace',
+    detenidaMano: 'Run stopped by hand.',
+    motorFallo: 'The page\u2019s engine failed ({1}): the run did not end as the native program\u2019s.',
+    alLimite: 'The trace reached the cap of {1} and was cut there: it shows up to that point. Raise the cap to see it whole.',
+    alLimiteDet: 'Run stopped by hand. The trace reached the cap of {1} and was cut there: it shows up to that point. Raise the cap to see it whole.',
+    limiteMax: 'The playground keeps a run\u2019s output in the page\u2019s memory: its cap is {1} MB. For a larger trace, run ente (ente > run.txt 2>&1) and open run.txt in the viewer.',
+    sinTrazaPortada: 'Run without the trace: its values are in the console. Tick \u201ctrace\u201d to walk through it step by step.',
+    errorCompil: 'compile error',
+    ejecucionDe: 'run of {1}',
+    noImprimio: '(printed nothing)',
+    cargado: 'Loaded the example \u201c{1}\u201d in place of {2}.',
+    recuperarAnterior: 'Bring back what was there',
+    recuperarMio: 'Bring back my program from before',
+    sigueGuardado: 'Your program from before is still kept:',
+    copiado: 'copied',
+    copielo: 'copy it with Ctrl+C',
+    irAlPaso: 'step {1}: go to the step that printed it',
+    deEnlace: 'Program opened from the link: {1}.',
+    noEjecuto: 'Not run: {1} has a character the program cannot read.',
+    yaHay: 'There is already a file \u201c{1}\u201d.',
+    motorFalta: 'The page\u2019s engine, motor/ente.js, is missing: the normal build makes it when emscripten is installed, or web/construir.sh does (see \u201cWeb build\u201d in the README); then reload the page.',
+    errorDeCompilacion: 'Compile error',
+    noSeEjecuto: 'Nothing ran: the compilation stopped in',
+    linea: ', line',
+    incluidoDesde: 'included from',
+    indexando: 'indexing\u2026',
+    noIndexado: 'Step {1} is not indexed yet: the page goes there when it is.',
+    sinSalto: 'No jump to undo: b goes back to the step before a jump.',
+    sinError: 'There is no error in this trace.',
+    sinErrorAun: 'There is no error in this trace (so far: it is still being indexed).',
+    sinLlamador: 'The step is in {1}, which has no caller: there is nowhere to go out to.',
+    direccion: 'The address asks for step {1}: open the trace to go there.',
+    noLeer: 'The file could not be read: {1}',
+    falloInterno: 'Internal failure: {1}',
+    aMitad: 'The file starts in the middle of a run: the program\u2019s listing is missing; what there is is shown.',
+    buscando: 'searching\u2026',
+    buscandoP: 'searching\u2026 {1} %',
+    contando: '\u00b7 counting\u2026',
+    vez: '\u00b7 {1} time in the trace',
+    veces: '\u00b7 {1} times in the trace',
+    noValida: 'invalid expression: {1}',
+    estadoIndice: '{1} steps, {2} interpreters (indexed in {3} s)',
+    estadoIndice1: '{1} steps, {2} interpreter (indexed in {3} s)',
+    estadoIndiceP: 'indexing {1} %: {2} steps, {3} interpreters',
+    estadoIndiceP1: 'indexing {1} %: {2} steps, {3} interpreter',
+    detenidaError: 'The run stopped on an error. Key e: go to the error.',
+    detenidaErrorM: 'The run stopped on an error{1}. Key e: go to the error.',
+    guiaEnlace: 'what it means',
+    guiaEnlaceT: 'This message\u2019s entry in the message guide',
+    guiaCerrar: 'Close',
+    guiaTitulo: 'Message guide',
+    utf8: 'This example is saved in UTF-8: the editor shows its bytes as the program reads them, in ISO-8859-1 (\u00f1 is \u00c3\u00b1).',
+  },
+};
+
+const IDIOMA_GUARDADO = 'ente.idioma';
+
+function idiomaActual() {
+  try {
+    return localStorage.getItem(IDIOMA_GUARDADO) === 'en' ? 'en' : 'es';
+  } catch (e) {
+    return 'es';
+  }
+}
+
+// A text of the table in the page's language, with its values in place of {1}, {2}...
+function tr(nombre, ...valores) {
+  const t = TEXTOS_PAGINA[idiomaActual()][nombre] || TEXTOS_PAGINA.es[nombre] || nombre;
+  return t.replace(/\{(\d)\}/g, (_, i) => String(valores[i - 1]));
+}
+
+const Idioma = (function () {
+  // Where the program's own output and source show: never translated.
+  const DEL_PROGRAMA = '#consolaValores, #crudo, #instruccion, #sentencia, #codigo, #pila, #efectos, #vuelta, #programa, #editor, #variables, #arbolFilas, #migas, #guiaEntrada .guia-cuerpo, pre, code, .fuente, .mensaje-error, textarea, script, style';
+  const ATRIBUTOS = ['title', 'placeholder'];
+  const junto = (s) => s.replace(/\s+/g, ' ').trim();
+
+  // The Spanish texts, the exact ones by their words and those with values as patterns.
+  const exactos = new Map();
+  const patrones = [];
+  for (const [nombre, texto] of Object.entries(TEXTOS_PAGINA.es)) {
+    if (/\{\d\}/.test(texto)) {
+      const partes = texto.split(/\{(\d)\}/);
+      const orden = [];
+      let rx = '';
+      partes.forEach((p, i) => {
+        if (i % 2) {
+          orden.push(+p);
+          rx += '(.*?)';
+        } else rx += p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+      });
+      patrones.push({ nombre, rx: new RegExp('^' + rx + '$', 's'), orden });
+    } else if (!exactos.has(junto(texto))) exactos.set(junto(texto), nombre);
+  }
+
+  // What the text says in English, or null when it is none of the table's texts.
+  function traducir(texto) {
+    const j = junto(texto);
+    if (!j) return null;
+    const n = exactos.get(j);
+    let r = null;
+    if (n) r = TEXTOS_PAGINA.en[n];
+    else {
+      for (const p of patrones) {
+        const m = p.rx.exec(j);
+        if (!m) continue;
+        const valores = [];
+        p.orden.forEach((k, i) => (valores[k - 1] = traducirValor(m[i + 1])));
+        r = TEXTOS_PAGINA.en[p.nombre].replace(/\{(\d)\}/g, (_, i) => valores[i - 1]);
+        break;
+      }
+    }
+    if (r == null) return null;
+    const lead = /^\s*/.exec(texto)[0];
+    const trail = /\s*$/.exec(texto)[0];
+    return lead + r + trail;
+  }
+  // A value inside a text may be one of the table's texts itself ("detenida" in the run's
+  // end); a shorter text each time, so this ends.
+  function traducirValor(v) {
+    const t = traducir(v);
+    return t == null ? v : t;
+  }
+
+  const originales = new WeakMap(); // node -> its Spanish text; element -> { attribute: text }
+  let ingles = false;
+
+  function fuera(nodo) {
+    const e = nodo.nodeType === 1 ? nodo : nodo.parentElement;
+    return !e || !!e.closest(DEL_PROGRAMA);
+  }
+
+  function textoDe(n) {
+    if (!ingles) return;
+    const t = traducir(n.nodeValue);
+    if (t == null || t === n.nodeValue) return;
+    originales.set(n, n.nodeValue);
+    n.nodeValue = t;
+  }
+
+  function atributosDe(e) {
+    if (!ingles) return;
+    for (const a of ATRIBUTOS) {
+      const v = e.getAttribute(a);
+      if (v == null) continue;
+      const t = traducir(v);
+      if (t == null || t === v) continue;
+      const o = originales.get(e) || {};
+      o[a] = v;
+      originales.set(e, o);
+      e.setAttribute(a, t);
+    }
+  }
+
+  function recorrer(raiz) {
+    if (raiz.nodeType === 3) {
+      if (!fuera(raiz)) textoDe(raiz);
+      return;
+    }
+    if (raiz.nodeType !== 1 || fuera(raiz)) return;
+    atributosDe(raiz);
+    const w = document.createTreeWalker(raiz, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
+      acceptNode: (n) => (n.nodeType === 1 && n.matches(DEL_PROGRAMA) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+    });
+    for (let n = w.nextNode(); n; n = w.nextNode()) {
+      if (n.nodeType === 3) textoDe(n);
+      else atributosDe(n);
+    }
+  }
+
+  // Back to Spanish: every text put in place goes back to what it was.
+  function deshacer() {
+    const w = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let n = w.currentNode; n; n = w.nextNode()) {
+      const o = originales.get(n);
+      if (o == null) continue;
+      if (n.nodeType === 3) n.nodeValue = o;
+      else for (const [a, v] of Object.entries(o)) n.setAttribute(a, v);
+      originales.delete(n);
+    }
+  }
+
+  function titulo() {
+    const t = ingles ? traducir(document.title) : null;
+    if (t != null && t !== document.title) document.title = t;
+  }
+
+  const observador = new MutationObserver((cambios) => {
+    if (!ingles) return;
+    for (const c of cambios) {
+      if (c.type === 'childList') c.addedNodes.forEach(recorrer);
+      else if (c.type === 'characterData') {
+        if (!fuera(c.target)) textoDe(c.target);
+      } else if (c.type === 'attributes' && !fuera(c.target)) atributosDe(c.target);
+    }
+    titulo();
+  });
+
+  function boton() {
+    let b = document.getElementById('bIdioma');
+    if (!b) {
+      b = document.createElement('button');
+      b.id = 'bIdioma';
+      b.lang = 'en';
+      const h1 = document.querySelector('header h1');
+      if (h1) h1.after(b);
+      else document.body.prepend(b);
+      b.addEventListener('click', () => poner(ingles ? 'es' : 'en'));
+    }
+    // The switch names the other language in that language: it is never translated.
+    b.textContent = ingles ? TEXTOS_PAGINA.en.idiomaB : TEXTOS_PAGINA.es.idiomaB;
+    b.title = ingles ? TEXTOS_PAGINA.en.idiomaT : TEXTOS_PAGINA.es.idiomaT;
+    b.dataset.idioma = ingles ? 'en' : 'es';
+  }
+
+  function poner(idioma, guardar) {
+    ingles = idioma === 'en';
+    if (guardar !== false) {
+      try {
+        localStorage.setItem(IDIOMA_GUARDADO, idioma);
+      } catch (e) {
+        /* kept for this page only */
+      }
+    }
+    document.documentElement.lang = ingles ? 'en' : 'es';
+    document.body.dataset.idioma = ingles ? 'en' : 'es';
+    if (ingles) {
+      recorrer(document.body);
+      document.title = traducir(document.title) || document.title;
+    } else {
+      deshacer();
+      const t = document.body.classList.contains('modo-taller');
+      document.title = t ? TEXTOS_PAGINA.es.titTaller : TEXTOS_PAGINA.es.titVisor;
+    }
+    boton();
+    document.dispatchEvent(new CustomEvent('idioma', { detail: idioma }));
+  }
+
+  observador.observe(document.body, { childList: true, subtree: true, characterData: true, attributes: true, attributeFilter: ATRIBUTOS });
+  poner(idiomaActual(), false);
+  // The title is set by the playground's mode as the page starts.
+  new MutationObserver(titulo).observe(document.querySelector('title') || document.head, { childList: true, subtree: true, characterData: true });
+  return { poner, traducir };
+})();
