@@ -7,7 +7,7 @@
 // statement marker, at the first step of a call, or at the first step back in a frame after
 // a call returned. The moves find those starts with the index's binary searches (the
 // markers, the frames' first and last steps), never by reading the trace.
-/* global V, $, Editor, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
+/* global V, $, Editor, TEXTOS_FIJOS, lineasDeBytes, pasoPropio, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
 /* exported marcarEnCurso, fuentesPuestas, donde, Pasos */
 'use strict';
 
@@ -215,9 +215,133 @@ async function siguienteParada(s, dir, tok) {
   return null;
 }
 
+// ---- watches ------------------------------------------------------------------------------
+
+// A watch: a parameter or local of one frame (an interpreter of the trace), { n, tabla, k,
+// nombre }. The trace proves every assignment to one, the line "Local k contiene ..." or
+// "Param k contiene ..." after the step that assigns it, in the frame's own stretches of
+// the trace (never inside the calls it made); the watch stops where the value written
+// differs from the one it held.
+let VIGIA = null;
+
+// The frame's own byte ranges [desde, hasta), in file order.
+function tramosPropios(n) {
+  const t = V.traza;
+  const N = t.nodos;
+  const fin = t.cerrado(n) && N.cierre.a[n] >= 0 ? N.cierre.a[n] : t.terminado ? t.file.size : t.leidos;
+  const r = [];
+  let desde = N.iniOff.a[n];
+  for (const k of hijos(n).kids) {
+    r.push([desde, N.iniOff.a[k]]);
+    if (!(t.cerrado(k) && N.cierreFin.a[k] >= 0)) return r;
+    desde = N.cierreFin.a[k];
+  }
+  r.push([desde, fin]);
+  return r;
+}
+
+// The watched slot's assignments from byte o on (dir 1) or before o (dir -1), nearest first:
+// { paso, valor }.
+async function* asignaciones(w, o, dir) {
+  const t = V.traza;
+  const T = TEXTOS_FIJOS;
+  const prefijo = (w.tabla === 'local' ? T.asignaLocal : T.asignaParam) + w.k + T.contiene;
+  const tramos = tramosPropios(w.n);
+  const BLOQUE = 1 << 20;
+  const orden = dir > 0 ? tramos : tramos.slice().reverse();
+  for (const [a0, b0] of orden) {
+    let a = dir > 0 ? Math.max(a0, o) : a0;
+    let b = dir > 0 ? b0 : Math.min(b0, o);
+    while (a < b) {
+      // One slice of whole lines.
+      let desde, hasta;
+      if (dir > 0) {
+        desde = a;
+        hasta = Math.min(b, a + BLOQUE);
+      } else {
+        desde = Math.max(a, b - BLOQUE);
+        hasta = b;
+      }
+      const bytes = await t.leer(desde, hasta);
+      let ini = 0,
+        fin = bytes.length;
+      if (dir > 0 && hasta < b) {
+        const u = bytes.lastIndexOf(10);
+        if (u >= 0) fin = u + 1;
+      }
+      if (dir < 0 && desde > a) {
+        const u = bytes.indexOf(10);
+        if (u >= 0) ini = u + 1;
+      }
+      const l = lineasDeBytes(bytes.subarray(ini, fin), false, desde + ini);
+      const hallados = [];
+      for (let i = 0; i < l.length; i++) {
+        if (l[i].startsWith(prefijo) && t.impresionEn(l.offs[i]) < 0) hallados.push({ paso: pasoPropio(w.n, l.offs[i]), valor: l[i].slice(prefijo.length).trim() });
+      }
+      if (dir < 0) hallados.reverse();
+      yield* hallados;
+      if (dir > 0) a = desde + fin;
+      else b = desde + ini;
+      if (fin === 0 || (dir < 0 && ini === 0 && desde > a)) break; // a line longer than a slice
+    }
+  }
+}
+
+async function siguienteCambio(s, dir) {
+  const t = V.traza;
+  const w = VIGIA;
+  const corte = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
+  if (dir > 0) {
+    // The value it holds after s, when the trace shows it; then the first assignment of another.
+    let tenia;
+    for await (const x of asignaciones(w, corte, -1)) {
+      tenia = x.valor;
+      break;
+    }
+    for await (const x of asignaciones(w, corte, 1)) {
+      if (x.valor !== tenia && x.paso > s) return x.paso;
+      tenia = x.valor;
+    }
+    return null;
+  }
+  // Back: the latest assignment before s whose value the one before it did not hold.
+  let previo = null;
+  for await (const x of asignaciones(w, t.offset(s), -1)) {
+    if (previo && previo.valor !== x.valor) return previo.paso;
+    previo = x;
+  }
+  return previo ? previo.paso : null;
+}
+
+function vigilar(fila) {
+  const t = V.traza;
+  const n = t.nodoDe(V.actual);
+  const w = { n, tabla: fila.dataset.tabla, k: +fila.dataset.k, nombre: fila.querySelector('.nombre').textContent };
+  const igual = VIGIA && VIGIA.n === w.n && VIGIA.tabla === w.tabla && VIGIA.k === w.k;
+  VIGIA = igual ? null : w;
+  pintarVigia();
+  if (VIGIA) aviso('Vigilando ' + w.nombre + ': w y W van al paso siguiente y anterior en que cambia.', 'info');
+}
+
+function pintarVigia() {
+  const w = VIGIA;
+  const n = V.traza && V.actual >= 0 ? V.traza.nodoDe(V.actual) : -1;
+  for (const f of document.querySelectorAll('#variables tr[data-tabla]')) {
+    f.classList.toggle('vigilado', !!w && w.n === n && f.dataset.tabla === w.tabla && +f.dataset.k === w.k);
+  }
+  document.body.dataset.vigia = w ? w.tabla + ':' + w.k + ':' + w.nombre : '';
+}
+
 // ---- the keys -----------------------------------------------------------------------------
 
+// Each key's move, done or refused, is counted on the page (data-movidas), once the step is
+// on screen: what a person sees settle, and what the tests wait for.
 async function moverPaso(que) {
+  await moverPasoSin(que);
+  document.body.dataset.movidas = (+document.body.dataset.movidas || 0) + 1;
+}
+
+async function moverPasoSin(que) {
   const t = V.traza;
   if (!t || t.numPasos === 0 || V.actual < 0) return;
   const s = V.actual;
@@ -226,7 +350,13 @@ async function moverPaso(que) {
   else if (que === 'sentenciaAtras') d = Pasos.antCualquiera(s);
   else if (que === 'sentenciaMisma') d = Pasos.sigMismo(s);
   else if (que === 'sentenciaMismaAtras') d = Pasos.antMismo(s);
-  else {
+  else if (que === 'cambio' || que === 'cambioAtras') {
+    if (!VIGIA) return aviso('No se vigila nada: pulse el nombre de un parámetro o local para vigilarlo.', 'info');
+    const tok = (V.tokenParada = (V.tokenParada || 0) + 1);
+    d = await siguienteCambio(s, que === 'cambio' ? 1 : -1);
+    if (tok !== V.tokenParada) return;
+    if (d == null) return aviso(VIGIA.nombre + ' no cambia ' + (que === 'cambio' ? 'después' : 'antes') + ' de este paso.', 'info');
+  } else {
     if (!(V.fuentes && V.fuentes.traza === t)) return aviso('Las paradas necesitan los ficheros del programa (bot\u00f3n Fuentes).', 'info');
     if (!PARADAS.size) return aviso('No hay paradas: pulse el n\u00famero de una l\u00ednea para poner una.', 'info');
     const tok = (V.tokenParada = (V.tokenParada || 0) + 1);
@@ -237,10 +367,10 @@ async function moverPaso(que) {
     if (d == null) return aviso('Ninguna parada ' + (que === 'parada' ? 'despu\u00e9s' : 'antes') + ' de este paso.', 'info');
   }
   if (d === Infinity || d === s) return aviso(que.endsWith('Atras') ? 'No hay sentencia anterior.' : 'No hay m\u00e1s sentencias.', 'info');
-  irA(d);
+  await irA(d);
 }
 
-const TECLAS_PASOS = { s: 'sentencia', S: 'sentenciaAtras', l: 'sentenciaMisma', L: 'sentenciaMismaAtras', c: 'parada', C: 'paradaAtras' };
+const TECLAS_PASOS = { s: 'sentencia', S: 'sentenciaAtras', l: 'sentenciaMisma', L: 'sentenciaMismaAtras', c: 'parada', C: 'paradaAtras', w: 'cambio', W: 'cambioAtras' };
 
 document.addEventListener('keydown', (e) => {
   if (e.target.matches && e.target.matches('input, textarea, select')) return;
@@ -255,6 +385,13 @@ document.addEventListener('keydown', (e) => {
     Editor.paradas = PARADAS;
     Editor.alParada = cambiarParada;
   }
+  // A click on a parameter's or local's name watches it (or stops watching it).
+  $('variables').addEventListener('click', (e) => {
+    const c = e.target.closest('td.nombre');
+    const f = c && c.closest('tr[data-tabla]');
+    if (f && (f.dataset.tabla === 'local' || f.dataset.tabla === 'param') && V.traza && V.actual >= 0) vigilar(f);
+  });
+  new MutationObserver(() => VIGIA && pintarVigia()).observe($('variables'), { childList: true });
   const fuente = $('fuente');
   if (fuente) {
     fuente.addEventListener('click', (e) => {

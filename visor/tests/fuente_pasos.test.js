@@ -80,13 +80,11 @@ const indice = (p) =>
 async function recorrer(p, tecla) {
   const vistos = [];
   for (let k = 0; k < 500; k++) {
-    const antes = await C.paso(p);
+    const [antes, movidas] = await p.evaluate(() => [document.body.dataset.paso, +document.body.dataset.movidas || 0]);
     await p.keyboard.press(tecla);
-    const ahora = await p
-      .waitForFunction((a) => document.body.dataset.paso !== String(a) && document.body.dataset.paso, antes, { timeout: 1500 })
-      .then((h) => h.jsonValue())
-      .catch(() => null);
-    if (ahora == null) break;
+    await p.waitForFunction((m) => (+document.body.dataset.movidas || 0) > m, movidas, { timeout: 20000 });
+    const ahora = await p.evaluate(() => document.body.dataset.paso);
+    if (ahora === antes) break;
     vistos.push(+ahora - 1);
   }
   return vistos;
@@ -184,4 +182,37 @@ test('breakpoints: a click on a line number in the viewer\'s source pane and in 
   assert.deepStrictEqual(await recorrer(q, 'C'), impresos.slice(0, -1).reverse(), 'playground C');
   assert.deepStrictEqual(q.fallos, []);
   await q.close();
+});
+
+test('a watch on a local: w and W go to the next and previous step where its value changes, in its own frame', async () => {
+  const fuente = 'f $x {\n  locales y\n  y = x + 1\n  y = y\n  g y\n  y = y * 2\n  = y\n}\ng $y { locales z; z = 1; y = 9 }\nmain {\n  locales a\n  a = f(3)\n  a = f(5)\n}\n';
+  const r = C.ejecutar('vigia', fuente);
+  // From the trace's text: the steps of f's first frame that assign its local 1, and the value.
+  const T = C.leerTraza(r.solo);
+  const primeraF = T.pasos.findIndex((x) => x.nivel === 1);
+  const asigna = [];
+  for (let k = primeraF; k < T.pasos.length && T.pasos[k].nivel >= 1; k++) {
+    if (T.pasos[k].nivel === 1 && /ASIGNAR A LOCAL 1$/.test(T.pasos[k].texto)) asigna.push([k, T.lineas[T.pasos[k].linea + 1].replace(/^ +Local 1 contiene +/, '')]);
+  }
+  assert.deepStrictEqual(asigna.map((x) => x[1]), ['entero 4', 'entero 4', 'entero 8']);
+  const cambios = [asigna[0][0], asigna[2][0]];
+  for (const forma of C.FORMAS) {
+    const p = await abrir(r[forma]);
+    // Without a watch the key says how to set one.
+    await p.keyboard.press('w');
+    assert.match(await p.textContent('#aviso'), /pulse el nombre/);
+    await p.evaluate((s) => window.visor.irA(s), primeraF);
+    await esperarPaso(p, primeraF + 1);
+    await p.waitForSelector('#variables[data-estado=listo]');
+    await p.click('#variables tr[data-tabla=local][data-k="1"] td.nombre');
+    await p.waitForSelector('body[data-vigia="local:1:y"]');
+    assert.deepStrictEqual(await recorrer(p, 'w'), cambios, forma + ': w, the same value written again is no change, nor g\'s own y');
+    assert.match(await p.textContent('#aviso'), /y no cambia despu\u00e9s/);
+    assert.deepStrictEqual(await recorrer(p, 'W'), [cambios[0]], forma + ': W');
+    assert.match(await p.textContent('#aviso'), /y no cambia antes/);
+    await p.keyboard.press('?');
+    assert.match(await p.textContent('#ayuda'), /w W\s*paso siguiente y anterior en que cambia/);
+    assert.deepStrictEqual(p.fallos, []);
+    await p.close();
+  }
 });
