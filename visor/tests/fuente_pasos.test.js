@@ -212,6 +212,13 @@ test('a watch on a local: w and W go to the next and previous step where its val
     assert.match(await p.textContent('#aviso'), /y no cambia antes/);
     await p.keyboard.press('?');
     assert.match(await p.textContent('#ayuda'), /w W\s*paso siguiente y anterior en que cambia/);
+    // In English too (the page's language switch), and back to Spanish for the other tests.
+    await p.click('#bIdioma');
+    assert.match(await p.textContent('#ayuda'), /s S\s*next and previous statement, into calls/);
+    assert.match(await p.textContent('#ayuda'), /w W\s*next and previous step where the watched parameter or local changes/);
+    await p.keyboard.press('W');
+    await p.waitForFunction(() => /y does not change before this step/.test(document.getElementById('aviso').textContent));
+    await p.click('#bIdioma');
     assert.deepStrictEqual(p.fallos, []);
     await p.close();
   }
