@@ -103,7 +103,8 @@ const GuiaEnPagina = (function () {
     a.className = 'guia-enlace';
     a.href = '../' + entradaDeMensaje(tipo, mensaje, idioma());
     a.dataset.entrada = id;
-    a.textContent = texto('guiaEnlace', 'qu\u00e9 significa');
+    // Its words are drawn by the style sheet: the console's text stays the program's output.
+    a.dataset.texto = texto('guiaEnlace', 'qu\u00e9 significa');
     a.title = texto('guiaEnlaceT', '');
     a.addEventListener('click', (e) => {
       e.preventDefault();
@@ -119,13 +120,13 @@ const GuiaEnPagina = (function () {
       p.dataset.guia = '';
       const m = ERROR.exec(p.textContent.replace(/\n$/, ''));
       const a = m && enlace('ejecuta', m[1]);
-      if (a) p.after(' ', a);
+      if (a) p.after(a);
     }
     for (const p of document.querySelectorAll('#compilacion .mensaje-error:not([data-guia])')) {
       p.dataset.guia = '';
       const linea = p.textContent.split('\n').map((x) => x.trim()).filter(Boolean).pop();
       const a = linea && enlace('compila', linea);
-      if (a) p.append(' ', a);
+      if (a) p.after(a);
     }
   }
 

@@ -104,7 +104,9 @@ async function guiaEnTaller(p) {
   await p.click('#bIdioma');
   const en = await entrada(p);
   assert.deepStrictEqual(en, { id: 'ejecuta-dato-desconocido', titulo: 'Dato desconocido', texto: 'A name that is no parameter, l' });
-  assert.strictEqual(await p.textContent('#consolaValores a.guia-enlace'), 'what it means');
+  assert.strictEqual(await p.getAttribute('#consolaValores a.guia-enlace', 'data-texto'), 'what it means');
+  // The link's words are no part of the console's text, which is the program's output.
+  assert.strictEqual(await p.textContent('#consolaValores .c-texto'), '1 [Int\u00e9rprete] ERROR: Dato desconocido\n');
   await p.click('#guiaEntrada .guia-cerrar');
   assert.strictEqual(await entrada(p), null);
   // A compile error: the link follows the message of the report.
@@ -113,7 +115,7 @@ async function guiaEnTaller(p) {
   await p.click('#compilacion a.guia-enlace');
   const c = await entrada(p);
   assert.match(c.id, /^compila-/);
-  assert.strictEqual(c.titulo, (await p.textContent('#compilacion .mensaje-error')).replace(/\s*what it means$/, '').trim());
+  assert.strictEqual(c.titulo, (await p.textContent('#compilacion .mensaje-error')).trim());
   await p.click('#bIdioma');
   assert.match((await entrada(p)).texto, /\S/);
   assert.notStrictEqual((await entrada(p)).texto, c.texto, 'the Spanish entry');
