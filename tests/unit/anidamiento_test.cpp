@@ -111,8 +111,8 @@ Compilacion compilar_en_pila_pequena(const std::string& texto) {
         pthread_join(hilo, nullptr);
     pthread_attr_destroy(&atributos);
     std::remove(r.fichero.c_str());
-    // Released here: the data of deeply nested values are destroyed by recursion, which is
-    // no part of compiling.
+    // Released here, on the test's own thread: releasing the module data is no part of
+    // compiling (tests/unit/listas_anidadas_test.cpp shows nested data on a small stack).
     for (int i = 0; i < m.num(); ++i) delete m.elemento(i);
     r.modulo = nullptr;
     return r;
