@@ -7,7 +7,7 @@
 // statement marker, at the first step of a call, or at the first step back in a frame after
 // a call returned. The moves find those starts with the index's binary searches (the
 // markers, the frames' first and last steps), never by reading the trace.
-/* global V, $, Editor, TEXTOS_FIJOS, lineasDeBytes, pasoPropio, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
+/* global V, $, Editor, TEXTOS_FIJOS, lineasDeBytes, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
 /* exported marcarEnCurso, fuentesPuestas, donde, Pasos */
 'use strict';
 
@@ -189,30 +189,51 @@ function puntosDeParada() {
 }
 
 // The next (dir 1) or previous (dir -1) statement marker on a breakpoint's line. Only the
-// markers of the methods that have such a statement are read, one short read each.
+// markers of the methods that have such a statement are looked at: the position of each is
+// its next instruction's, read with the others' nearby in one slice of the trace.
 async function siguienteParada(s, dir, tok) {
   const t = V.traza;
   const puntos = puntosDeParada();
   if (!puntos.size) return null;
+  const BLOQUE = 1 << 20;
   let i = dir > 0 ? t.sentDesde(s + 1) : t.sentDesde(s) - 1;
+  let grupo = []; // candidates { m, o: the offset of the line after the marker, pos }
+  const probar = async () => {
+    const g = grupo;
+    grupo = [];
+    if (!g.length) return null;
+    const a = Math.min(g[0].o, g[g.length - 1].o);
+    const b = Math.max(g[0].o, g[g.length - 1].o) + 24;
+    const bytes = await t.leer(a, b);
+    for (const c of g) {
+      const x = /^\[(-?\d+)\]/.exec(latin1(bytes.subarray(c.o - a, c.o - a + 24)));
+      if (x && c.pos.has(+x[1] - 1)) return c.m;
+    }
+    return null;
+  };
   for (let vistos = 0; i >= 0 && i < t.sent.n; i += dir, vistos++) {
     if (tok !== V.tokenParada) return undefined;
-    if (vistos % 4096 === 4095) await new Promise((ok) => setTimeout(ok, 0));
+    if (vistos % 65536 === 65535) await new Promise((ok) => setTimeout(ok, 0));
     const m = t.sent.get(i);
     const n = t.nodoDe(m);
     const pos = puntos.get(t.nodos.metodo.a[n]);
     if (!pos) continue;
     if (!(m + 1 < t.numPasos && t.nodoDe(m + 1) === n)) {
-      // A statement that runs no instruction of its own after its marker: placed by its text.
+      // A statement that runs no instruction of its own after its marker: placed alone.
+      const hallado = await probar();
+      if (hallado != null) return hallado;
       const d = await donde(m);
       if (d && PARADAS.has(d.nombre + ':' + d.linea)) return m;
       continue;
     }
-    const b = await t.leer(t.offset(m + 1), t.offset(m + 1) + 24);
-    const x = /^\[(-?\d+)\]/.exec(latin1(b));
-    if (x && pos.has(+x[1] - 1)) return m;
+    const o = t.offset(m + 1);
+    if (grupo.length && Math.abs(o - grupo[0].o) > BLOQUE) {
+      const hallado = await probar();
+      if (hallado != null) return hallado;
+    }
+    grupo.push({ m, o, pos });
   }
-  return null;
+  return probar();
 }
 
 // ---- watches ------------------------------------------------------------------------------
@@ -240,28 +261,46 @@ function tramosPropios(n) {
   return r;
 }
 
+// The frame's own ranges, joined into reads of up to a slice where the calls between them are
+// short: a loop of many small calls is read in a few large slices, a long call is skipped.
+function lecturas(tramos, dir) {
+  const BLOQUE = 1 << 20;
+  const HUECO = 1 << 18;
+  const r = [];
+  const orden = dir > 0 ? tramos : tramos.slice().reverse();
+  for (const [a, b] of orden) {
+    if (a >= b) continue;
+    const u = r[r.length - 1];
+    if (u && dir > 0 && a - u[1] < HUECO && b - u[0] <= BLOQUE) u[1] = b;
+    else if (u && dir < 0 && u[0] - b < HUECO && u[1] - a <= BLOQUE) u[0] = a;
+    else r.push([a, b]);
+  }
+  return r;
+}
+
 // The watched slot's assignments from byte o on (dir 1) or before o (dir -1), nearest first:
-// { paso, valor }.
+// { paso, valor }. A line read inside a call made between two own ranges is not the frame's.
 async function* asignaciones(w, o, dir) {
   const t = V.traza;
   const T = TEXTOS_FIJOS;
   const prefijo = (w.tabla === 'local' ? T.asignaLocal : T.asignaParam) + w.k + T.contiene;
-  const tramos = tramosPropios(w.n);
+  if (!w.tramos || w.tramosDe !== hijos(w.n).kids.length) {
+    w.tramos = tramosPropios(w.n);
+    w.tramosDe = hijos(w.n).kids.length;
+  }
+  const recortados = [];
+  for (const [a, b] of w.tramos) {
+    const x = dir > 0 ? [Math.max(a, o), b] : [a, Math.min(b, o)];
+    if (x[0] < x[1]) recortados.push(x);
+  }
   const BLOQUE = 1 << 20;
-  const orden = dir > 0 ? tramos : tramos.slice().reverse();
-  for (const [a0, b0] of orden) {
-    let a = dir > 0 ? Math.max(a0, o) : a0;
-    let b = dir > 0 ? b0 : Math.min(b0, o);
+  for (const [a0, b0] of lecturas(recortados, dir)) {
+    let a = a0;
+    let b = b0;
     while (a < b) {
       // One slice of whole lines.
-      let desde, hasta;
-      if (dir > 0) {
-        desde = a;
-        hasta = Math.min(b, a + BLOQUE);
-      } else {
-        desde = Math.max(a, b - BLOQUE);
-        hasta = b;
-      }
+      const desde = dir > 0 ? a : Math.max(a, b - BLOQUE);
+      const hasta = dir > 0 ? Math.min(b, a + BLOQUE) : b;
       const bytes = await t.leer(desde, hasta);
       let ini = 0,
         fin = bytes.length;
@@ -273,16 +312,21 @@ async function* asignaciones(w, o, dir) {
         const u = bytes.indexOf(10);
         if (u >= 0) ini = u + 1;
       }
+      if (fin <= ini) break;
       const l = lineasDeBytes(bytes.subarray(ini, fin), false, desde + ini);
       const hallados = [];
       for (let i = 0; i < l.length; i++) {
-        if (l[i].startsWith(prefijo) && t.impresionEn(l.offs[i]) < 0) hallados.push({ paso: pasoPropio(w.n, l.offs[i]), valor: l[i].slice(prefijo.length).trim() });
+        if (!l[i].startsWith(prefijo) || t.impresionEn(l.offs[i]) >= 0) continue;
+        const paso = Math.max(0, t.pasoEn(l.offs[i]));
+        // After the last step of a run stopped by an error, the callers' assignments made as
+        // it unwinds follow its line: the trace does not say whose they are.
+        if (paso === t.numPasos - 1 && t.terminado && t.abierto >= 0) continue;
+        if (t.nodoDe(paso) === w.n) hallados.push({ paso, valor: l[i].slice(prefijo.length).trim() });
       }
       if (dir < 0) hallados.reverse();
       yield* hallados;
       if (dir > 0) a = desde + fin;
       else b = desde + ini;
-      if (fin === 0 || (dir < 0 && ini === 0 && desde > a)) break; // a line longer than a slice
     }
   }
 }
@@ -400,5 +444,5 @@ document.addEventListener('keydown', (e) => {
       cambiarParada(fuente.dataset.linea.replace(/:\d+$/, ''), +p.textContent.trim());
     });
   }
-  window.pasos = { Pasos, moverPaso, cambiarParada, PARADAS, donde };
+  window.pasos = { Pasos, moverPaso, cambiarParada, vigilar, PARADAS, donde };
 })();
