@@ -331,18 +331,62 @@ async function* asignaciones(w, o, dir) {
   }
 }
 
+// A member's assignments, from byte o on (dir 1) or before o (dir -1), nearest first. The
+// trace proves one as the step "ASIGNAR A DATO name" whose stack, dumped before it, holds the
+// entity below the value written; any frame may make it, so the whole trace is read, a slice
+// at a time, each with a little of the text before it for the stack of its first lines.
+async function* asignacionesMiembro(w, o, dir) {
+  const t = V.traza;
+  const BLOQUE = 1 << 20;
+  const CONTEXTO = 1 << 16;
+  const inicio = t.banner >= 0 ? t.banner : 0;
+  const total = t.terminado ? t.file.size : t.leidos;
+  const paso = new RegExp('^\\[\\d+\\] ASIGNAR A DATO ' + w.nombre.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '\\s*$');
+  const ente = /ente (\d+)\s*$/;
+  let a = dir > 0 ? o : inicio;
+  let b = dir > 0 ? total : o;
+  while (a < b) {
+    let desde = dir > 0 ? a : Math.max(a, b - BLOQUE);
+    let hasta = dir > 0 ? Math.min(b, a + BLOQUE) : b;
+    const bytes = await t.leer(Math.max(inicio, desde - CONTEXTO), hasta);
+    const base = Math.max(inicio, desde - CONTEXTO);
+    // Whole lines only: the slice ends at its last line end (forward) or starts after its
+    // first (back); the part cut off is read with the next slice.
+    if (dir > 0 && hasta < b) {
+      const u = bytes.lastIndexOf(10);
+      if (u >= desde - base) hasta = base + u + 1;
+    }
+    if (dir < 0 && desde > a) {
+      const u = bytes.indexOf(10, desde - base);
+      if (u >= 0 && base + u + 1 < hasta) desde = base + u + 1;
+    }
+    const l = lineasDeBytes(bytes.subarray(0, hasta - base), base > inicio, base);
+    const hallados = [];
+    for (let i = 2; i < l.length; i++) {
+      if (l.offs[i] < desde || !paso.test(l[i])) continue;
+      const e = /^ {12}\S/.test(l[i - 2]) && ente.exec(l[i - 2]);
+      if (e && +e[1] === w.ente && /^ {12}\S/.test(l[i - 1])) hallados.push({ paso: Math.max(0, t.pasoEn(l.offs[i])), valor: l[i - 1].trim() });
+    }
+    if (dir < 0) hallados.reverse();
+    yield* hallados;
+    if (dir > 0) a = hasta;
+    else b = desde;
+  }
+}
+
 async function siguienteCambio(s, dir) {
   const t = V.traza;
   const w = VIGIA;
+  const de = w.ente != null ? asignacionesMiembro : asignaciones;
   const corte = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
   if (dir > 0) {
     // The value it holds after s, when the trace shows it; then the first assignment of another.
     let tenia;
-    for await (const x of asignaciones(w, corte, -1)) {
+    for await (const x of de(w, corte, -1)) {
       tenia = x.valor;
       break;
     }
-    for await (const x of asignaciones(w, corte, 1)) {
+    for await (const x of de(w, corte, 1)) {
       if (x.valor !== tenia && x.paso > s) return x.paso;
       tenia = x.valor;
     }
@@ -350,7 +394,7 @@ async function siguienteCambio(s, dir) {
   }
   // Back: the latest assignment before s whose value the one before it did not hold.
   let previo = null;
-  for await (const x of asignaciones(w, t.offset(s), -1)) {
+  for await (const x of de(w, t.offset(s), -1)) {
     if (previo && previo.valor !== x.valor) return previo.paso;
     previo = x;
   }
@@ -369,6 +413,7 @@ function vigilar(fila) {
 
 function pintarVigia() {
   const w = VIGIA;
+  if (w && w.ente != null) return;
   const n = V.traza && V.actual >= 0 ? V.traza.nodoDe(V.actual) : -1;
   for (const f of document.querySelectorAll('#variables tr[data-tabla]')) {
     f.classList.toggle('vigilado', !!w && w.n === n && f.dataset.tabla === w.tabla && +f.dataset.k === w.k);
@@ -432,9 +477,23 @@ document.addEventListener('keydown', (e) => {
   // A click on a parameter's or local's name watches it (or stops watching it).
   $('variables').addEventListener('click', (e) => {
     const c = e.target.closest('td.nombre');
-    const f = c && c.closest('tr[data-tabla]');
-    if (f && (f.dataset.tabla === 'local' || f.dataset.tabla === 'param') && V.traza && V.actual >= 0) vigilar(f);
+    const f = c && c.closest('tr');
+    if (f && f.dataset.tabla && (f.dataset.tabla === 'local' || f.dataset.tabla === 'param') && V.traza && V.actual >= 0) vigilar(f);
   });
+  // A member of an entity the replay shows, opened in either pane: a click on its name.
+  for (const id of ['variables', 'objetos']) {
+    $(id).addEventListener('click', (e) => {
+      const c = e.target.closest('table.dentro td.nombre');
+      const det = c && c.closest('details[data-ente]');
+      if (!det || !V.traza) return;
+      const w = { ente: +det.dataset.ente, nombre: c.textContent };
+      const igual = VIGIA && VIGIA.ente === w.ente && VIGIA.nombre === w.nombre;
+      VIGIA = igual ? null : w;
+      c.classList.toggle('vigilado', !igual);
+      document.body.dataset.vigia = VIGIA ? 'ente ' + w.ente + ':' + w.nombre : '';
+      if (VIGIA) aviso('Vigilando ' + w.nombre + ': w y W van al paso siguiente y anterior en que cambia.', 'info');
+    });
+  }
   new MutationObserver(() => VIGIA && pintarVigia()).observe($('variables'), { childList: true });
   const fuente = $('fuente');
   if (fuente) {

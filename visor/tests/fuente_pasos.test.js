@@ -223,3 +223,29 @@ test('a watch on a local: w and W go to the next and previous step where its val
     await p.close();
   }
 });
+
+test('a watch on a member, from the replay\'s entity: w and W go to the steps that write it another value', { skip: SIN_MOTOR }, async () => {
+  const fuente = 'p [ n 1 ]\nq [ n 2 ]\nmain {\n  p.n = 5\n  q.n = 6\n  p.n = 5\n  p.n = 7\n}\n';
+  const r = C.ejecutar('miembro', fuente);
+  const T = C.leerTraza(r.solo);
+  const escribe = T.pasos.map((x, k) => (/ASIGNAR A DATO n$/.test(x.texto) ? k : -1)).filter((k) => k >= 0);
+  assert.strictEqual(escribe.length, 4);
+  // p.n = 5 and p.n = 7; not q's, nor p's 5 written again.
+  const cambios = [escribe[0], escribe[3]];
+  const p = await abrir(r.solo);
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+  await p.evaluate(() => window.visor.irA(0));
+  await esperarPaso(p, 1);
+  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+  // p, in the live objects: opened, and its member n clicked.
+  await p.click('#objetos tr[data-modulo]:has(td.nombre:text-is("p")) summary');
+  await p.click('#objetos details[open] table.dentro td.nombre:text-is("n")');
+  const vigia = await p.evaluate(() => document.body.dataset.vigia);
+  assert.match(vigia, /^ente \d+:n$/);
+  assert.deepStrictEqual(await recorrer(p, 'w'), cambios, 'w');
+  assert.match(await p.textContent('#aviso'), /n no cambia despu\u00e9s/);
+  assert.deepStrictEqual(await recorrer(p, 'W'), [cambios[0]], 'W');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
