@@ -48,8 +48,8 @@ std::string linea(const std::string& t, int n) {
     size_t desde = 0;
     for (;;) {
         const size_t hasta = t.find('\n', desde);
-        const std::string l = t.substr(desde, hasta == std::string::npos ? std::string::npos
-                                                                        : hasta - desde);
+        const std::string l =
+            t.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde);
         if (!l.empty() && n-- == 0) return l;
         if (hasta == std::string::npos) return "";
         desde = hasta + 1;
@@ -67,26 +67,40 @@ void grupo(const char* nombre) {
 
 const char* nombre_operando(Operando o) {
     switch (o) {
-        case OP_NINGUNO: return "ninguno";
-        case OP_LINEA: return "linea";
-        case OP_LOCAL: return "local";
-        case OP_PARAMETRO: return "parametro";
-        case OP_ENTERO: return "entero";
-        case OP_TEXTO: return "texto";
-        case OP_IDENTIFICADOR: return "identificador";
-        case OP_METODO: return "metodo";
-        case OP_POSICION: return "posicion";
-        case OP_CUENTA: return "cuenta";
+        case OP_NINGUNO:
+            return "ninguno";
+        case OP_LINEA:
+            return "linea";
+        case OP_LOCAL:
+            return "local";
+        case OP_PARAMETRO:
+            return "parametro";
+        case OP_ENTERO:
+            return "entero";
+        case OP_TEXTO:
+            return "texto";
+        case OP_IDENTIFICADOR:
+            return "identificador";
+        case OP_METODO:
+            return "metodo";
+        case OP_POSICION:
+            return "posicion";
+        case OP_CUENTA:
+            return "cuenta";
     }
     return "";
 }
 
 const char* nombre_muestra(Muestra m) {
     switch (m) {
-        case MUESTRA_NADA: return "nada";
-        case MUESTRA_NUMERO: return "numero";
-        case MUESTRA_NOMBRE: return "nombre";
-        case MUESTRA_TEXTO: return "texto";
+        case MUESTRA_NADA:
+            return "nada";
+        case MUESTRA_NUMERO:
+            return "numero";
+        case MUESTRA_NOMBRE:
+            return "nombre";
+        case MUESTRA_TEXTO:
+            return "texto";
     }
     return "";
 }
@@ -97,9 +111,11 @@ int main() {
     using namespace textos_fijos;
     std::printf(
         "// Made by herramientas/textos_visor.cpp from the program's own tables (the fixed texts\n"
-        "// of impresion/textos.h, the instructions of base/acciones.h, the type names of values):\n"
+        "// of impresion/textos.h, the instructions of base/acciones.h, the type names of "
+        "values):\n"
         "// do not edit; the suite fails when this copy is stale. Characters stand for the\n"
-        "// ISO-8859-1 bytes the program writes (\\xe9 is \xC3\xA9). The worker receives TEXTOS_FIJOS as\n"
+        "// ISO-8859-1 bytes the program writes (\\xe9 is \xC3\xA9). The worker receives "
+        "TEXTOS_FIJOS as\n"
         "// it is; the page builds its patterns from it (RX in traza.js).\n"
         "/* exported TEXTOS_FIJOS, TEXTOS_PROGRAMA, ACCIONES */\n"
         "'use strict';\n\n"
@@ -155,14 +171,17 @@ int main() {
             "the type name of a built-in method value (random, a list's)");
     entrada("tipoDesconocido", kTipoDesconocido);
     entrada("metodoDesconocido", kMetodoDesconocido);
-    std::printf("};\n\n// Every fixed text of the program by its name, as it writes it.\n"
-                "const TEXTOS_PROGRAMA = {\n");
+    std::printf(
+        "};\n\n// Every fixed text of the program by its name, as it writes it.\n"
+        "const TEXTOS_PROGRAMA = {\n");
 #define ENTE_TEXTO_JS(nombre, texto) std::printf("  %s: %s,\n", #nombre, literal(texto).c_str());
     ENTE_TEXTOS_FIJOS(ENTE_TEXTO_JS)
 #undef ENTE_TEXTO_JS
-    std::printf("};\n\n// The instructions by action code: the listing's label, what the operand means and\n"
-                "// how a listing line shows it, and whether running it may start a method.\n"
-                "const ACCIONES = [\n");
+    std::printf(
+        "};\n\n// The instructions by action code: the listing's label, what the operand means "
+        "and\n"
+        "// how a listing line shows it, and whether running it may start a method.\n"
+        "const ACCIONES = [\n");
     for (int a = 0; a < NUM_ACCIONES; ++a) {
         const DescripcionAccion& d = kAcciones[a];
         std::printf("  { etiqueta: %s, operando: '%s', muestra: '%s', llama: %s },\n",

@@ -173,7 +173,7 @@ const Texto* Maquina::TextoSumable(const DatoApilable& x, const DatoApilable& y)
 }
 
 void Maquina::SumarTextosEn(Dato& d, const Texto& tx, const DatoApilable& x,
-                             const DatoApilable& y) {
+                            const DatoApilable& y) {
     const Texto& ty = textos[y.valor()];
     const int suma = textos.tomar_numero();
     // t = t + y: the local's text would be destroyed right after, so it becomes the sum

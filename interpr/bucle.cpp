@@ -147,27 +147,27 @@ std::optional<FinEjecucion> Maquina::CorrerEn() {
     } while (0)
 // After the instructions that usually end a statement, the next statement's marker, which
 // does nothing without the trace, is passed over here: it still counts as an instruction.
-#define ENTE_SIGUIENTE_TRAS_MARCA()                              \
-    do {                                                         \
-        ultimo_ente = nullptr;                                   \
-        ++a;                                                     \
-        if (!traza && a->accion == ACC_DEBUG) {                  \
-            if (!Contar()) goto parar;                           \
-            ++a;                                                 \
-        }                                                        \
-        ENTE_DESPACHAR();                                        \
+#define ENTE_SIGUIENTE_TRAS_MARCA()             \
+    do {                                        \
+        ultimo_ente = nullptr;                  \
+        ++a;                                    \
+        if (!traza && a->accion == ACC_DEBUG) { \
+            if (!Contar()) goto parar;          \
+            ++a;                                \
+        }                                       \
+        ENTE_DESPACHAR();                       \
     } while (0)
 // A push of an item that owns nothing: a full stack refuses it (Capacidad records it, which
 // stops the frame).
-#define ENTE_APILAR(item)           \
-    do {                            \
-        if (sp == lleno) {          \
-            Capacidad::agotar();    \
-            guardar();              \
-            goto tras_accion;       \
-        }                           \
-        *sp++ = (item);             \
-        ENTE_SIGUIENTE();           \
+#define ENTE_APILAR(item)        \
+    do {                         \
+        if (sp == lleno) {       \
+            Capacidad::agotar(); \
+            guardar();           \
+            goto tras_accion;    \
+        }                        \
+        *sp++ = (item);          \
+        ENTE_SIGUIENTE();        \
     } while (0)
 // A routine that works on valores, then the end of the instruction.
 #define ENTE_RUTINA(llamada) \
@@ -177,46 +177,46 @@ std::optional<FinEjecucion> Maquina::CorrerEn() {
         goto tras_accion;    \
     } while (0)
 // A routine that may start a callee's frame: the frame keeps where it is.
-#define ENTE_RUTINA_QUE_LLAMA(llamada)                   \
-    do {                                                 \
-        guardar();                                       \
-        marco->accion = static_cast<int>(a - codigo);    \
-        paso = (llamada);                                \
-        if (paso == Paso::llamar) goto entrar;           \
-        goto tras_accion;                                \
+#define ENTE_RUTINA_QUE_LLAMA(llamada)                \
+    do {                                              \
+        guardar();                                    \
+        marco->accion = static_cast<int>(a - codigo); \
+        paso = (llamada);                             \
+        if (paso == Paso::llamar) goto entrar;        \
+        goto tras_accion;                             \
     } while (0)
 // The result of an operation on the two integers on top. Without the trace, when the next
 // instruction assigns it to a local that owns nothing, or tests it, that instruction is
 // done here as well: the result never reaches the stack.
-#define ENTE_RESULTADO(tipo_resultado, valor_resultado)                                       \
-    do {                                                                                      \
-        const int tipo_r = (tipo_resultado);                                                  \
-        const int r = (valor_resultado);                                                      \
-        if (!traza) {                                                                         \
-            Mnemonico* const n = a + 1;                                                       \
-            const int q = n->valor;                                                           \
-            const bool asigna = n->accion == ACC_ASIGNAR_LOCAL && !fuera(q, num_locales) &&   \
-                                !primera[q].con_contenido();                                  \
-            if (asigna || n->accion == ACC_SI_FALSO_SALTAR) {                                 \
-                if (!Contar()) {                                                              \
-                    dos_enteros(tipo_r, r);                                                   \
-                    a = n;                                                                    \
-                    goto parar;                                                               \
-                }                                                                             \
-                sp -= 2;                                                                      \
-                tomar_hasta(sp);                                                              \
-                a = n;                                                                        \
-                if (asigna) {                                                                 \
-                    primera[q].fijar(tipo_r, r); /* a number over a number */                 \
-                } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                               \
-                    a = codigo + q;                                                           \
-                    goto salto;                                                               \
-                }                                                                             \
-                ENTE_SIGUIENTE_TRAS_MARCA();                                                  \
-            }                                                                                 \
-        }                                                                                     \
-        dos_enteros(tipo_r, r);                                                               \
-        ENTE_SIGUIENTE();                                                                     \
+#define ENTE_RESULTADO(tipo_resultado, valor_resultado)                                     \
+    do {                                                                                    \
+        const int tipo_r = (tipo_resultado);                                                \
+        const int r = (valor_resultado);                                                    \
+        if (!traza) {                                                                       \
+            Mnemonico* const n = a + 1;                                                     \
+            const int q = n->valor;                                                         \
+            const bool asigna = n->accion == ACC_ASIGNAR_LOCAL && !fuera(q, num_locales) && \
+                                !primera[q].con_contenido();                                \
+            if (asigna || n->accion == ACC_SI_FALSO_SALTAR) {                               \
+                if (!Contar()) {                                                            \
+                    dos_enteros(tipo_r, r);                                                 \
+                    a = n;                                                                  \
+                    goto parar;                                                             \
+                }                                                                           \
+                sp -= 2;                                                                    \
+                tomar_hasta(sp);                                                            \
+                a = n;                                                                      \
+                if (asigna) {                                                               \
+                    primera[q].fijar(tipo_r, r); /* a number over a number */               \
+                } else if (tipo_r == TIPO_BOOLEANO && r == 0) {                             \
+                    a = codigo + q;                                                         \
+                    goto salto;                                                             \
+                }                                                                           \
+                ENTE_SIGUIENTE_TRAS_MARCA();                                                \
+            }                                                                               \
+        }                                                                                   \
+        dos_enteros(tipo_r, r);                                                             \
+        ENTE_SIGUIENTE();                                                                   \
     } while (0)
 // An operator of the table on two integers, and Operacion for anything else.
 #define ENTE_OPERADOR(caso, codigo_accion)                                    \
@@ -488,46 +488,45 @@ descartar:
 // A method value under its p arguments starts its frame, which the loop goes on in; the
 // element of a list at an integer place is read at once. imprime: the call that prints its
 // result, which it does once the callee has ended (Continuar).
-#define ENTE_LLAMAR(caso, imprime)                                                            \
-    caso:                                                                                     \
-    if (!fuera(p, static_cast<int>(sp - fondo))) {                                            \
-        DatoApilable& f = sp[-1 - p];                                                         \
-        if (f.tipo() == TIPO_METODO) {                                                        \
-            guardar();                                                                        \
-            marco->accion = static_cast<int>(a - codigo);                                     \
-            if (f.valor() != num_metodo) {                                                    \
-                num_metodo = f.valor();                                                       \
-                metodo_llamado = &metodos[num_metodo];                                        \
-            }                                                                                 \
-            if (!Llamar(metodo_llamado, p, ultimo_ente, 1)) {                                 \
-                /* Too deep: the error is set, and the call ends as any other. */             \
-                if (imprime) ImprimirResultado();                                             \
-                goto tras_accion;                                                             \
-            }                                                                                 \
-            marco->llamada_simple = !(imprime);                                               \
-            /* A copy of an argument refused ends the callee before it starts. */             \
-            if (Capacidad::agotada) goto entrar;                                              \
-            cargar_marco();                                                                   \
-            cargar();                                                                         \
-            a = codigo; /* an empty method meets the end of its code at once */               \
-            ENTE_DESPACHAR();                                                                 \
-        }                                                                                     \
-        int lista, miembro;                                                                   \
-        Dato* const elemento =                                                                \
-            !(imprime) && p == 1 && f.tipo() == TIPO_METODO_LISTA &&                          \
-                    descifrar_metodo_lista(f.valor(), lista, miembro) &&                      \
-                    miembro == LISTA_ELEMENTO                                                 \
-                ? ElementoEn(lista, sp[-1])                                                   \
-                : nullptr;                                                                    \
-        if (elemento) {                                                                       \
-            /* What MetodoSistema leaves: a borrowed copy of the element in place of the */   \
-            /* method value and the place (an integer, which owns nothing). */                \
-            sp[-2] = DatoApilable::prestado(*elemento);                                       \
-            --sp;                                                                             \
-            tomar_hasta(sp - 1);                                                              \
-            ENTE_SIGUIENTE();                                                                 \
-        }                                                                                     \
-    }                                                                                         \
+#define ENTE_LLAMAR(caso, imprime)                                                          \
+    caso:                                                                                   \
+    if (!fuera(p, static_cast<int>(sp - fondo))) {                                          \
+        DatoApilable& f = sp[-1 - p];                                                       \
+        if (f.tipo() == TIPO_METODO) {                                                      \
+            guardar();                                                                      \
+            marco->accion = static_cast<int>(a - codigo);                                   \
+            if (f.valor() != num_metodo) {                                                  \
+                num_metodo = f.valor();                                                     \
+                metodo_llamado = &metodos[num_metodo];                                      \
+            }                                                                               \
+            if (!Llamar(metodo_llamado, p, ultimo_ente, 1)) {                               \
+                /* Too deep: the error is set, and the call ends as any other. */           \
+                if (imprime) ImprimirResultado();                                           \
+                goto tras_accion;                                                           \
+            }                                                                               \
+            marco->llamada_simple = !(imprime);                                             \
+            /* A copy of an argument refused ends the callee before it starts. */           \
+            if (Capacidad::agotada) goto entrar;                                            \
+            cargar_marco();                                                                 \
+            cargar();                                                                       \
+            a = codigo; /* an empty method meets the end of its code at once */             \
+            ENTE_DESPACHAR();                                                               \
+        }                                                                                   \
+        int lista, miembro;                                                                 \
+        Dato* const elemento = !(imprime) && p == 1 && f.tipo() == TIPO_METODO_LISTA &&     \
+                                       descifrar_metodo_lista(f.valor(), lista, miembro) && \
+                                       miembro == LISTA_ELEMENTO                            \
+                                   ? ElementoEn(lista, sp[-1])                              \
+                                   : nullptr;                                               \
+        if (elemento) {                                                                     \
+            /* What MetodoSistema leaves: a borrowed copy of the element in place of the */ \
+            /* method value and the place (an integer, which owns nothing). */              \
+            sp[-2] = DatoApilable::prestado(*elemento);                                     \
+            --sp;                                                                           \
+            tomar_hasta(sp - 1);                                                            \
+            ENTE_SIGUIENTE();                                                               \
+        }                                                                                   \
+    }                                                                                       \
     ENTE_RUTINA(Llamada(p, imprime));
     ENTE_LLAMAR(llamar, false)
     ENTE_LLAMAR(llamar_imprimir, true)
@@ -565,8 +564,7 @@ fin:
     // A frame opened by a plain call ends here when its result fits on the stack and no
     // refusal is pending: what Fin and Cerrar do then, with the caller's registers loaded
     // again (a plain call has nothing left to do).
-    if (!traza && marco->llamada_simple && marco != inicial && sp != lleno &&
-        !Capacidad::agotada) {
+    if (!traza && marco->llamada_simple && marco != inicial && sp != lleno && !Capacidad::agotada) {
         *sp++ = Resultado(primera, num_locales);
         Salir<true>();
         cargar_marco();

@@ -124,7 +124,8 @@ std::string Maquina::Describir() {
         Ente& e = *entes.elemento(i);
         j.clave(std::to_string(e.referencia()).c_str()).abrir_objeto();
         j.clave("miembros").abrir_lista();
-        for (int k = 0; k < e.num(); ++k) dato_con_nombre(j, e.elemento(k)->identificador(), *e.elemento(k));
+        for (int k = 0; k < e.num(); ++k)
+            dato_con_nombre(j, e.elemento(k)->identificador(), *e.elemento(k));
         j.cerrar_lista();
         j.clave("antecesores").abrir_lista();
         for (int k = 0; k < e.contar_antecesores(); ++k) j.numero(e.antecesor(k));
@@ -145,7 +146,8 @@ std::string Maquina::Describir() {
         const Texto& t = *textos.elemento(i);
         const int largo = t.longitud();
         j.clave(std::to_string(t.referencia()).c_str()).abrir_objeto();
-        j.clave("texto").texto(t.c_str(), static_cast<size_t>(largo < kBytesDeTexto ? largo : kBytesDeTexto));
+        j.clave("texto").texto(t.c_str(),
+                               static_cast<size_t>(largo < kBytesDeTexto ? largo : kBytesDeTexto));
         j.clave("longitud").numero(largo);
         j.cerrar_objeto();
     }

@@ -33,8 +33,8 @@
 #include "base/dato.h"
 #include "base/ente.h"
 #include "base/globales.h"
-#include "base/metodo_lista.h"
 #include "base/metodo.h"
+#include "base/metodo_lista.h"
 #include "base/pila_valores.h"
 #include "base/plataforma.h"
 #include "interpr/ranuras.h"
@@ -78,12 +78,12 @@ class Maquina {
   private:
     // Which step of its instruction a frame waits in while the callee it started runs.
     enum Etapa : int8_t {
-        ETAPA_NINGUNA,    // an explicit call: Continuar reads the instruction only
-        ETAPA_VALOR,      // an assignment whose value is a method: its result is assigned
-        ETAPA_EXTERNO,    // an assignment to a module datum that holds a method (espera.a)
-        ETAPA_IZQUIERDO,  // the left operand's method (the right one in espera.b)
-        ETAPA_DERECHO,    // the right operand's method (the left one in espera.a)
-        ETAPA_RETENIDO,   // the kept operand's method, in place (the right one in espera.b)
+        ETAPA_NINGUNA,           // an explicit call: Continuar reads the instruction only
+        ETAPA_VALOR,             // an assignment whose value is a method: its result is assigned
+        ETAPA_EXTERNO,           // an assignment to a module datum that holds a method (espera.a)
+        ETAPA_IZQUIERDO,         // the left operand's method (the right one in espera.b)
+        ETAPA_DERECHO,           // the right operand's method (the left one in espera.a)
+        ETAPA_RETENIDO,          // the kept operand's method, in place (the right one in espera.b)
         ETAPA_DERECHO_RETENIDO,  // the right operand's method, the kept one in place
     };
     // What an interrupted instruction keeps until its callee ends: the operands it took off
@@ -161,8 +161,8 @@ class Maquina {
     // items that lie under them (the method value of a call) off with them.
     void Abrir(Metodo* m, int nargs, Ente* e, bool conservar, int debajo);
     // Starts m's frame with nargs arguments (and debajo items under them taken off), while
-    // a method runs, unless kMaxAnidados methods run already: then the error is recorded, the arguments
-    // and the items under them released, and the answer is false.
+    // a method runs, unless kMaxAnidados methods run already: then the error is recorded, the
+    // arguments and the items under them released, and the answer is false.
     bool Llamar(Metodo* m, int nargs, Ente* e, int debajo = 0);
     // Starts the frame of the method item x with no arguments, on ultimo_ente.
     bool LlamarImplicito(const DatoApilable& x);

@@ -43,8 +43,9 @@
     }
     marco = marco ? marco + 1 : marcos.get();
     *marco = Marco{
-        metodo,      metodo->codigo(), metodo->fin_de_codigo(), e, nargs, base, nloc, nloc + npar,
-        parametros - nloc, ultimo_ente, 0, conservar, false,
+        metodo, metodo->codigo(), metodo->fin_de_codigo(), e,           nargs, base,
+        nloc,   nloc + npar,      parametros - nloc,       ultimo_ente, 0,     conservar,
+        false,
     };
     ultimo_ente = nullptr;
     if (salida::visible()) imprimir_inicio_interprete(metodo->referencia());
