@@ -150,7 +150,7 @@ async function irA(s, opciones) {
     N.nivel.a[n];
   $('instruccion').innerHTML = conMarca([info.linea], [info.ini]);
   // Stack.
-  $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '(pila vac\u00eda)';
+  $('pila').innerHTML = info.pila ? conMarca(info.pila.lineas, info.pila.offs) : '<span class="gris">(pila vac\u00eda)</span>';
   // Effects.
   const ultimo = s === t.numPasos - 1;
   // The run's last line, empty, after the last step: not a value of that step.

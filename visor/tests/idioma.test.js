@@ -152,3 +152,92 @@ test('the one file, alone in a folder, has the switch and the guide\'s entries',
   assert.deepStrictEqual(fallos, []);
   await navegador.close();
 });
+
+// The page's own texts a person can see, outside the parts that show the program's output
+// (its trace, source, console and values); each with where it is, for the failure's message.
+const vistos = (p) =>
+  p.evaluate(() => {
+    const PROGRAMA = 'pre, code, textarea, #editor, #consolaValores .c-texto, .fuente, .mensaje-error, #crudo, #instruccion, #sentencia, #codigo, #programa, .nombre, .valor, #migas a, #arbolFilas .args, #guiaEntrada .guia-cuerpo, #bIdioma, #nombreTraza, #nombreFuentes, #fuenteDonde';
+    const visible = (e) => e && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+    const r = [];
+    const w = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let n = w.nextNode(); n; n = w.nextNode()) {
+      const e = n.nodeType === 1 ? n : n.parentElement;
+      if (e.closest('script, style') || !visible(e)) continue;
+      const donde = e.id || (e.closest('[id]') || {}).id || e.tagName;
+      if (n.nodeType === 3) {
+        if (!e.closest(PROGRAMA) && n.nodeValue.trim()) r.push({ donde, texto: n.nodeValue });
+      } else if (!e.closest(PROGRAMA) || e.matches('a[data-paso]')) for (const a of ['title', 'placeholder']) if (n.getAttribute(a)) r.push({ donde: donde + '@' + a, texto: n.getAttribute(a) });
+    }
+    return r;
+  });
+
+// The texts of the Spanish table still there (one the English table says the same is fine),
+// and texts with letters only Spanish writes that are in no table.
+const enCastellano = async (p) =>
+  p.evaluate((textos) => {
+    const restos = [];
+    for (const { donde, texto } of textos) {
+      // eslint-disable-next-line no-undef
+      const t = Idioma.traducir(texto);
+      if ((t != null && t !== texto) || /[\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1\u00bf\u00a1\u00ab]/.test(texto)) restos.push(donde + ': ' + texto.trim());
+    }
+    return restos;
+  }, await vistos(p));
+
+async function sinCastellano(p, vista) {
+  await p.waitForTimeout(100); // the observer runs after the module's own writes
+  assert.deepStrictEqual(await enCastellano(p), [], vista);
+}
+
+test('on the English page no Spanish label is left in the views of the viewer: a trace cut short, a step, the tree, the panels, the search, the help', async () => {
+  const r = C.ejecutar('cortada', 'f $x {\n  locales y\n  y = x + 1\n  = y\n}\nmain {\n  locales a\n  a = f(1)\n  a; " "\n  nadie\n}\n');
+  const cortada = path.join(path.dirname(r.junto), 'cortada.txt');
+  const todo = fs.readFileSync(r.junto);
+  // Cut inside a call, half a line in: the notices of a trace that ends early.
+  const enF = todo.indexOf('\n', todo.indexOf('y = x + 1', todo.indexOf('NUEVO INTERPRETE', todo.indexOf('NUEVO INTERPRETE') + 1))) + 12;
+  fs.writeFileSync(cortada, todo.subarray(0, enF));
+  const p = await C.abrir(null);
+  await p.evaluate(() => localStorage.setItem('ente.idioma', 'en'));
+  await p.reload();
+  await sinCastellano(p, 'the viewer\'s cover');
+  await C.cargar(p, cortada);
+  assert.strictEqual(await p.evaluate(() => document.body.dataset.final), 'cortada');
+  await C.pulsar(p, 'End', await p.evaluate(() => window.visor.V.traza.numPasos));
+  await p.waitForSelector('#variables[data-estado=listo]');
+  assert.match(await p.textContent('#aviso'), /^The trace is cut here: the file ends at step \d+, with 2 interpreters not finished/);
+  assert.match(await p.textContent('#cabPaso'), /^Step \d+ of \d+ \u00b7 f \(method \d+\)(, position \d+)?( \(statement marker\))? \u00b7 level 1$/);
+  assert.match(await p.textContent('#migas'), /^depth 1: main/);
+  await sinCastellano(p, 'the last step of a cut trace');
+  // The whole run, with its error, its calls and its printed values.
+  await C.cargar(p, r.junto);
+  await p.evaluate(() => window.visor.irA(0));
+  for (let k = 0; k < 6; k++) await p.keyboard.press('j');
+  await p.waitForSelector('#variables[data-estado=listo]');
+  await sinCastellano(p, 'a step inside a call');
+  await C.pulsar(p, 'End', await p.evaluate(() => window.visor.V.traza.numPasos));
+  await p.waitForSelector('#variables[data-estado=listo]');
+  await sinCastellano(p, 'the error\'s step');
+  for (const tecla of ['e', 'b', 'u', 'c', 'w', 'S']) {
+    await p.keyboard.press(tecla);
+    await sinCastellano(p, 'after the key ' + tecla);
+  }
+  await p.fill('#busqueda', 'y = x');
+  await p.press('#busqueda', 'Enter');
+  await p.waitForFunction(() => /\S/.test(document.getElementById('resBusqueda').textContent) && !/\u2026/.test(document.getElementById('resBusqueda').textContent));
+  await p.locator('#busqueda').blur();
+  await sinCastellano(p, 'a search');
+  await p.keyboard.press('?');
+  assert.strictEqual(await p.isVisible('#ayuda'), true);
+  await sinCastellano(p, 'the help');
+  await p.keyboard.press('?');
+  // With the program's files: the replay's panels and the source.
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 30000 });
+  assert.strictEqual(await p.textContent('#aviso'), 'The files are the trace\u2019s: each step\u2019s values now come from replaying the run.');
+  await p.evaluate(() => window.visor.irA(3));
+  await p.waitForFunction(() => /^\(run replayed: \d+ ms\)$/.test(document.getElementById('variablesEstado').textContent), null, { timeout: 20000 });
+  await sinCastellano(p, 'with the program\'s files');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
