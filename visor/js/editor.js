@@ -169,7 +169,7 @@ class Editor {
     pestana.addEventListener('click', (e) => {
       const k = this.ficheros.findIndex((f) => f.nombre === nombre);
       if (e.target.classList.contains('fich-cerrar')) {
-        if (confirm('\u00bfQuitar el fichero \u00ab' + nombre + '\u00bb?')) this.quitar(k);
+        if (confirm(tr('quitarFichero', nombre))) this.quitar(k);
       } else this.elegir(k);
     });
     this.barra.appendChild(pestana);

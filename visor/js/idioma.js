@@ -272,6 +272,26 @@ const TEXTOS_PAGINA = {
     nombreMalo: 'Un nombre de fichero con caracteres de ISO-8859-1 y, para una carpeta, \u00ab/\u00bb entre nombres que no sean \u00ab.\u00bb ni \u00ab..\u00bb.',
     ficheroCarpeta: '\u00ab{1}\u00bb ser\u00eda a la vez un fichero y una carpeta.',
     enlaceMalo: 'El enlace no trae un programa legible ({1}).',
+    vacio: 'El fichero \u00ab{1}\u00bb est\u00e1 vac\u00edo: no hay nada que mostrar.',
+    noEsSalida: '\u00ab{1}\u00bb no parece una salida de ente: una salida empieza con la lista de textos (\u00abN textos\u00bb) o con un informe \u00abError en \u2026\u00bb de la compilaci\u00f3n.',
+    primeras: 'Sus primeras l\u00edneas:',
+    listadoRecortado: '(listado recortado)',
+    recortado: '(recortado)',
+    recortadoP: '(\u2026 recortado)',
+    salidaErrorDe: 'Salida de error ({1})',
+    valoresImpresos: 'Los valores impresos, en orden, sin su lugar en la traza.',
+    nombreErrores: '{1} (salida de error)',
+    noHayPaso: 'No hay paso {1}: los pasos van de 1 a {2}.',
+    noNumero: '\u00ab{1}\u00bb no es un n\u00famero de paso: los pasos van de 1 a {2}.',
+    porAhora: '{1} por ahora',
+    primerosTrozos: '(la consola muestra los primeros {1} trozos; el resto est\u00e1 en la descarga)',
+    primeros4: '(la consola muestra los primeros 4 MB de lo impreso; el resto est\u00e1 en la descarga)',
+    enlaceSinTest: 'el enlace no trae un test.fc',
+    enlaceNoTexto: 'el enlace trae un fichero que no es texto',
+    nombreNuevo: 'Nombre del fichero nuevo (para requiere "nombre"):',
+    quitarFicheroT: 'Quitar el fichero',
+    quitarFichero: '\u00bfQuitar el fichero \u00ab{1}\u00bb?',
+    caracterMalo: 'el car\u00e1cter \u00ab{1}\u00bb ({2}) no existe en ISO-8859-1, el juego de caracteres que lee el programa',
   },
   en: {
     titVisor: 'ente trace viewer',
@@ -530,6 +550,26 @@ const TEXTOS_PAGINA = {
     nombreMalo: 'A file name with characters of ISO-8859-1 and, for a folder, \u201c/\u201d between names other than \u201c.\u201d and \u201c..\u201d.',
     ficheroCarpeta: '\u201c{1}\u201d would be a file and a folder at once.',
     enlaceMalo: 'The link carries no readable program ({1}).',
+    vacio: 'The file \u201c{1}\u201d is empty: there is nothing to show.',
+    noEsSalida: '\u201c{1}\u201d does not look like an output of ente: an output starts with the list of texts (\u201cN textos\u201d) or with a compile report \u201cError en \u2026\u201d.',
+    primeras: 'Its first lines:',
+    listadoRecortado: '(listing cut short)',
+    recortado: '(cut short)',
+    recortadoP: '(\u2026 cut short)',
+    salidaErrorDe: 'Standard error ({1})',
+    valoresImpresos: 'The printed values, in order, without their place in the trace.',
+    nombreErrores: '{1} (standard error)',
+    noHayPaso: 'There is no step {1}: the steps go from 1 to {2}.',
+    noNumero: '\u201c{1}\u201d is not a step number: the steps go from 1 to {2}.',
+    porAhora: '{1} so far',
+    primerosTrozos: '(the console shows the first {1} pieces; the rest is in the download)',
+    primeros4: '(the console shows the first 4 MB of what was printed; the rest is in the download)',
+    enlaceSinTest: 'the link carries no test.fc',
+    enlaceNoTexto: 'the link carries a file that is not text',
+    nombreNuevo: 'Name of the new file (for requiere "name"):',
+    quitarFicheroT: 'Remove the file',
+    quitarFichero: 'Remove the file \u201c{1}\u201d?',
+    caracterMalo: 'the character \u201c{1}\u201d ({2}) does not exist in ISO-8859-1, the character set the program reads',
   },
 };
 
@@ -554,7 +594,7 @@ const Idioma = (function () {
   const DEL_PROGRAMA = '#consolaValores, #crudo, #instruccion, #sentencia, #codigo, #pila, #efectos, #vuelta, #programa, #editor, #variables, #arbolFilas, #migas, #guiaEntrada .guia-cuerpo, pre, code, .fuente, .mensaje-error, textarea, script, style';
   // The page's own words inside those parts: notes, labels of what a step does, the tree's
   // counts and ends, the links to steps; the values they carry stay as they are.
-  const PROPIOS = '.gris, .desconocido, .efecto > .tipo, .efecto i, .args, .fin, #variables a[data-paso]';
+  const PROPIOS = '.gris, .nota, .desconocido, .efecto > .tipo, .efecto i, .args, .fin, #variables a[data-paso]';
   const ATRIBUTOS = ['title', 'placeholder'];
   const junto = (s) => s.replace(/\s+/g, ' ').trim();
 

@@ -1,7 +1,7 @@
 // The playground: write a program, run it in the page's engine (js/motor.js), and open the run
 // in the viewer at once. The files live in the editor, in localStorage across reloads, and in
 // a link that carries them all in its fragment.
-/* global Editor, Motor, EJEMPLOS, abrirTraza, ponerFuentes, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada */
+/* global Editor, Motor, EJEMPLOS, abrirTraza, ponerFuentes, latin1, analizarErrorCompilacion, codigoDeConsola, aviso, esc, portada, tr */
 'use strict';
 
 const T = {
@@ -527,7 +527,7 @@ function bajarFuentes() {
 // ---- wiring -------------------------------------------------------------------------------
 
 function nuevoFichero() {
-  const n = prompt('Nombre del fichero nuevo (para requiere "nombre"):', 'otro.fc');
+  const n = prompt(tr('nombreNuevo'), 'otro.fc');
   if (!n) return;
   // The program opens a name by its ISO-8859-1 bytes, as it reads the files, and the engine
   // finds a tab by those bytes (web/plataforma.js): a character a byte, folders between '/'.

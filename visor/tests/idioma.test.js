@@ -201,6 +201,16 @@ test('on the English page no Spanish label is left in the views of the viewer: a
   await p.evaluate(() => localStorage.setItem('ente.idioma', 'en'));
   await p.reload();
   await sinCastellano(p, 'the viewer\'s cover');
+  // Files that are no trace: the cover says so.
+  const vacio = path.join(path.dirname(r.junto), 'vacio.txt');
+  const otro = path.join(path.dirname(r.junto), 'otro.txt');
+  fs.writeFileSync(vacio, '');
+  fs.writeFileSync(otro, 'ni una traza\nni un informe\n');
+  for (const f of [vacio, otro]) {
+    await C.cargar(p, f);
+    assert.match(await p.textContent('#portada'), /^The file \u201cvacio\.txt\u201d is empty|^\u201cotro\.txt\u201d does not look like an output of ente/);
+    await sinCastellano(p, 'the cover for ' + path.basename(f));
+  }
   await C.cargar(p, cortada);
   assert.strictEqual(await p.evaluate(() => document.body.dataset.final), 'cortada');
   await C.pulsar(p, 'End', await p.evaluate(() => window.visor.V.traza.numPasos));
@@ -231,6 +241,10 @@ test('on the English page no Spanish label is left in the views of the viewer: a
   assert.strictEqual(await p.isVisible('#ayuda'), true);
   await sinCastellano(p, 'the help');
   await p.keyboard.press('?');
+  // Standard error apart, its values listed.
+  await p.setInputFiles('#ferrores', r.err);
+  await p.waitForSelector('#errores h3');
+  await sinCastellano(p, 'standard error apart');
   // With the program's files: the replay's panels and the source.
   await p.setInputFiles('#ffuentes', r.fuente);
   await p.waitForSelector('body[data-fuentes=listas]', { timeout: 30000 });
@@ -238,6 +252,23 @@ test('on the English page no Spanish label is left in the views of the viewer: a
   await p.evaluate(() => window.visor.irA(3));
   await p.waitForFunction(() => /^\(run replayed: \d+ ms\)$/.test(document.getElementById('variablesEstado').textContent), null, { timeout: 20000 });
   await sinCastellano(p, 'with the program\'s files');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
+test('on the English page no Spanish label is left in the playground: a run with printed values and an error, stepped, and a compile error', { skip: SALTAR }, async () => {
+  const p = await C.abrir(null, { hash: '?taller' });
+  await p.evaluate(() => localStorage.setItem('ente.idioma', 'en'));
+  await p.reload();
+  await p.waitForSelector('body[data-motor=listo]');
+  await sinCastellano(p, 'the playground\'s cover');
+  await correr(p, 'f $x {\n  locales y\n  y = x + 1\n  = y\n}\nmain {\n  locales a\n  a = f(1)\n  a; " "\n  nadie\n}\n');
+  await p.waitForSelector('body[data-consola=lista]');
+  await p.evaluate(() => window.visor.irA(4));
+  await p.waitForSelector('#variables[data-estado=listo]');
+  await sinCastellano(p, 'a run stepped');
+  await correr(p, 'main {\n  x = 1 +\n}\n');
+  await sinCastellano(p, 'a compile error');
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
