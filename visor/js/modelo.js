@@ -2,7 +2,7 @@
 // that it runs under node as well as in the page (tests/modelo.test.js). The interpreters'
 // children (statements and calls), moving by step, by call and out of a call, reading the
 // lines of a step, the call's arguments, and the parameters and locals the trace shows.
-/* global decodificar, largoBytes, RX, TEXTOS_FIJOS, LECTURA, clasificar */
+/* global decodificar, largoBytes, RX, HUECOS, TEXTOS_FIJOS, LECTURA, clasificar */
 /* exported V, miles, hijos, sentenciaDe, finDeSentencia, hijosDeSentencia, raices, nombreMetodo, valorCorto, pilaYLinea,
    argumentosDe, textoDePaso, nombresDe, variablesDe, bloquesDe, lineasDeBytes, leerPaso, leerVuelta, posicionDe,
    posicionDeSentencia, sentenciaEnCurso, pasoSobre, salir, llamadaVuelta, primerError, pasoDeHallazgo, olvidarLecturas */
@@ -219,8 +219,8 @@ function nombresDe(met) {
     else if (sentencias.length) sentencias[sentencias.length - 1].cod.push(c.texto);
   }
   const hueco = (x) => {
-    const m = /^(ASIGNAR A )?(LOCAL|PARAMETRO) (\d+)$/.exec(x.trim());
-    return m ? { tabla: m[2] === 'LOCAL' ? 'local' : 'param', k: +m[3], asigna: !!m[1] } : null;
+    const m = RX.hueco.exec(x.trim());
+    return m ? { ...HUECOS.get(m[1]), k: +m[2] } : null;
   };
   const poner = (h, nombre) => {
     if (h && nombre && !nombres[h.tabla].has(h.k)) nombres[h.tabla].set(h.k, nombre);
@@ -237,7 +237,7 @@ function nombresDe(met) {
         if (primero && !primero.asigna) poner(primero, cada[2]);
       } else if (a) poner(asignados[asignados.length - 1], a[1]);
       // One name left and one unnamed slot read: they are the same.
-      const conocidos = new Set(st.cod.map((x) => (/^(?:IDENTIFICADOR|DATO|ASIGNAR A|ASIGNAR A DATO) (\S+)$/.exec(x.trim()) || [])[1]));
+      const conocidos = new Set(st.cod.map((x) => (RX.conNombre.exec(x.trim()) || [])[1]));
       for (const t of nombres.local.values()) conocidos.add(t);
       for (const t of nombres.param.values()) conocidos.add(t);
       const texto = st.texto.replace(/"[^"]*"|'[^']*'/g, ' ');
@@ -280,8 +280,6 @@ function pasoPropio(n, o) {
 // user moved on (tok is no longer the page's token).
 const MB_PRIMERO = 4;
 const MB_MAXIMO = 256;
-const RX_LECTURA = /^\[-?\d+\] (LOCAL|PARAMETRO) (\d+)$/;
-const RX_ASIGNACION = /^\[-?\d+\] ASIGNAR A (LOCAL|PARAMETRO) (\d+)$/;
 
 async function variablesDe(s, tok, alAvanzar) {
   const t = V.traza;
@@ -291,7 +289,8 @@ async function variablesDe(s, tok, alAvanzar) {
   const cab = met && RX.cabecera.exec(met.cabecera);
   const np = cab ? +cab[1] : 0;
   const nl = cab ? +cab[2] : 0;
-  const tablaDe = (x) => (x === 'LOCAL' || x === TEXTOS_FIJOS.asignaLocal ? 'local' : 'param');
+  // the slot's table, from an assignment's "      Local " or "      Param " or a read's label
+  const tablaDe = (x) => (x === TEXTOS_FIJOS.asignaLocal ? 'local' : x === TEXTOS_FIJOS.asignaParam ? 'param' : HUECOS.get(x).tabla);
   // slot -> { valor, paso, como: 'asigna' | 'lee' | 'inicial' | 'argumento' }
   const hallado = { local: new Map(), param: new Map() };
   const faltan = () => (cab ? nl + np - hallado.local.size - hallado.param.size : 1);
@@ -343,7 +342,7 @@ async function variablesDe(s, tok, alAvanzar) {
     }
     previaItem = false;
     if (c === 91) {
-      const m = RX_LECTURA.exec(x);
+      const m = RX.pasoLectura.exec(x);
       if (m && dumpTras) {
         const tabla = tablaDe(m[1]);
         if (!hallado[tabla].has(+m[2])) hallado[tabla].set(+m[2], { valor: datoSinNombre(dumpTras), paso: t.pasoEn(o), como: 'lee' });
@@ -485,10 +484,10 @@ async function lecturasDelante(s, n, desde, tok) {
       r[lectura.tabla].set(lectura.k, { valor: datoSinNombre(cima), paso: lectura.paso, como: 'lee' });
     lectura = null;
     cima = null;
-    const m = RX_LECTURA.exec(x);
-    if (m) lectura = { tabla: m[1] === 'LOCAL' ? 'local' : 'param', k: +m[2], paso: t.pasoEn(o) };
-    const w = RX_ASIGNACION.exec(x);
-    if (w) cerrados[w[1] === 'LOCAL' ? 'local' : 'param'].add(+w[2]);
+    const m = RX.pasoLectura.exec(x);
+    if (m) lectura = { tabla: HUECOS.get(m[1]).tabla, k: +m[2], paso: t.pasoEn(o) };
+    const w = RX.pasoAsignacion.exec(x);
+    if (w) cerrados[HUECOS.get(w[1]).tabla].add(+w[2]);
   }
   return r;
 }

@@ -1,8 +1,8 @@
 // Reading a saved run: Latin-1 text, the program listing, the classes of trace lines, and
 // the index of steps and interpreters that the worker builds. No DOM here.
-/* global TEXTOS_FIJOS, lectorDeTraza */
+/* global TEXTOS_FIJOS, ACCIONES, lectorDeTraza */
 /* exported Traza, latin1, analizarListado, clasificar, detectarTipo, analizarErrorCompilacion, LECTURA,
-   detectarLectura, decodificar, largoBytes, indiceDeByte */
+   detectarLectura, decodificar, largoBytes, indiceDeByte, COD, HUECOS */
 'use strict';
 
 // The program writes ISO-8859-1. Byte n is the character U+00nn, which is what fromCharCode
@@ -67,12 +67,45 @@ function lineasDe(texto) {
   return l;
 }
 
+// The codes of the instructions the viewer looks for (the enumeration of base/acciones.h):
+// their labels are read from ACCIONES (textos.js), so a label changed there reaches the
+// patterns below when textos.js is made again.
+const COD = {
+  local: 1,
+  parametro: 2,
+  asignarParametro: 15,
+  asignarLocal: 16,
+  asignarDato: 18,
+  llamarAlPadre: 41,
+};
+
+// Which slot a label of RX.hueco, RX.pasoLectura or RX.pasoAsignacion names, and whether
+// it assigns it.
+const HUECOS = new Map([
+  [ACCIONES[COD.local].etiqueta, { tabla: 'local', asigna: false }],
+  [ACCIONES[COD.parametro].etiqueta, { tabla: 'param', asigna: false }],
+  [ACCIONES[COD.asignarLocal].etiqueta, { tabla: 'local', asigna: true }],
+  [ACCIONES[COD.asignarParametro].etiqueta, { tabla: 'param', asigna: true }],
+]);
+
 // Patterns of the lines, built from the table of fixed texts (textos.js) wherever a line has
 // one, so that the texts are written down in one place only.
 const RX = (() => {
   const T = TEXTOS_FIJOS;
   const e = (x) => x.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
   const tipos = T.tipos.concat([T.metodoInterno]).map(e).join('|');
+  const A = ACCIONES;
+  // Longest first, so that no label stops the alternation at a shorter one it starts with.
+  const alternativas = (codigos) =>
+    codigos
+      .map((c) => A[c].etiqueta)
+      .sort((x, y) => y.length - x.length)
+      .map(e)
+      .join('|');
+  const huecos = alternativas([COD.local, COD.parametro, COD.asignarLocal, COD.asignarParametro]);
+  const lecturas = alternativas([COD.local, COD.parametro]);
+  const asignaciones = alternativas([COD.asignarLocal, COD.asignarParametro]);
+  const nombres = alternativas(A.map((_, c) => c).filter((c) => A[c].muestra === 'nombre'));
   return {
     textos: new RegExp('^(\\d+)' + e(T.textos) + '$'),
     datos: new RegExp('^(\\d+)' + e(T.datos) + '$'),
@@ -95,7 +128,14 @@ const RX = (() => {
     contenedor: new RegExp('(?:' + e(T.listaDe) + '|' + e(T.enteDe) + ')-?\\d+' + e(T.contienen) + '$'),
     textoListado: new RegExp('^' + e(T.textoListado) + '-?\\d+: '),
     llamada: new RegExp('(?:' + e(T.llamar) + '|' + e(T.llamarImprimir) + ')(\\d+)$'),
-    llamadaPadre: /^\[-?\d+\] LLAMAR AL PADRE\s*$/,
+    llamadaPadre: new RegExp('^\\[-?\\d+\\] ' + e(A[COD.llamarAlPadre].etiqueta) + '\\s*$'),
+    // a listing's instruction that reads or assigns a slot: 1 its label (HUECOS says which
+    // slot and how), 2 the slot; after "[step] " in a trace (paso*) or alone in a listing
+    hueco: new RegExp('^(' + huecos + ') (\\d+)$'),
+    pasoLectura: new RegExp('^\\[-?\\d+\\] (' + lecturas + ') (\\d+)$'),
+    pasoAsignacion: new RegExp('^\\[-?\\d+\\] (' + asignaciones + ') (\\d+)$'),
+    // an instruction whose operand the listing shows as a name: 1 the name
+    conNombre: new RegExp('^(?:' + nombres + ') (\\S+)$'),
     errorEn: new RegExp(e(T.error) + '([^\\n]*)'),
     errorLinea: new RegExp('(' + e(T.error) + '[^\\n]*\\n?)'),
     dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),
