@@ -5,6 +5,8 @@
 // - the byte patterns NUEVO, FIN, ERROR, BANDERA of the reader of trace lines that the page
 //   and its workers share (visor/js/lector.js), where they are written there rather than
 //   taken from the table, and its GUIONES.
+// - the instruction patterns of visor/js/traza.js, which must take their labels from the
+//   table ACCIONES of the same file (by action code), whatever the labels are.
 // Usage: node textos_visor.js SOURCE_ROOT
 'use strict';
 const fs = require('fs');
@@ -97,6 +99,54 @@ if (escrito('NUEVO') && I.NUEVO !== txt('kNuevoInterprete')) falla('indexador NU
 if (escrito('FIN') && (!I.FIN || !txt('kFinInterprete').startsWith(I.FIN))) falla('indexador FIN ' + JSON.stringify(I.FIN) + ' does not start kFinInterprete');
 if (escrito('ERROR') && I.ERROR !== txt('kErrorInterprete')) falla('indexador ERROR ' + JSON.stringify(I.ERROR) + ' differs from kErrorInterprete');
 if (txt('kSeparadorSentencia') !== '-'.repeat(I.GUIONES) + ' ') falla('indexador GUIONES ' + I.GUIONES + ' does not measure kSeparadorSentencia');
+
+// The instruction patterns take their labels from ACCIONES by action code. The codes the
+// viewer names must be the instructions it means (the table's rows in order), and the
+// patterns must follow any change of label: the scripts run again over a table whose labels
+// are all changed, with characters that a regular expression would read otherwise.
+const ACC = vm.runInContext('ACCIONES', contexto);
+const COD = vm.runInContext('COD', contexto);
+const debe = { local: ['local', 'numero'], parametro: ['parametro', 'numero'], asignarLocal: ['local', 'numero'],
+  asignarParametro: ['parametro', 'numero'], asignarDato: ['identificador', 'nombre'], llamarAlPadre: ['ninguno', 'nada'] };
+for (const [n, [operando, muestra]] of Object.entries(debe)) {
+  const a = COD && ACC[COD[n]];
+  if (!a || a.operando !== operando || a.muestra !== muestra) falla('COD.' + n + ' names ' + JSON.stringify(a) + ', not an instruction with a ' + operando + ' operand');
+}
+{
+  const otro = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(raiz, 'visor/js/textos.js'), 'utf8'), otro);
+  const viejas = vm.runInContext('ACCIONES.map((a) => a.etiqueta)', otro);
+  // ASIGNAR A LOCAL becomes "\xd1.(ASIGNAR A LOCAL)* x", and so on: a dot, brackets, a star.
+  vm.runInContext("for (const a of ACCIONES) a.etiqueta = '\\xd1.(' + a.etiqueta + ')* x';", otro);
+  if (fs.existsSync(path.join(raiz, 'visor/js/lector.js'))) vm.runInContext(fs.readFileSync(path.join(raiz, 'visor/js/lector.js'), 'utf8'), otro);
+  vm.runInContext(fs.readFileSync(path.join(raiz, 'visor/js/traza.js'), 'utf8'), otro);
+  const R = vm.runInContext('RX', otro);
+  const H = vm.runInContext('HUECOS', otro);
+  const nueva = (c) => '\xd1.(' + viejas[c] + ')* x';
+  const falsa = (c) => '\xd1x(' + viejas[c] + ')* x'; // what an unescaped dot would also take
+  const sinFalta = (que, rx, linea, esperado) => {
+    const m = rx && rx.exec(linea);
+    const visto = m ? m.slice(1) : null;
+    if (JSON.stringify(visto) !== JSON.stringify(esperado)) falla(que + ' reads ' + JSON.stringify(linea) + ' as ' + JSON.stringify(visto) + ', not ' + JSON.stringify(esperado));
+  };
+  const huecos = [[COD.local, 'local', false], [COD.parametro, 'param', false], [COD.asignarLocal, 'local', true], [COD.asignarParametro, 'param', true]];
+  for (const [c, tabla, asigna] of huecos) {
+    sinFalta('RX.hueco', R.hueco, nueva(c) + ' 3', [nueva(c), '3']);
+    const h = H.get(nueva(c));
+    if (!h || h.tabla !== tabla || h.asigna !== asigna) falla('HUECOS gives ' + JSON.stringify(h) + ' for ' + JSON.stringify(nueva(c)));
+    sinFalta('RX.hueco', R.hueco, viejas[c] + ' 3', null);
+    sinFalta('RX.hueco', R.hueco, falsa(c) + ' 3', null);
+    sinFalta(asigna ? 'RX.pasoAsignacion' : 'RX.pasoLectura', asigna ? R.pasoAsignacion : R.pasoLectura, '[-4] ' + nueva(c) + ' 2', [nueva(c), '2']);
+    sinFalta(asigna ? 'RX.pasoLectura' : 'RX.pasoAsignacion', asigna ? R.pasoLectura : R.pasoAsignacion, '[4] ' + nueva(c) + ' 2', null);
+  }
+  ACC.forEach((a, c) => sinFalta('RX.conNombre', R.conNombre, nueva(c) + ' nombre', a.muestra === 'nombre' ? ['nombre'] : null));
+  sinFalta('RX.llamadaPadre', R.llamadaPadre, '[9] ' + nueva(COD.llamarAlPadre) + ' ', []);
+  sinFalta('RX.llamadaPadre', R.llamadaPadre, '[9] ' + viejas[COD.llamarAlPadre], null);
+  const miembro = R.asignaMiembro && R.asignaMiembro('a.b');
+  sinFalta('RX.asignaMiembro', miembro, '[5] ' + nueva(COD.asignarDato) + ' a.b', []);
+  sinFalta('RX.asignaMiembro', miembro, '[5] ' + nueva(COD.asignarDato) + ' axb', null);
+  sinFalta('RX.asignaMiembro', miembro, '[5] ' + viejas[COD.asignarDato] + ' a.b', null);
+}
 
 // Texts the viewer does not read stay out of the check, said here so that a new one is a choice.
 const fueraDelVisor = ['kTexto', 'kListaMetodo', 'kRecibe', 'kParametrosUsa', 'kLocales', 'kDatoLista', 'kDatoEnte',

@@ -7,7 +7,7 @@
 // statement marker, at the first step of a call, or at the first step back in a frame after
 // a call returned. The moves find those starts with the index's binary searches (the
 // markers, the frames' first and last steps), never by reading the trace.
-/* global V, $, Editor, TEXTOS_FIJOS, ACCIONES, COD, lineasDeBytes, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
+/* global V, $, Editor, TEXTOS_FIJOS, RX, lineasDeBytes, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
 /* exported marcarEnCurso, fuentesPuestas, donde, Pasos */
 'use strict';
 
@@ -341,8 +341,7 @@ async function* asignacionesMiembro(w, o, dir) {
   const CONTEXTO = 1 << 16;
   const inicio = t.banner >= 0 ? t.banner : 0;
   const total = t.terminado ? t.file.size : t.leidos;
-  const aRx = (x) => x.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  const paso = new RegExp('^\\[\\d+\\] ' + aRx(ACCIONES[COD.asignarDato].etiqueta) + ' ' + aRx(w.nombre) + '\\s*$');
+  const paso = RX.asignaMiembro(w.nombre);
   const ente = /ente (\d+)\s*$/;
   let a = dir > 0 ? o : inicio;
   let b = dir > 0 ? total : o;
