@@ -182,10 +182,15 @@ int main() {
         "and\n"
         "// how a listing line shows it, and whether running it may start a method.\n"
         "const ACCIONES = [\n");
+    static const char* const kEnumeradores[NUM_ACCIONES] = {
+#define ENTE_ENUMERADOR_JS(codigo, nombre, etiqueta, operando, muestra, llama, caso) #nombre,
+        ENTE_ACCIONES(ENTE_ENUMERADOR_JS)
+#undef ENTE_ENUMERADOR_JS
+    };
     for (int a = 0; a < NUM_ACCIONES; ++a) {
         const DescripcionAccion& d = kAcciones[a];
-        std::printf("  { etiqueta: %s, operando: '%s', muestra: '%s', llama: %s },\n",
-                    literal(d.etiqueta).c_str(), nombre_operando(d.operando),
+        std::printf("  { nombre: '%s', etiqueta: %s, operando: '%s', muestra: '%s', llama: %s },\n",
+                    kEnumeradores[a], literal(d.etiqueta).c_str(), nombre_operando(d.operando),
                     nombre_muestra(d.muestra), d.llama ? "true" : "false");
     }
     std::printf("];\n");

@@ -67,16 +67,17 @@ function lineasDe(texto) {
   return l;
 }
 
-// The codes of the instructions the viewer looks for (the enumeration of base/acciones.h):
-// their labels are read from ACCIONES (textos.js), so a label changed there reaches the
-// patterns below when textos.js is made again.
+// The codes of the instructions the viewer looks for, found by their enumerators in ACCIONES
+// (textos.js, made from base/acciones.h), whose labels the patterns below are built from: a
+// label or a code changed there reaches them when textos.js is made again.
+const codigoDe = (nombre) => ACCIONES.findIndex((a) => a.nombre === nombre);
 const COD = {
-  local: 1,
-  parametro: 2,
-  asignarParametro: 15,
-  asignarLocal: 16,
-  asignarDato: 18,
-  llamarAlPadre: 41,
+  local: codigoDe('ACC_LOCAL'),
+  parametro: codigoDe('ACC_PARAMETRO'),
+  asignarParametro: codigoDe('ACC_ASIGNAR_PARAMETRO'),
+  asignarLocal: codigoDe('ACC_ASIGNAR_LOCAL'),
+  asignarDato: codigoDe('ACC_ASIGNAR_DATO'),
+  llamarAlPadre: codigoDe('ACC_LLAMAR_PADRE'),
 };
 
 // Which slot a label of RX.hueco, RX.pasoLectura or RX.pasoAsignacion names, and whether
