@@ -298,9 +298,6 @@ class Maquina {
         if (!esperas) esperas.reset(new Espera[kMaxAnidados]);
         return esperas[static_cast<size_t>(marco - marcos.get())];
     }
-    int num_marcos() const {
-        return marco ? static_cast<int>(marco - marcos.get()) + 1 : 0;
-    }
     // The entity whose member the innermost method's last instruction read; a call starts
     // with none and gives the caller's back when it ends.
     Ente* ultimo_ente = nullptr;
