@@ -2,10 +2,11 @@
 // that it runs under node as well as in the page (tests/modelo.test.js). The interpreters'
 // children (statements and calls), moving by step, by call and out of a call, reading the
 // lines of a step, the call's arguments, and the parameters and locals the trace shows.
-/* global decodificar, largoBytes, RX, HUECOS, TEXTOS_FIJOS, LECTURA, clasificar */
+/* global decodificar, largoBytes, RX, HUECOS, COD, ACCIONES, TEXTOS_FIJOS, LECTURA, clasificar */
 /* exported V, miles, hijos, sentenciaDe, finDeSentencia, hijosDeSentencia, raices, nombreMetodo, valorCorto, pilaYLinea,
    argumentosDe, textoDePaso, nombresDe, variablesDe, bloquesDe, lineasDeBytes, leerPaso, leerVuelta, posicionDe,
-   posicionDeSentencia, sentenciaEnCurso, pasoSobre, salir, llamadaVuelta, primerError, pasoDeHallazgo, olvidarLecturas */
+   posicionDeSentencia, sentenciaEnCurso, pasoSobre, salir, llamadaVuelta, primerError, pasoDeHallazgo, olvidarLecturas, DE_BYTES,
+   PASAR_TROZOS */
 'use strict';
 
 const MAX_REGION = 1 << 20; // bytes of trace read around a step
@@ -350,6 +351,21 @@ async function variablesDe(s, tok, alAvanzar) {
     }
     dumpTras = null;
   };
+  // What a slot still missing would be found by: its assignment's line, or a step that reads
+  // it (the value is in the stack dumped after). A slice that holds none of these is passed
+  // over, all but its first lines: the stack dumped there may belong to a read in the slice
+  // before it.
+  const agujas = () => {
+    if (!cab) return null;
+    const r = [];
+    const fin = LECTURA.crlf ? '\r\n' : '\n';
+    const faltantes = (tabla, cuantos, asigna, lee) => {
+      for (let k = 0; k < cuantos; k++) if (!hallado[tabla].has(k)) r.push(asigna + k + TEXTOS_FIJOS.contiene, '] ' + lee + ' ' + k + fin);
+    };
+    faltantes('param', np, TEXTOS_FIJOS.asignaParam, ACCIONES[COD.parametro].etiqueta);
+    faltantes('local', nl, TEXTOS_FIJOS.asignaLocal, ACCIONES[COD.local].etiqueta);
+    return r;
+  };
   while (hasta > inicio && faltan() > 0 && leidos < MB_MAXIMO << 20) {
     let desde = inicio;
     let salto = -1;
@@ -363,13 +379,21 @@ async function variablesDe(s, tok, alAvanzar) {
     // A call between two own lines: what was dumped after it is not the read's.
     cima = dumpTras = null;
     previaItem = false;
+    // The slice before is asked for while this one is looked at.
+    let siguiente = null;
     while (z > desde && faltan() > 0 && leidos < MB_MAXIMO << 20) {
       const a = Math.max(desde, z - MAX_REGION);
-      const b = await t.leer(a, z);
+      const pedido = siguiente && siguiente.z === z ? siguiente.b : t.leer(a, z);
+      siguiente = a > desde ? { z: a, b: t.leer(Math.max(desde, a - MAX_REGION), a) } : null;
+      const b = await pedido;
       if (tok !== V.token) return null;
       leidos += z - a;
-      const l = lineasDeBytes(b, false, a);
-      if (resto && b.length && b[b.length - 1] === 10) {
+      const corte = a > desde ? sinAgujas(b, agujas(), resto) : -1;
+      const l = lineasDeBytes(corte >= 0 ? b.subarray(0, corte) : b, false, a);
+      if (corte >= 0) {
+        // Passed over: only the lines up to its first step (the line cut at its end is not
+        // among them, nor the rest of it carried from the slice after).
+      } else if (resto && b.length && b[b.length - 1] === 10) {
         l.push(resto);
         l.offs.push(z);
       } else if (resto && l.length) l[l.length - 1] += resto;
@@ -432,6 +456,27 @@ async function variablesDe(s, tok, alAvanzar) {
     if (m && (m[3] === 'entero' || m[3] === 'booleano')) return { valor: v, paso: llamada, como: 'argumento' };
     return { valor: '', paso: llamada, como: 'desconocido', nota: 'una copia de ' + valorCorto(v) + ' (su n\u00famero se ve cuando se lee)' };
   }
+}
+
+// Of a slice read backwards, whose last line goes on in resto: when none of the texts agujas
+// is in it, the end of its first step or statement line after its first line (which may be
+// cut), so that only the lines before are looked at; -1 when the slice must be read whole.
+const DE_BYTES = new TextDecoder('latin1');
+const PASAR_TROZOS = { si: true }; // the tests read every slice too, and compare
+function sinAgujas(b, agujas, resto) {
+  if (!agujas || !PASAR_TROZOS.si) return -1;
+  // One character a byte, as fast as the browser decodes: the texts sought are ASCII, so the
+  // windows-1252 reading of 0x80 to 0x9F does not matter here.
+  const x = DE_BYTES.decode(b);
+  const cola = x.slice(-256) + resto;
+  for (const a of agujas) if (x.includes(a) || cola.includes(a)) return -1;
+  const primera = x.indexOf('\n');
+  if (primera < 0) return -1;
+  const re = /\n[[-]/g;
+  re.lastIndex = primera;
+  const m = re.exec(x);
+  const fin = m ? x.indexOf('\n', m.index + 1) : -1;
+  return fin < 0 ? -1 : fin + 1;
 }
 
 // A stack item without its indentation and the datum's name: "entero 3" of "            x = entero 3".

@@ -96,3 +96,53 @@ test('under node, the moves: over a call, out of it, to its end and back', async
     }
   }
 });
+
+test('under node, the values found far back: passing over the slices that name no missing slot finds what reading them all finds', async () => {
+  // Several megabytes of main's own lines: stacks of 60 items (dumps across the slices'
+  // edges), a local read now and then, a call now and then, one local set once at the start
+  // and one never set.
+  const lista = '<' + Array.from({ length: 60 }, (_, k) => k).join(', ') + '>';
+  const r = C.ejecutar(
+    'lejos-trozos',
+    'f $x {\n  locales l\n  l = ' + lista + '\n  = x\n}\n' +
+      'main {\n  locales j, i, a, b, nunca\n  j = 7\n  b = 0\n  i = 0\n  mientras i < 150 {\n    i = i + 1\n    a = ' + lista +
+      '\n    si i % 37 = 0: b = j + f(i)\n  }\n  j\n}\n',
+  );
+  const c = await M.cargar(r.solo);
+  const t = c.V.traza;
+  assert.ok(t.file.size > 4 << 20, 'a trace of several megabytes');
+  const pasos = [];
+  for (let s = 0; s < t.numPasos; s += Math.floor(t.numPasos / 25)) pasos.push(s);
+  pasos.push(t.numPasos - 1, t.numPasos - 2);
+  let lejos = 0;
+  for (const s of pasos) {
+    c.PASAR_TROZOS.si = true;
+    const pasando = await c.variablesDe(s, c.V.token);
+    c.PASAR_TROZOS.si = false;
+    const todo = await c.variablesDe(s, c.V.token);
+    const ver = (f) => f.map((x) => [x.nombre, x.como, x.valor, x.paso, x.nota]);
+    assert.deepStrictEqual(ver(pasando), ver(todo), 'step ' + (s + 1));
+    if (pasando.leidos > 2 << 20) lejos++;
+  }
+  c.PASAR_TROZOS.si = true;
+  assert.ok(lejos >= 3, 'some steps read back several slices');
+});
+
+test('under node, a slice with no missing slot in it: only its lines up to the first step are read', async () => {
+  const r = C.ejecutar('corte', 'main { 1 }\n');
+  const c = await M.cargar(r.solo);
+  const b = (x) => Uint8Array.from(x, (ch) => ch.charCodeAt(0));
+  const agujas = ['      Local 1 contiene ', '] LOCAL 1\n'];
+  const cabeza = 'tado\n            entero 3\n[5] SUMAR \n';
+  const casos = [
+    ['the slot is assigned in it', cabeza + '      Local 1 contiene entero 4\n', '', -1],
+    ['the slot is read in it', cabeza + '[6] LOCAL 1\n', '', -1],
+    ['its assignment runs on into the slice after', cabeza + '      Local 1 conti', 'ene entero 4', -1],
+    ['nothing of the slot: up to the first step', cabeza + '[6] ENTERO 2\n', '', cabeza.length],
+    ['a statement line is the first step', 'x\n-------------------- a = 1\n[1] ENTERO 1\n', '', 'x\n-------------------- a = 1\n'.length],
+    ['no step after its first line: read whole', 'tado\n            entero 3\n', '', -1],
+    ['a slot of another number only', cabeza + '      Local 12 contiene entero 4\n[7] LOCAL 12\n', '', cabeza.length],
+  ];
+  for (const [que, texto, resto, esperado] of casos) assert.strictEqual(c.sinAgujas(b(texto), agujas, resto), esperado, que);
+  assert.strictEqual(c.sinAgujas(b(cabeza), null, ''), -1, 'the method is not known: read whole');
+});
