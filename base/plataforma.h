@@ -63,8 +63,34 @@ extern unsigned long long pasos;
 extern unsigned long long limite_pasos;
 constexpr unsigned long long kPasosPorAviso = 1 << 16;
 void avisar();
+
+// A page looking for the steps at which one entity's member takes another value: before
+// each instruction, the member is compared with what it held before the last one.
+struct Vigia {
+    bool activa = false;
+    int ente = 0;                  // the entity's number
+    int miembro = 0;               // the member's identifier
+    unsigned long long desde = 0;  // the first change made from this step on stops the run
+    bool visto = false;            // whether tipo and valor hold what it held
+    int tipo = 0;
+    int valor = 0;
+    long long ultimo = -1;   // the last step before desde that changed it
+    long long hallado = -1;  // the first from desde on
+};
+extern Vigia vigia;
+// false when the run is to stop: a change was made from desde on.
+bool vigilar();
+inline bool vigilando() {
+    return vigia.activa;
+}
+// After the last instruction of a run: a change that it made is seen too.
+inline void fin_de_pasos() {
+    if (vigia.activa) vigilar();
+}
+
 // Before each instruction: false when the run is to stop there, before it.
 inline bool contar_paso() {
+    if (vigia.activa && !vigilar()) return false;
     if (pasos == limite_pasos) return false;
     if (++pasos % kPasosPorAviso == 0) avisar();
     return true;
@@ -81,6 +107,10 @@ constexpr bool kCuentaPasos = false;
 inline bool contar_paso() {
     return true;
 }
+inline bool vigilando() {
+    return false;
+}
+inline void fin_de_pasos() {}
 constexpr bool kParaPaginas = false;
 inline void sentencias(const std::string&) {}
 inline void estado(const std::string&) {}

@@ -6,6 +6,8 @@
 
 #include "base/plataforma.h"
 
+#include "base/globales.h"
+
 // clang-format off
 EM_JS(void, ente_avisar_pasos, (double pasos), {
     if (Module['alPaso']) Module['alPaso'](pasos);
@@ -44,6 +46,28 @@ namespace plataforma {
 
 unsigned long long pasos = 0;
 unsigned long long limite_pasos = ~0ull;
+Vigia vigia;
+
+bool vigilar() {
+    Dato& d = entes[vigia.ente][vigia.miembro];
+    if (&d == &dato_inexistente) {
+        // Not made yet, or gone: what it holds when it appears is no change.
+        vigia.visto = false;
+        return true;
+    }
+    const bool cambia = vigia.visto && (d.tipo() != vigia.tipo || d.valor() != vigia.valor);
+    vigia.visto = true;
+    vigia.tipo = d.tipo();
+    vigia.valor = d.valor();
+    if (!cambia || pasos == 0) return true;
+    const unsigned long long paso = pasos - 1;  // the instruction just run
+    if (paso >= vigia.desde) {
+        vigia.hallado = static_cast<long long>(paso);
+        return false;
+    }
+    vigia.ultimo = static_cast<long long>(paso);
+    return true;
+}
 
 void sentencias(const std::string& json) {
     ente_describir(0, json.data(), json.size());
@@ -94,5 +118,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ente_pasos() {
 // The step to stop at, set before the run: after that many instructions.
 extern "C" EMSCRIPTEN_KEEPALIVE void ente_parar_en(double paso) {
     plataforma::limite_pasos = static_cast<unsigned long long>(paso);
+}
+
+// A watch on member miembro (an identifier's number) of entity ente, set before the run: it
+// stops at the first step from desde on that gives the member another value.
+extern "C" EMSCRIPTEN_KEEPALIVE void ente_vigilar(int ente, int miembro, double desde) {
+    plataforma::vigia = plataforma::Vigia();
+    plataforma::vigia.activa = true;
+    plataforma::vigia.ente = ente;
+    plataforma::vigia.miembro = miembro;
+    plataforma::vigia.desde = static_cast<unsigned long long>(desde);
+}
+// After the run: the first step from desde on, and the last before it, that changed the
+// member; -1 for none.
+extern "C" EMSCRIPTEN_KEEPALIVE double ente_vigia_hallado() {
+    return static_cast<double>(plataforma::vigia.hallado);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double ente_vigia_ultimo() {
+    return static_cast<double>(plataforma::vigia.ultimo);
 }
 #endif

@@ -55,11 +55,12 @@ void ejecutar_programa() {
     Metodo* m = dato.tipo() == TIPO_METODO ? &metodos[dato.valor()] : &Metodo::null();
     maquina = new Maquina;
     if (maquina->Ejecutar(m, 0, nullptr, true) == FinEjecucion::detenida) {
-        // Suspended at the step a page asked for: it is shown the state there, and the run
-        // ends with nothing more written.
-        plataforma::estado(maquina->Describir());
+        // Suspended at the step a page asked for: it is shown the state there (unless it
+        // only watched a member change), and the run ends with nothing more written.
+        if (!plataforma::vigilando()) plataforma::estado(maquina->Describir());
         return;
     }
+    plataforma::fin_de_pasos();
     if (maquina->hay_error()) estado = 2;
     imprimir_fin_programa();
 }

@@ -34,10 +34,11 @@ void nombre(Json& j, int identificador) {
     j.texto(t.c_str(), static_cast<size_t>(t.longitud()));
 }
 
-// "nombre": ..., "valor": ... of a named datum.
+// "nombre": ..., "id": its identifier's number, "valor": ... of a named datum.
 void dato_con_nombre(Json& j, int identificador, const Valor& d) {
     j.abrir_objeto().clave("nombre");
     nombre(j, identificador);
+    j.clave("id").numero(identificador);
     j.clave("valor");
     valor(j, d);
     j.cerrar_objeto();

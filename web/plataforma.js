@@ -26,7 +26,13 @@
 //               statement markers count, the end of a method's code does not), and
 //               alEstado(json) is called with the machine's state there (every frame,
 //               the stack, the module data, the live entities, lists and texts; see
-//               interpr/descripcion.cpp); a run that ends before never calls it }
+//               interpr/descripcion.cpp); a run that ends before never calls it;
+//               vigilar, optional: { ente, miembro, desde }, a watch on the member whose
+//               identifier is miembro (its "id" in the state) of the entity numbered ente:
+//               the run stops after the first step from desde on (counted from 0, as
+//               hastaPaso counts) that gives it another value, with no state described;
+//               Module._ente_vigia_hallado() then answers that step, and
+//               Module._ente_vigia_ultimo() the last such step before desde (-1: none) }
 // Module._ente_pasos() answers the number of instructions run.
 
 // Why a file cannot be opened, with plataforma::Apertura's numbers (base/plataforma.h).
@@ -158,6 +164,8 @@ Module['ejecutar'] = function (ficheros, opciones) {
   Module['alSentencias'] = opciones.alSentencias;
   Module['alEstado'] = opciones.alEstado;
   if (opciones.hastaPaso !== undefined) Module['_ente_parar_en'](opciones.hastaPaso);
+  var v = opciones.vigilar;
+  if (v) Module['_ente_vigilar'](v.ente, v.miembro, v.desde);
 
   function dispositivo(nombre, fd) {
     var id = FS.makedev(64, fd);

@@ -142,10 +142,6 @@ for (const [n, [operando, muestra]] of Object.entries(debe)) {
   ACC.forEach((a, c) => sinFalta('RX.conNombre', R.conNombre, nueva(c) + ' nombre', a.muestra === 'nombre' ? ['nombre'] : null));
   sinFalta('RX.llamadaPadre', R.llamadaPadre, '[9] ' + nueva(COD.llamarAlPadre) + ' ', []);
   sinFalta('RX.llamadaPadre', R.llamadaPadre, '[9] ' + viejas[COD.llamarAlPadre], null);
-  const miembro = R.asignaMiembro && R.asignaMiembro('a.b');
-  sinFalta('RX.asignaMiembro', miembro, '[5] ' + nueva(COD.asignarDato) + ' a.b', []);
-  sinFalta('RX.asignaMiembro', miembro, '[5] ' + nueva(COD.asignarDato) + ' axb', null);
-  sinFalta('RX.asignaMiembro', miembro, '[5] ' + viejas[COD.asignarDato] + ' a.b', null);
 }
 
 // Texts the viewer does not read stay out of the check, said here so that a new one is a choice.

@@ -7,7 +7,7 @@
 // statement marker, at the first step of a call, or at the first step back in a frame after
 // a call returned. The moves find those starts with the index's binary searches (the
 // markers, the frames' first and last steps), never by reading the trace.
-/* global V, $, Editor, TEXTOS_FIJOS, RX, lineasDeBytes, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
+/* global V, $, Editor, Repeticion, TEXTOS_FIJOS, decodificar, cotaInf, DE_BYTES, esc, aviso, irA, hijos, sentenciaDe, leerPaso, posicionDe, posicionDeSentencia, primerError, latin1 */
 /* exported marcarEnCurso, fuentesPuestas, donde, Pasos */
 'use strict';
 
@@ -245,37 +245,46 @@ async function siguienteParada(s, dir, tok) {
 // differs from the one it held.
 let VIGIA = null;
 
-// The frame's own byte ranges [desde, hasta), in file order.
-function tramosPropios(n) {
+// The frame's own byte ranges [desde, hasta) from byte o on (dir 1) or before o (dir -1),
+// nearest first, each cut at o: range i runs from the end of the frame's call i - 1 (from the
+// frame's start, for the first) to the start of call i (to the frame's end, for the last).
+// Only the ranges near o are looked at, however many calls the frame made. A call that never
+// ended (the run stopped in it) is the frame's last line.
+function* tramosDesde(n, o, dir) {
   const t = V.traza;
   const N = t.nodos;
+  const kids = hijos(n).kids;
   const fin = t.cerrado(n) && N.cierre.a[n] >= 0 ? N.cierre.a[n] : t.terminado ? t.file.size : t.leidos;
-  const r = [];
-  let desde = N.iniOff.a[n];
-  for (const k of hijos(n).kids) {
-    r.push([desde, N.iniOff.a[k]]);
-    if (!(t.cerrado(k) && N.cierreFin.a[k] >= 0)) return r;
-    desde = N.cierreFin.a[k];
+  const K = kids.length;
+  const ultimoCerrado = K === 0 || (t.cerrado(kids[K - 1]) && N.cierreFin.a[kids[K - 1]] >= 0);
+  const ultimo = ultimoCerrado ? K : K - 1;
+  const desde = (i) => (i === 0 ? N.iniOff.a[n] : N.cierreFin.a[kids[i - 1]]);
+  const hasta = (i) => (i < K ? N.iniOff.a[kids[i]] : fin);
+  // The calls that start at or before o: the range after the last of them holds o, or follows it.
+  const i0 = cotaInf(kids, o + 1, (k) => N.iniOff.a[k]);
+  if (dir > 0) {
+    for (let i = i0; i <= ultimo; i++) if (Math.max(desde(i), o) < hasta(i)) yield [Math.max(desde(i), o), hasta(i)];
+  } else {
+    for (let i = Math.min(i0, ultimo); i >= 0; i--) if (desde(i) < Math.min(hasta(i), o)) yield [desde(i), Math.min(hasta(i), o)];
   }
-  r.push([desde, fin]);
-  return r;
 }
 
 // The frame's own ranges, joined into reads of up to a slice where the calls between them are
 // short: a loop of many small calls is read in a few large slices, a long call is skipped.
-function lecturas(tramos, dir) {
+function* lecturas(tramos, dir) {
   const BLOQUE = 1 << 20;
   const HUECO = 1 << 18;
-  const r = [];
-  const orden = dir > 0 ? tramos : tramos.slice().reverse();
-  for (const [a, b] of orden) {
+  let u = null;
+  for (const [a, b] of tramos) {
     if (a >= b) continue;
-    const u = r[r.length - 1];
     if (u && dir > 0 && a - u[1] < HUECO && b - u[0] <= BLOQUE) u[1] = b;
     else if (u && dir < 0 && u[0] - b < HUECO && u[1] - a <= BLOQUE) u[0] = a;
-    else r.push([a, b]);
+    else {
+      if (u) yield u;
+      u = [a, b];
+    }
   }
-  return r;
+  if (u) yield u;
 }
 
 // The watched slot's assignments from byte o on (dir 1) or before o (dir -1), nearest first:
@@ -284,17 +293,8 @@ async function* asignaciones(w, o, dir) {
   const t = V.traza;
   const T = TEXTOS_FIJOS;
   const prefijo = (w.tabla === 'local' ? T.asignaLocal : T.asignaParam) + w.k + T.contiene;
-  if (!w.tramos || w.tramosDe !== hijos(w.n).kids.length) {
-    w.tramos = tramosPropios(w.n);
-    w.tramosDe = hijos(w.n).kids.length;
-  }
-  const recortados = [];
-  for (const [a, b] of w.tramos) {
-    const x = dir > 0 ? [Math.max(a, o), b] : [a, Math.min(b, o)];
-    if (x[0] < x[1]) recortados.push(x);
-  }
   const BLOQUE = 1 << 20;
-  for (const [a0, b0] of lecturas(recortados, dir)) {
+  for (const [a0, b0] of lecturas(tramosDesde(w.n, o, dir), dir)) {
     let a = a0;
     let b = b0;
     while (a < b) {
@@ -313,15 +313,21 @@ async function* asignaciones(w, o, dir) {
         if (u >= 0) ini = u + 1;
       }
       if (fin <= ini) break;
-      const l = lineasDeBytes(bytes.subarray(ini, fin), false, desde + ini);
+      // The slot's assignment lines are found in the bytes as they are (one character a
+      // byte); only those lines are decoded.
+      const x = DE_BYTES.decode(bytes.subarray(ini, fin));
       const hallados = [];
-      for (let i = 0; i < l.length; i++) {
-        if (!l[i].startsWith(prefijo) || t.impresionEn(l.offs[i]) >= 0) continue;
-        const paso = Math.max(0, t.pasoEn(l.offs[i]));
+      for (let k = x.indexOf(prefijo); k >= 0; k = x.indexOf(prefijo, k + 1)) {
+        const o = desde + ini + k;
+        if ((k > 0 && x.charCodeAt(k - 1) !== 10) || t.impresionEn(o) >= 0) continue;
+        const paso = Math.max(0, t.pasoEn(o));
         // After the last step of a run stopped by an error, the callers' assignments made as
         // it unwinds follow its line: the trace does not say whose they are.
         if (paso === t.numPasos - 1 && t.terminado && t.abierto >= 0) continue;
-        if (t.nodoDe(paso) === w.n) hallados.push({ paso, valor: l[i].slice(prefijo.length).trim() });
+        if (t.nodoDe(paso) !== w.n) continue;
+        const e = x.indexOf('\n', k);
+        const linea = decodificar(bytes.subarray(ini + k, ini + (e < 0 ? x.length : e))).replace(/\r$/, '');
+        hallados.push({ paso, valor: linea.slice(prefijo.length).trim() });
       }
       if (dir < 0) hallados.reverse();
       yield* hallados;
@@ -331,53 +337,24 @@ async function* asignaciones(w, o, dir) {
   }
 }
 
-// A member's assignments, from byte o on (dir 1) or before o (dir -1), nearest first. The
-// trace proves one as the step "ASIGNAR A DATO name" whose stack, dumped before it, holds the
-// entity below the value written; any frame may make it, so the whole trace is read, a slice
-// at a time, each with a little of the text before it for the stack of its first lines.
-async function* asignacionesMiembro(w, o, dir) {
-  const t = V.traza;
-  const BLOQUE = 1 << 20;
-  const CONTEXTO = 1 << 16;
-  const inicio = t.banner >= 0 ? t.banner : 0;
-  const total = t.terminado ? t.file.size : t.leidos;
-  const paso = RX.asignaMiembro(w.nombre);
-  const ente = /ente (\d+)\s*$/;
-  let a = dir > 0 ? o : inicio;
-  let b = dir > 0 ? total : o;
-  while (a < b) {
-    let desde = dir > 0 ? a : Math.max(a, b - BLOQUE);
-    let hasta = dir > 0 ? Math.min(b, a + BLOQUE) : b;
-    const bytes = await t.leer(Math.max(inicio, desde - CONTEXTO), hasta);
-    const base = Math.max(inicio, desde - CONTEXTO);
-    // Whole lines only: the slice ends at its last line end (forward) or starts after its
-    // first (back); the part cut off is read with the next slice.
-    if (dir > 0 && hasta < b) {
-      const u = bytes.lastIndexOf(10);
-      if (u >= desde - base) hasta = base + u + 1;
-    }
-    if (dir < 0 && desde > a) {
-      const u = bytes.indexOf(10, desde - base);
-      if (u >= 0 && base + u + 1 < hasta) desde = base + u + 1;
-    }
-    const l = lineasDeBytes(bytes.subarray(0, hasta - base), base > inicio, base);
-    const hallados = [];
-    for (let i = 2; i < l.length; i++) {
-      if (l.offs[i] < desde || !paso.test(l[i])) continue;
-      const e = /^ {12}\S/.test(l[i - 2]) && ente.exec(l[i - 2]);
-      if (e && +e[1] === w.ente && /^ {12}\S/.test(l[i - 1])) hallados.push({ paso: Math.max(0, t.pasoEn(l.offs[i])), valor: l[i - 1].trim() });
-    }
-    if (dir < 0) hallados.reverse();
-    yield* hallados;
-    if (dir > 0) a = hasta;
-    else b = desde;
-  }
+// A member's next (dir 1) or previous (dir -1) change, asked of the replay: the engine runs the
+// program watching the member, whichever way it is written (by another method, by one that
+// runs on its entity, by name), and stops at the first step from s + 1 on that gives it
+// another value; back, it runs to s and answers the last such step before.
+async function cambioDeMiembro(w, s, dir) {
+  const f = V.fuentes;
+  if (!f || f.traza !== V.traza) return null;
+  const vigilar = { ente: w.ente, miembro: w.id, desde: dir > 0 ? s + 1 : Number.MAX_SAFE_INTEGER };
+  const r = await Repeticion.repetir(f.ficheros, dir > 0 ? undefined : s, { vigilar });
+  const k = r.vigia ? (dir > 0 ? r.vigia.hallado : r.vigia.ultimo) : -1;
+  return k >= 0 ? k : null;
 }
 
 async function siguienteCambio(s, dir) {
   const t = V.traza;
   const w = VIGIA;
-  const de = w.ente != null ? asignacionesMiembro : asignaciones;
+  if (w.ente != null) return cambioDeMiembro(w, s, dir);
+  const de = asignaciones;
   const corte = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
   if (dir > 0) {
     // The value it holds after s, when the trace shows it; then the first assignment of another.
@@ -483,10 +460,10 @@ document.addEventListener('keydown', (e) => {
   // A member of an entity the replay shows, opened in either pane: a click on its name.
   for (const id of ['variables', 'objetos']) {
     $(id).addEventListener('click', (e) => {
-      const c = e.target.closest('table.dentro td.nombre');
+      const c = e.target.closest('table.dentro td.nombre[data-id]');
       const det = c && c.closest('details[data-ente]');
       if (!det || !V.traza) return;
-      const w = { ente: +det.dataset.ente, nombre: c.textContent };
+      const w = { ente: +det.dataset.ente, id: +c.dataset.id, nombre: c.textContent };
       const igual = VIGIA && VIGIA.ente === w.ente && VIGIA.nombre === w.nombre;
       VIGIA = igual ? null : w;
       c.classList.toggle('vigilado', !igual);

@@ -146,7 +146,7 @@ function abrirDetalle(det) {
     (e.listas[det.dataset.lista] || []).forEach((x, k) => (html += '<tr><td class="nombre">' + (k + 1) + '</td><td class="valor">' + valorHtml(x, e) + '</td></tr>'));
   } else {
     const x = e.entes[det.dataset.ente];
-    for (const m of x ? x.miembros : []) if (m.nombre !== 'este') html += '<tr><td class="nombre">' + esc(m.nombre) + '</td><td class="valor">' + valorHtml(m.valor, e) + '</td></tr>';
+    for (const m of x ? x.miembros : []) if (m.nombre !== 'este') html += '<tr><td class="nombre" data-id="' + m.id + '">' + esc(m.nombre) + '</td><td class="valor">' + valorHtml(m.valor, e) + '</td></tr>';
     if (x && x.antecesores.length) html += '<tr><td class="nombre gris">padres</td><td class="valor">' + x.antecesores.map((a) => valorHtml({ t: 4, v: a }, e)).join(' ') + '</td></tr>';
   }
   det.insertAdjacentHTML('beforeend', html + '</table>');
@@ -170,32 +170,41 @@ function pintarObjetos(e) {
 }
 
 // Where the step stands in the sources: the statement whose marker is the last at or before
-// the step's position in its method, as the engine placed it (file, line, column), its line
-// marked in the file around it.
+// the step's position in its method, as the engine placed it (file, line, column). The pane
+// holds the whole file, drawn once, its line marked and scrolled to the middle of the pane.
 function pintarFuente(metodo, pos) {
   const f = V.fuentes;
   const marcas = (f.sentencias && f.sentencias.metodos[metodo]) || [];
   let num = -1;
   for (const [p, n] of marcas) if (pos != null && p <= pos) num = n;
   const donde = num >= 0 && f.sentencias.sentencias[num];
+  const caja = $('fuente');
   $('fuenteCaja').hidden = false;
   if (!donde) {
     $('fuenteDonde').textContent = '';
-    $('fuente').innerHTML = '<div class="gris">(el paso no est\u00e1 en ninguna sentencia de las fuentes)</div>';
-    delete $('fuente').dataset.linea;
+    caja.innerHTML = '<div class="gris">(el paso no est\u00e1 en ninguna sentencia de las fuentes)</div>';
+    caja.dibujado = null;
+    delete caja.dataset.linea;
     marcarEnCurso(null);
     return;
   }
   const [fichero, linea, columna] = donde;
   const nombre = f.sentencias.ficheros[fichero];
-  const texto = latin1(f.ficheros[nombre] || new Uint8Array(0)).split('\n');
   $('fuenteDonde').textContent = nombre + ', l\u00ednea ' + linea + ', columna ' + columna;
-  let html = '';
-  for (let i = Math.max(1, linea - 6); i <= Math.min(texto.length, linea + 6); i++) {
-    html += '<div class="' + (i === linea ? 'actual' : '') + '"><span class="pos">' + i + '</span> ' + esc(texto[i - 1].replace(/\r$/, '')) + '</div>';
+  if (!caja.dibujado || caja.dibujado.fuentes !== f || caja.dibujado.nombre !== nombre) {
+    const texto = latin1(f.ficheros[nombre] || new Uint8Array(0)).split('\n');
+    if (texto.length > 1 && texto[texto.length - 1] === '') texto.pop();
+    caja.innerHTML = texto.map((x, i) => '<div><span class="pos">' + (i + 1) + '</span> ' + esc(x.replace(/\r$/, '')) + '</div>').join('');
+    caja.dibujado = { fuentes: f, nombre };
   }
-  $('fuente').innerHTML = html;
-  $('fuente').dataset.linea = nombre + ':' + linea;
+  const antes = caja.querySelector('.actual');
+  if (antes) antes.classList.remove('actual');
+  const fila = caja.children[linea - 1];
+  if (fila) {
+    fila.classList.add('actual');
+    caja.scrollTop = fila.offsetTop - (caja.clientHeight - fila.offsetHeight) / 2;
+  }
+  caja.dataset.linea = nombre + ':' + linea;
   marcarEnCurso({ nombre, linea, columna });
 }
 

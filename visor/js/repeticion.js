@@ -7,17 +7,21 @@
 // against every case's native trace).
 //
 // The worker speaks one protocol, every message with its tipo:
-//   page -> worker   { tipo: 'repetir', ficheros, hasta, listado }
+//   page -> worker   { tipo: 'repetir', ficheros, hasta, listado, vigilar }
 //                    listado: also gather standard output up to the banner (the listing),
-//                    the run traced; else the run discards it
+//                    the run traced; else the run discards it; vigilar: { ente, miembro,
+//                    desde }, a watch on an entity's member (web/plataforma.js), with no
+//                    state described
 //   worker -> page   { tipo: 'sentencias', json }   once compiled: where each statement stands
 //                    { tipo: 'estado', json }       the state after hasta instructions
-//                    { tipo: 'fin', estado, listado: Uint8Array|null, fallo }
+//                    { tipo: 'fin', estado, listado: Uint8Array|null, fallo,
+//                      vigia: { hallado, ultimo } with a watch }
 //
 //   Repeticion.disponible()                    true when motor/ente.js is loaded
-//   Repeticion.repetir(ficheros, hasta, { listado })
+//   Repeticion.repetir(ficheros, hasta, { listado, vigilar })
 //     -> Promise<{ estado: object|null (null: the run ended before), sentencias: object|null,
-//                  listado: Uint8Array|null, salida: exit status, fallo, ms }>
+//                  listado: Uint8Array|null, salida: exit status, fallo, ms,
+//                  vigia: { hallado, ultimo } (steps from 0, -1 for none) with a watch }>
 //   Repeticion.preparar()                      starts the next replay's worker ahead of time
 /* global enteMotor */
 /* exported Repeticion */
@@ -51,6 +55,7 @@ var Repeticion = (function () {
           descartar: !orden.listado,
           escribir: escribir,
           hastaPaso: orden.hasta,
+          vigilar: orden.vigilar,
           alSentencias: function (j) {
             sentencias = j;
             postMessage({ tipo: 'sentencias', json: j });
@@ -69,7 +74,8 @@ var Repeticion = (function () {
         listado = new Uint8Array(k >= 0 ? k : visto.length);
         for (var i = 0; i < listado.length; i++) listado[i] = visto.charCodeAt(i);
       }
-      postMessage({ tipo: 'fin', estado: salida, listado: listado, fallo: fallo, hayEstado: estado != null, haySentencias: sentencias != null });
+      var vigia = orden.vigilar && !fallo ? { hallado: ente._ente_vigia_hallado(), ultimo: ente._ente_vigia_ultimo() } : null;
+      postMessage({ tipo: 'fin', estado: salida, listado: listado, fallo: fallo, vigia: vigia, hayEstado: estado != null, haySentencias: sentencias != null });
     }
 
     enteMotor()({}).then(function (m) {
@@ -121,6 +127,7 @@ var Repeticion = (function () {
           r.listado = m.listado;
           r.salida = m.estado;
           r.fallo = m.fallo;
+          r.vigia = m.vigia || null;
           r.ms = performance.now() - inicio;
           listo(r);
         }
@@ -132,7 +139,7 @@ var Repeticion = (function () {
         r.ms = performance.now() - inicio;
         listo(r);
       };
-      w.postMessage({ tipo: 'repetir', ficheros: ficheros, hasta: hasta, listado: !!(opciones && opciones.listado) });
+      w.postMessage({ tipo: 'repetir', ficheros: ficheros, hasta: hasta, listado: !!(opciones && opciones.listado), vigilar: (opciones && opciones.vigilar) || null });
     });
   }
 

@@ -137,8 +137,6 @@ const RX = (() => {
     pasoAsignacion: new RegExp('^\\[-?\\d+\\] (' + asignaciones + ') (\\d+)$'),
     // an instruction whose operand the listing shows as a name: 1 the name
     conNombre: new RegExp('^(?:' + nombres + ') (\\S+)$'),
-    // the step that assigns the member called nombre (ASIGNAR A DATO nombre)
-    asignaMiembro: (nombre) => new RegExp('^\\[\\d+\\] ' + e(A[COD.asignarDato].etiqueta) + ' ' + e(nombre) + '\\s*$'),
     errorEn: new RegExp(e(T.error) + '([^\\n]*)'),
     errorLinea: new RegExp('(' + e(T.error) + '[^\\n]*\\n?)'),
     dato: new RegExp('^( *)(?:(\\S+) = )?(' + tipos + '|\\S+) (-?\\d+)(.*)$'),

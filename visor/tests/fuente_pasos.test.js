@@ -137,6 +137,36 @@ const marcasDe = (fichero, texto) =>
     .pasos.map((x, k) => (x.texto === '-------------------- ' + texto ? k : -1))
     .filter((k) => k >= 0);
 
+test('the viewer\'s source pane holds the whole file, the running line marked and in view', { skip: SIN_MOTOR }, async () => {
+  const comentarios = Array.from({ length: 30 }, (_, k) => '# line ' + (k + 1) + ' of a long comment\n').join('');
+  const fuente = comentarios + 'f $x {\n  = x + 1\n}\nmain {\n  locales a\n  a = f(1)\n  a = f(2)\n}\n';
+  const lineas = fuente.split('\n').length - 1;
+  const r = C.ejecutar('fuente-entera', fuente);
+  const enF = marcasDe(r.solo, '= x + 1');
+  assert.strictEqual(enF.length, 2);
+  const p = await abrir(r.solo);
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+  for (const [s, linea] of [[enF[1], 32], [0, 36], [enF[0], 32]]) {
+    await p.evaluate((s) => window.visor.irA(s), s);
+    await esperarPaso(p, s + 1);
+    await p.waitForSelector('#fuente[data-linea="test.fc:' + linea + '"]');
+    const v = await p.evaluate(() => {
+      const caja = document.getElementById('fuente');
+      const a = caja.querySelector('.actual');
+      const rc = caja.getBoundingClientRect();
+      const ra = a.getBoundingClientRect();
+      return { filas: caja.querySelectorAll('.pos').length, actual: a.querySelector('.pos').textContent, dentro: ra.top >= rc.top && ra.bottom <= rc.bottom, marcadas: caja.querySelectorAll('.actual').length };
+    });
+    assert.deepStrictEqual(v, { filas: lineas, actual: String(linea), dentro: true, marcadas: 1 }, 'step ' + (s + 1));
+  }
+  // A line far from the running one is there to set a breakpoint on.
+  await p.click('#fuente .pos:text-is("1")');
+  await p.waitForSelector('body[data-paradas="test.fc:1"]');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
 test('breakpoints: a click on a line number in the viewer\'s source pane and in the editor; next and previous hit', { skip: SIN_MOTOR }, async () => {
   const r = C.ejecutar('paradas', BUCLE);
   const golpes = marcasDe(r.solo, 'i = i + 1');
@@ -246,6 +276,36 @@ test('a watch on a member, from the replay\'s entity: w and W go to the steps th
   assert.deepStrictEqual(await recorrer(p, 'w'), cambios, 'w');
   assert.match(await p.textContent('#aviso'), /n no cambia despu\u00e9s/);
   assert.deepStrictEqual(await recorrer(p, 'W'), [cambios[0]], 'W');
+  assert.deepStrictEqual(p.fallos, []);
+  await p.close();
+});
+
+test('a watch on a member written by name in its own entity\'s methods: the replay finds every change, and no write of the same value', { skip: SIN_MOTOR }, async () => {
+  // inc and nada run on cuenta (called right after the member read), so "saldo = ..." in
+  // them writes its member: ASIGNAR A saldo, which says nothing of the entity in the trace.
+  const fuente = 'cuenta [ saldo 0\n  inc { saldo = saldo + 1 }\n  nada { saldo = saldo }\n]\notra [ saldo 0 ]\nmain {\n  cuenta.inc\n  cuenta.nada\n  otra.saldo = 3\n  cuenta.saldo = 5\n  cuenta.inc\n}\n';
+  const r = C.ejecutar('miembro-propio', fuente);
+  const T = C.leerTraza(r.solo);
+  const por = (re) => T.pasos.map((x, k) => (re.test(x.texto) ? k : -1)).filter((k) => k >= 0);
+  const porNombre = por(/ASIGNAR A saldo$/);
+  const porDato = por(/ASIGNAR A DATO saldo$/);
+  assert.strictEqual(porNombre.length, 3, 'inc, nada and inc write it by name');
+  assert.strictEqual(porDato.length, 2, 'main writes otra and cuenta');
+  // 0 to 1 (inc), 1 to 5 (main), 5 to 6 (inc); nada writes 1 again, otra is another entity.
+  const cambios = [porNombre[0], porDato[1], porNombre[2]];
+  const p = await abrir(r.solo);
+  await p.setInputFiles('#ffuentes', r.fuente);
+  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+  await p.evaluate(() => window.visor.irA(0));
+  await esperarPaso(p, 1);
+  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+  await p.click('#objetos tr[data-modulo]:has(td.nombre:text-is("cuenta")) summary');
+  await p.click('#objetos details[open] table.dentro td.nombre:text-is("saldo")');
+  assert.match(await p.evaluate(() => document.body.dataset.vigia), /^ente \d+:saldo$/);
+  assert.deepStrictEqual(await recorrer(p, 'w'), cambios, 'w');
+  assert.match(await p.textContent('#aviso'), /saldo no cambia despu\u00e9s/);
+  assert.deepStrictEqual(await recorrer(p, 'W'), cambios.slice(0, 2).reverse(), 'W');
+  assert.match(await p.textContent('#aviso'), /saldo no cambia antes/);
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
