@@ -3,17 +3,19 @@
 // scrolling, and the memory the page holds beyond the file.
 //
 //   node bench/medir.js [--ente PATH] [--traza FILE] [--vueltas 20x20000] [--dir DIR] [--pagina HTML]
-//                       [--partes N] [--comparar]
+//                       [--partes N] [--comparar] [--fuentes]
 //
 // Without --traza it writes a counting loop (outer x inner turns), runs ente on it in a
 // temporary folder (DIR, default the system's), measures, and deletes the trace. 20x20000
 // writes about 600 MB, 70x20000 about 2.1 GB, 135x20000 about 4 GB. --pagina measures another
 // copy of the page (an older one, to compare). --partes: the number of workers that index
 // (by default the page's choice). --comparar: then index the trace again with one worker and
-// check that the two indices are the same.
+// check that the two indices are the same. --fuentes (with the trace it writes itself): then
+// add the program's file, so that the panels show the replayed state, and time the jumps again.
 //
 // Goals: a 2 GB trace indexed in 6 s and searched through in 4 s; page memory beyond the file
-// at most 0.15 times its size; no key takes more than 100 ms, while indexing or after.
+// at most 0.15 times its size, once the page is idle again; no key takes more than 100 ms, while
+// indexing or after; the panels settled within 1.5 s of a jump.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -112,6 +114,15 @@ async function main() {
     };
     await gc();
     const base = pssRenderer(perfil);
+    // The most the renderer held at any moment, sampled while the page works.
+    let pico = base;
+    const muestreo = setInterval(() => (pico = Math.max(pico, pssRenderer(perfil))), 100);
+    // The panels of the step shown are settled: no read of the trace or replay under way.
+    const asentado = (n) =>
+      p.waitForFunction((n) => {
+        const v = document.getElementById('variables');
+        return v.dataset.paso === String(n) && v.dataset.estado === 'listo';
+      }, n, { timeout: 60000, polling: 'raf' });
 
     await p.setInputFiles('#fichero', traza);
     await p.waitForFunction(() => window.visor.eventos().primeraPantalla, null, { timeout: 60000, polling: 20 });
@@ -156,13 +167,20 @@ async function main() {
     for (let i = 0; i < 40; i++) await tecla('j');
     for (let i = 0; i < 10; i++) await tecla('k');
     for (let i = 0; i < 10; i++) await tecla('o');
-    for (const n of [Math.floor(info.pasos / 2), info.pasos - 5, Math.floor(info.pasos / 3)]) {
-      await p.fill('#numPaso', String(Math.min(n, info.pasos)));
+    const paneles = []; // jump to panels settled, ms
+    const saltar = async (n) => {
+      await p.fill('#numPaso', String(n));
       const t0 = Date.now();
       await p.press('#numPaso', 'Enter');
-      await p.waitForFunction((n) => document.body.dataset.paso === String(n), Math.min(n, info.pasos), { polling: 'raf' });
+      await p.waitForFunction((n) => document.body.dataset.paso === String(n), n, { polling: 'raf' });
       esperas.push(Date.now() - t0);
       lentas.push([Date.now() - t0, 'g ' + n]);
+      await asentado(n);
+      paneles.push(Date.now() - t0);
+    };
+    const saltos = [Math.floor(info.pasos / 2), info.pasos - 5, Math.floor(info.pasos / 3)].map((n) => Math.min(n, info.pasos));
+    for (const n of saltos) {
+      await saltar(n);
       for (let i = 0; i < 5; i++) await tecla('j');
       await tecla('O');
       // Back over O (u has nowhere to go in main, which this loop is).
@@ -197,10 +215,31 @@ async function main() {
     await p.waitForTimeout(300);
     const largas = await p.evaluate(() => window.__largas.splice(0));
 
+    // Held memory: once the page is idle again (the hits counted, the panels settled).
+    await p.waitForFunction(() => !/contando/.test(document.getElementById('cuentaBusqueda').textContent), null, { timeout: 300000, polling: 100 });
+    await asentado(hallado);
+    await gc();
+    await p.waitForTimeout(2000);
     await gc();
     const retenida = pssRenderer(perfil) - base;
+    clearInterval(muestreo);
     const indice = await p.evaluate(() => window.visor.memoria());
     const heap = await cdp.send('Runtime.getHeapUsage');
+
+    // The same jumps with the program's file added: the panels show the replayed state.
+    const conFuentes = [];
+    if (args.includes('--fuentes') && propia) {
+      await p.setInputFiles('#ffuentes', path.join(dir, 'test.fc'));
+      await p.waitForFunction(() => document.body.dataset.fuentes, null, { timeout: 60000, polling: 50 });
+      if ((await p.evaluate(() => document.body.dataset.fuentes)) !== 'listas') throw new Error('the sources were refused');
+      for (const n of saltos.concat([info.pasos - 1, 1])) {
+        await p.fill('#numPaso', String(n));
+        const t0 = Date.now();
+        await p.press('#numPaso', 'Enter');
+        await asentado(n);
+        conFuentes.push(Date.now() - t0);
+      }
+    }
 
     const maxLarga = (l) => (l.length ? Math.max(...l.map((x) => x.dura)) : 0);
     console.log(`trace: ${MB(tam)}, ${info.pasos.toLocaleString('en')} steps (instructions and statement lines), ${info.nodos} interpreters`);
@@ -212,9 +251,12 @@ async function main() {
     console.log(`longest key to step shown:            ${ms(Math.max(...esperas))} (median ${ms(esperas.sort((a, b) => a - b)[esperas.length >> 1])}, ${esperas.length} actions)`);
     lentas.sort((a, b) => b[0] - a[0]);
     console.log(`slowest: ${lentas.slice(0, 4).map(([t, q]) => q + ' ' + ms(t)).join(', ')}`);
+    console.log(`panels settled after a jump:          longest ${ms(Math.max(...paneles))} (${paneles.map(ms).join(', ')}; goal 1500 ms)`);
+    if (conFuentes.length) console.log(`... with the program's file (replayed):  longest ${ms(Math.max(...conFuentes))} (${conFuentes.map(ms).join(', ')})`);
     console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado}; goal ${ms(4000 * gb)}: 4 s per 2 GB)`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
     console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam * 0.15)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
+    console.log(`most the renderer held beyond the file at any moment: ${MB(pico - base)} (while indexing, searching and counting)`);
     if (ev.reparto) console.log(`workers: ${ev.reparto.partes}, ranges read again ${ev.reparto.releidas}, read on by the one before ${ev.reparto.seguidas}`);
     if (args.includes('--comparar')) {
       const varias = await p.evaluate(() => window.visor.huella());
