@@ -139,6 +139,9 @@ async function main() {
       await p.waitForTimeout(50);
     }
     await p.waitForFunction(() => window.visor.eventos().indexado, null, { timeout: 300000, polling: 50 });
+    // As a user sees it just after the index is built: a second later, no collection forced.
+    await p.waitForTimeout(1000);
+    const trasIndice = pssRenderer(perfil) - base;
     const ev = await p.evaluate(() => window.visor.eventos());
     ev.reparto = await p.evaluate(() => window.visor.V.traza.reparto);
     const info = await p.evaluate(() => ({ pasos: window.visor.V.traza.numPasos, nodos: window.visor.V.traza.numNodos }));
@@ -256,7 +259,7 @@ async function main() {
     console.log(`search through the trace: ${ms(busqueda)} (hit at step ${hallado}; goal ${ms(4000 * gb)}: 4 s per 2 GB)`);
     console.log(`longest task while indexing:          ${ms(maxLarga(largasIndice))} (${largasIndice.length} tasks over 50 ms)`);
     console.log(`memory held beyond the file: renderer ${MB(retenida)} (goal ${MB(tam * 0.15)}); index arrays ${MB(indice)}; page heap ${MB(heap.usedSize)}`);
-    console.log(`most the renderer held beyond the file at any moment: ${MB(pico - base)} (while indexing, searching and counting)`);
+    console.log(`... a second after the index was built: ${MB(trasIndice)}; the most at any moment: ${MB(pico - base)} (while indexing, searching and counting)`);
     if (ev.reparto) console.log(`workers: ${ev.reparto.partes}, ranges read again ${ev.reparto.releidas}, read on by the one before ${ev.reparto.seguidas}`);
     if (args.includes('--comparar')) {
       const varias = await p.evaluate(() => window.visor.huella());

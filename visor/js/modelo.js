@@ -294,7 +294,18 @@ async function variablesDe(s, tok, alAvanzar) {
   const tablaDe = (x) => (x === TEXTOS_FIJOS.asignaLocal ? 'local' : x === TEXTOS_FIJOS.asignaParam ? 'param' : HUECOS.get(x).tabla);
   // slot -> { valor, paso, como: 'asigna' | 'lee' | 'inicial' | 'argumento' }
   const hallado = { local: new Map(), param: new Map() };
-  const faltan = () => (cab ? nl + np - hallado.local.size - hallado.param.size : 1);
+  // A local that no instruction of the method writes holds its initial value at every step:
+  // the listing proves it, so it is not searched for. (A parameter never written holds its
+  // argument, but a copied one is known only where it is read, so parameters are searched.)
+  const escritos = met ? escritosDe(met) : null;
+  const fijo = (tabla, k) => tabla === 'local' && !!escritos && !escritos.local.has(k);
+  const faltan = () => {
+    if (!cab) return 1;
+    let f = 0;
+    for (let k = 0; k < np; k++) if (!hallado.param.has(k) && !fijo('param', k)) f++;
+    for (let k = 0; k < nl; k++) if (!hallado.local.has(k) && !fijo('local', k)) f++;
+    return f;
+  };
   let fin = s + 1 < t.numPasos ? t.offset(s + 1) : t.terminado ? t.file.size : t.leidos;
   if (t.cerrado(n) && N.cierre.a[n] >= 0) fin = Math.min(fin, N.cierre.a[n]);
   // The last step of a run stopped by an error: what follows its line may be the callers'
@@ -351,16 +362,16 @@ async function variablesDe(s, tok, alAvanzar) {
     }
     dumpTras = null;
   };
-  // What a slot still missing would be found by: its assignment's line, or a step that reads
-  // it (the value is in the stack dumped after). A slice that holds none of these is passed
-  // over, all but its first lines: the stack dumped there may belong to a read in the slice
-  // before it.
+  // What a slot still missing would be found by: its assignment's line (its first blanks left
+  // out), or a step that reads it (the value is in the stack dumped after). A slice that holds
+  // none of these is passed over, all but its first lines: the stack dumped there may belong
+  // to a read in the slice before it.
   const agujas = () => {
     if (!cab) return null;
     const r = [];
     const fin = LECTURA.crlf ? '\r\n' : '\n';
     const faltantes = (tabla, cuantos, asigna, lee) => {
-      for (let k = 0; k < cuantos; k++) if (!hallado[tabla].has(k)) r.push(asigna + k + TEXTOS_FIJOS.contiene, '] ' + lee + ' ' + k + fin);
+      for (let k = 0; k < cuantos; k++) if (!hallado[tabla].has(k) && !fijo(tabla, k)) r.push(asigna.trimStart() + k + TEXTOS_FIJOS.contiene, '] ' + lee + ' ' + k + fin);
     };
     faltantes('param', np, TEXTOS_FIJOS.asignaParam, ACCIONES[COD.parametro].etiqueta);
     faltantes('local', nl, TEXTOS_FIJOS.asignaLocal, ACCIONES[COD.local].etiqueta);
@@ -380,15 +391,18 @@ async function variablesDe(s, tok, alAvanzar) {
     cima = dumpTras = null;
     previaItem = false;
     // The slice before is asked for while this one is looked at.
+    // After a slice passed over, the next ones are larger, up to 8 MB: fewer reads.
     let siguiente = null;
+    let tam = MAX_REGION;
     while (z > desde && faltan() > 0 && leidos < MB_MAXIMO << 20) {
-      const a = Math.max(desde, z - MAX_REGION);
-      const pedido = siguiente && siguiente.z === z ? siguiente.b : t.leer(a, z);
-      siguiente = a > desde ? { z: a, b: t.leer(Math.max(desde, a - MAX_REGION), a) } : null;
+      const a = siguiente ? siguiente.a : Math.max(desde, z - tam);
+      const pedido = siguiente ? siguiente.b : t.leer(a, z);
+      siguiente = a > desde ? { a: Math.max(desde, a - tam), b: t.leer(Math.max(desde, a - tam), a) } : null;
       const b = await pedido;
       if (tok !== V.token) return null;
       leidos += z - a;
       const corte = a > desde ? sinAgujas(b, agujas(), resto) : -1;
+      tam = corte >= 0 ? Math.min(2 * tam, 8 << 20) : MAX_REGION;
       const l = lineasDeBytes(corte >= 0 ? b.subarray(0, corte) : b, false, a);
       if (corte >= 0) {
         // Passed over: only the lines up to its first step (the line cut at its end is not
@@ -422,7 +436,7 @@ async function variablesDe(s, tok, alAvanzar) {
     const fila = (tabla, k) => {
       // The step that gave the value first; a read ahead shows one that came from before.
       let h = hallado[tabla].get(k);
-      const inicial = !h && alInicio ? valorInicial(tabla, k, args) : null;
+      const inicial = !h && (alInicio || fijo(tabla, k)) ? valorInicial(tabla, k, args) : null;
       if (inicial && inicial.como !== 'desconocido') h = inicial;
       if (!h && porDelante) h = porDelante[tabla].get(k);
       if (!h) h = inicial;
@@ -477,6 +491,19 @@ function sinAgujas(b, agujas, resto) {
   const m = re.exec(x);
   const fin = m ? x.indexOf('\n', m.index + 1) : -1;
   return fin < 0 ? -1 : fin + 1;
+}
+
+// The slots that some instruction of the method writes: { local: Set, param: Set }.
+function escritosDe(met) {
+  if (met.escritos) return met.escritos;
+  const r = { local: new Set(), param: new Set() };
+  for (const c of met.codigo) {
+    const m = !c.sentencia && RX.hueco.exec(c.texto.trim());
+    const h = m && HUECOS.get(m[1]);
+    if (h && h.asigna) r[h.tabla].add(+m[2]);
+  }
+  met.escritos = r;
+  return r;
 }
 
 // A stack item without its indentation and the datum's name: "entero 3" of "            x = entero 3".

@@ -254,58 +254,56 @@ test('a watch on a local: w and W go to the next and previous step where its val
   }
 });
 
-test('a watch on a member, from the replay\'s entity: w and W go to the steps that write it another value', { skip: SIN_MOTOR }, async () => {
-  const fuente = 'p [ n 1 ]\nq [ n 2 ]\nmain {\n  p.n = 5\n  q.n = 6\n  p.n = 5\n  p.n = 7\n}\n';
-  const r = C.ejecutar('miembro', fuente);
-  const T = C.leerTraza(r.solo);
-  const escribe = T.pasos.map((x, k) => (/ASIGNAR A DATO n$/.test(x.texto) ? k : -1)).filter((k) => k >= 0);
-  assert.strictEqual(escribe.length, 4);
-  // p.n = 5 and p.n = 7; not q's, nor p's 5 written again.
-  const cambios = [escribe[0], escribe[3]];
-  const p = await abrir(r.solo);
-  await p.setInputFiles('#ffuentes', r.fuente);
-  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
-  await p.evaluate(() => window.visor.irA(0));
-  await esperarPaso(p, 1);
-  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
-  // p, in the live objects: opened, and its member n clicked.
-  await p.click('#objetos tr[data-modulo]:has(td.nombre:text-is("p")) summary');
-  await p.click('#objetos details[open] table.dentro td.nombre:text-is("n")');
-  const vigia = await p.evaluate(() => document.body.dataset.vigia);
-  assert.match(vigia, /^ente \d+:n$/);
-  assert.deepStrictEqual(await recorrer(p, 'w'), cambios, 'w');
-  assert.match(await p.textContent('#aviso'), /n no cambia despu\u00e9s/);
-  assert.deepStrictEqual(await recorrer(p, 'W'), [cambios[0]], 'W');
-  assert.deepStrictEqual(p.fallos, []);
-  await p.close();
-});
-
-test('a watch on a member written by name in its own entity\'s methods: the replay finds every change, and no write of the same value', { skip: SIN_MOTOR }, async () => {
-  // inc and nada run on cuenta (called right after the member read), so "saldo = ..." in
-  // them writes its member: ASIGNAR A saldo, which says nothing of the entity in the trace.
-  const fuente = 'cuenta [ saldo 0\n  inc { saldo = saldo + 1 }\n  nada { saldo = saldo }\n]\notra [ saldo 0 ]\nmain {\n  cuenta.inc\n  cuenta.nada\n  otra.saldo = 3\n  cuenta.saldo = 5\n  cuenta.inc\n}\n';
-  const r = C.ejecutar('miembro-propio', fuente);
-  const T = C.leerTraza(r.solo);
-  const por = (re) => T.pasos.map((x, k) => (re.test(x.texto) ? k : -1)).filter((k) => k >= 0);
-  const porNombre = por(/ASIGNAR A saldo$/);
-  const porDato = por(/ASIGNAR A DATO saldo$/);
-  assert.strictEqual(porNombre.length, 3, 'inc, nada and inc write it by name');
-  assert.strictEqual(porDato.length, 2, 'main writes otra and cuenta');
-  // 0 to 1 (inc), 1 to 5 (main), 5 to 6 (inc); nada writes 1 again, otra is another entity.
-  const cambios = [porNombre[0], porDato[1], porNombre[2]];
-  const p = await abrir(r.solo);
-  await p.setInputFiles('#ffuentes', r.fuente);
-  await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
-  await p.evaluate(() => window.visor.irA(0));
-  await esperarPaso(p, 1);
-  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
-  await p.click('#objetos tr[data-modulo]:has(td.nombre:text-is("cuenta")) summary');
-  await p.click('#objetos details[open] table.dentro td.nombre:text-is("saldo")');
-  assert.match(await p.evaluate(() => document.body.dataset.vigia), /^ente \d+:saldo$/);
-  assert.deepStrictEqual(await recorrer(p, 'w'), cambios, 'w');
-  assert.match(await p.textContent('#aviso'), /saldo no cambia despu\u00e9s/);
-  assert.deepStrictEqual(await recorrer(p, 'W'), cambios.slice(0, 2).reverse(), 'W');
-  assert.match(await p.textContent('#aviso'), /saldo no cambia antes/);
-  assert.deepStrictEqual(p.fallos, []);
-  await p.close();
+test('a watch on a member, from the replay\'s entity: w and W go to the steps that write it another value, however it is written', { skip: SIN_MOTOR }, async () => {
+  const casos = [
+    {
+      nombre: 'miembro',
+      fuente: 'p [ n 1 ]\nq [ n 2 ]\nmain {\n  p.n = 5\n  q.n = 6\n  p.n = 5\n  p.n = 7\n}\n',
+      ente: 'p',
+      miembro: 'n',
+      // p.n = 5 and p.n = 7; not q's, nor p's 5 written again.
+      cambios: (por) => {
+        const dato = por(/ASIGNAR A DATO n$/);
+        assert.strictEqual(dato.length, 4);
+        return [dato[0], dato[3]];
+      },
+    },
+    {
+      // inc and nada run on cuenta (called right after the member read), so "saldo = ..." in
+      // them writes its member: ASIGNAR A saldo, which says nothing of the entity in the trace.
+      nombre: 'miembro-propio',
+      fuente: 'cuenta [ saldo 0\n  inc { saldo = saldo + 1 }\n  nada { saldo = saldo }\n]\notra [ saldo 0 ]\nmain {\n  cuenta.inc\n  cuenta.nada\n  otra.saldo = 3\n  cuenta.saldo = 5\n  cuenta.inc\n}\n',
+      ente: 'cuenta',
+      miembro: 'saldo',
+      // 0 to 1 (inc), 1 to 5 (main), 5 to 6 (inc); nada writes 1 again, otra is another entity.
+      cambios: (por) => {
+        const nombre = por(/ASIGNAR A saldo$/);
+        const dato = por(/ASIGNAR A DATO saldo$/);
+        assert.strictEqual(nombre.length, 3, 'inc, nada and inc write it by name');
+        assert.strictEqual(dato.length, 2, 'main writes otra and cuenta');
+        return [nombre[0], dato[1], nombre[2]];
+      },
+    },
+  ];
+  for (const caso of casos) {
+    const r = C.ejecutar(caso.nombre, caso.fuente);
+    const T = C.leerTraza(r.solo);
+    const cambios = caso.cambios((re) => T.pasos.map((x, k) => (re.test(x.texto) ? k : -1)).filter((k) => k >= 0));
+    const p = await abrir(r.solo);
+    await p.setInputFiles('#ffuentes', r.fuente);
+    await p.waitForSelector('body[data-fuentes=listas]', { timeout: 20000 });
+    await p.evaluate(() => window.visor.irA(0));
+    await esperarPaso(p, 1);
+    await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+    // The entity, in the live objects: opened, and its member clicked.
+    await p.click('#objetos tr[data-modulo]:has(td.nombre:text-is("' + caso.ente + '")) summary');
+    await p.click('#objetos details[open] table.dentro td.nombre:text-is("' + caso.miembro + '")');
+    assert.match(await p.evaluate(() => document.body.dataset.vigia), new RegExp('^ente \\d+:' + caso.miembro + '$'));
+    assert.deepStrictEqual(await recorrer(p, 'w'), cambios, caso.nombre + ': w');
+    assert.match(await p.textContent('#aviso'), new RegExp(caso.miembro + ' no cambia despu\u00e9s'));
+    assert.deepStrictEqual(await recorrer(p, 'W'), cambios.slice(0, -1).reverse(), caso.nombre + ': W');
+    assert.match(await p.textContent('#aviso'), new RegExp(caso.miembro + ' no cambia antes'));
+    assert.deepStrictEqual(p.fallos, []);
+    await p.close();
+  }
 });

@@ -106,7 +106,7 @@ test('under node, the values found far back: passing over the slices that name n
     'lejos-trozos',
     'f $x {\n  locales l\n  l = ' + lista + '\n  = x\n}\n' +
       'main {\n  locales j, i, a, b, nunca\n  j = 7\n  b = 0\n  i = 0\n  mientras i < 150 {\n    i = i + 1\n    a = ' + lista +
-      '\n    si i % 37 = 0: b = j + f(i)\n  }\n  j\n}\n',
+      '\n    si i % 37 = 0: b = j + f(i)\n  }\n  b = 0\n  j\n}\n',
   );
   const c = await M.cargar(r.solo);
   const t = c.V.traza;
@@ -126,6 +126,12 @@ test('under node, the values found far back: passing over the slices that name n
   }
   c.PASAR_TROZOS.si = true;
   assert.ok(lejos >= 3, 'some steps read back several slices');
+  // At the last step every local but nunca was set just before; nunca, which no instruction
+  // of main writes, is its initial value without a search through main's megabytes.
+  const ultimo = await c.variablesDe(t.numPasos - 1, c.V.token);
+  const nunca = ultimo.find((x) => x.tabla === 'local' && x.k === 5); // unnamed: nothing in main names it
+  assert.deepStrictEqual([nunca.como, nunca.valor], ['inicial', 'booleano 0 (falso)']);
+  assert.ok(ultimo.leidos < 1 << 20, 'read back ' + ultimo.leidos + ' bytes');
 });
 
 test('under node, a slice with no missing slot in it: only its lines up to the first step are read', async () => {
