@@ -6,7 +6,7 @@
 /* exported trabajoDelVisor */
 function trabajoDelVisor(T, lectorDeTraza) {
   'use strict';
-  const TROZO = 16 << 20; // bytes read per slice
+  const TROZO = 4 << 20; // bytes read per slice
   const BLOQUE = 1 << 16; // steps per block handed to the page
 
   // The file's bytes: ISO-8859-1 as ente writes them, or UTF-8 after a conversion; line ends
@@ -416,8 +416,12 @@ function trabajoDelVisor(T, lectorDeTraza) {
 
     const t0 = Date.now();
     let pos = desde; // file offset of buf[0]
-    let buf = new Uint8Array(0);
-    let siguiente = desde < file.size ? leer(file, desde, Math.min(file.size, desde + TROZO)) : null;
+    // The buffer the slices are looked at in, behind the unfinished line before them: made
+    // once, whatever the file's size.
+    const trabajo = new Uint8Array(2 * TROZO);
+    const pedir = (a) => leer(file, a, Math.min(file.size, a + TROZO));
+    let buf = trabajo.subarray(0, 0);
+    let siguiente = desde < file.size ? pedir(desde) : null;
     let leidoHasta = Math.min(file.size, desde + TROZO);
     let primero = true;
     let lineaLarga = false; // inside a line longer than a slice, already classified
@@ -425,15 +429,12 @@ function trabajoDelVisor(T, lectorDeTraza) {
     let parado = false; // stopped at a frontier
     while (siguiente && !parado) {
       const nuevo = await siguiente;
-      siguiente = leidoHasta < file.size ? leer(file, leidoHasta, Math.min(file.size, leidoHasta + TROZO)) : null;
+      siguiente = leidoHasta < file.size ? pedir(leidoHasta) : null;
       if (siguiente) leidoHasta = Math.min(file.size, leidoHasta + TROZO);
-      // The unfinished line of the previous slice goes in front of the new one.
-      if (buf.length) {
-        const junto = new Uint8Array(buf.length + nuevo.length);
-        junto.set(buf);
-        junto.set(nuevo, buf.length);
-        buf = junto;
-      } else buf = nuevo;
+      // The unfinished line of the previous slice (at the start of trabajo) goes in front of
+      // the new one.
+      trabajo.set(nuevo, buf.length);
+      buf = trabajo.subarray(0, buf.length + nuevo.length);
       let i = 0;
       const finDeFichero = !siguiente;
       for (;;) {
@@ -482,7 +483,7 @@ function trabajoDelVisor(T, lectorDeTraza) {
       else if (finDeFichero) {
         if (i < buf.length && !lineaLarga) linea(buf, i, buf.length, pos + i);
         pos += buf.length;
-        buf = new Uint8Array(0);
+        buf = trabajo.subarray(0, 0);
       } else if (buf.length - i > TROZO) {
         // A line longer than a slice (a huge printed value): classify it by its head and
         // drop its bytes up to its end.
@@ -490,10 +491,11 @@ function trabajoDelVisor(T, lectorDeTraza) {
         else if (desconocido) anotarImpresion(pos + i, buf.length - i);
         lineaLarga = true;
         pos += buf.length;
-        buf = new Uint8Array(0);
+        buf = trabajo.subarray(0, 0);
       } else {
         pos += i;
-        buf = buf.slice(i);
+        trabajo.copyWithin(0, i, buf.length);
+        buf = trabajo.subarray(0, buf.length - i);
       }
       if (!parado && (primero || Date.now() - ultimoInforme > 250)) {
         informe('progreso', pos);

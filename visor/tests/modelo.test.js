@@ -28,7 +28,8 @@ before(() => C.iniciar('visor-modelo-'));
 after(() => C.terminar());
 
 test('under node, with one worker and with three, the index has every step at its line, in its interpreter', async () => {
-  const programas = Object.assign({ llamadas: LLAMADAS }, C.imitadores());
+  // largo: some 15 MB, so that lines run across the edges of the slices the workers read.
+  const programas = Object.assign({ llamadas: LLAMADAS, largo: LLAMADAS.replace('mientras i < 3 ', 'mientras i < 4000 ') }, C.imitadores());
   for (const [nombre, fuente] of Object.entries(programas)) {
     const r = C.ejecutar(nombre, fuente);
     // Merged, the values that imitate trace lines are the page's to tell apart: the text's own
