@@ -1,12 +1,12 @@
 // The web build's half of base/plataforma.h: the count of executed instructions, told to
-// the JavaScript that runs the program, and the source files and current folder, asked of
-// it (web/plataforma.js). Every call is synchronous.
+// the JavaScript that runs the program, with the step a page stops at and the member it
+// watches, and the source files and current folder, asked of it (web/plataforma.js). Every
+// call is synchronous.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include "base/plataforma.h"
-
 #include "base/globales.h"
+#include "base/plataforma.h"
 
 // clang-format off
 EM_JS(void, ente_avisar_pasos, (double pasos), {

@@ -390,19 +390,18 @@ async function variablesDe(s, tok, alAvanzar) {
     // A call between two own lines: what was dumped after it is not the read's.
     cima = dumpTras = null;
     previaItem = false;
-    // The slice before is asked for while this one is looked at.
-    // After a slice passed over, the next ones are larger, up to 8 MB: fewer reads.
+    // The slice before is asked for while this one is looked at. (Slices stay small: one
+    // that must be read whole is split into lines at once, which a large one would make a
+    // long pause of the page.)
     let siguiente = null;
-    let tam = MAX_REGION;
     while (z > desde && faltan() > 0 && leidos < MB_MAXIMO << 20) {
-      const a = siguiente ? siguiente.a : Math.max(desde, z - tam);
-      const pedido = siguiente ? siguiente.b : t.leer(a, z);
-      siguiente = a > desde ? { a: Math.max(desde, a - tam), b: t.leer(Math.max(desde, a - tam), a) } : null;
+      const a = Math.max(desde, z - MAX_REGION);
+      const pedido = siguiente && siguiente.z === z ? siguiente.b : t.leer(a, z);
+      siguiente = a > desde ? { z: a, b: t.leer(Math.max(desde, a - MAX_REGION), a) } : null;
       const b = await pedido;
       if (tok !== V.token) return null;
       leidos += z - a;
       const corte = a > desde ? sinAgujas(b, agujas(), resto) : -1;
-      tam = corte >= 0 ? Math.min(2 * tam, 8 << 20) : MAX_REGION;
       const l = lineasDeBytes(corte >= 0 ? b.subarray(0, corte) : b, false, a);
       if (corte >= 0) {
         // Passed over: only the lines up to its first step (the line cut at its end is not
