@@ -195,6 +195,7 @@ const TEXTOS_PAGINA = {
     sinLocales: '(sin par\u00e1metros ni locales)',
     leyendoAtras: 'leyendo m\u00e1s atr\u00e1s en la traza\u2026',
     buscandoAtras: 'buscando m\u00e1s atr\u00e1s\u2026 ({1} MB le\u00eddos)',
+    valorInicial: ', el valor inicial',
     descPadre: 'desconocido: lleg\u00f3 en la llamada al padre, y no se lee',
     descCopia: 'desconocido: se copi\u00f3 en la llamada, y no se lee',
     descNi: 'desconocido: ni se asigna ni se lee en los {1} MB le\u00eddos',
@@ -478,6 +479,7 @@ const TEXTOS_PAGINA = {
     sinLocales: '(no parameters or locals)',
     leyendoAtras: 'reading further back in the trace\u2026',
     buscandoAtras: 'searching further back\u2026 ({1} MB read)',
+    valorInicial: ', the initial value',
     descPadre: 'unknown: it came in the call to the parent, and is not read',
     descCopia: 'unknown: it was copied in the call, and is not read',
     descNi: 'unknown: neither assigned nor read in the {1} MB read',
@@ -604,7 +606,7 @@ const Idioma = (function () {
   const DEL_PROGRAMA = '#consolaValores, #crudo, #instruccion, #sentencia, #codigo, #pila, #efectos, #vuelta, #programa, #editor, #variables, #arbolFilas, #migas, #guiaEntrada .guia-cuerpo, pre, code, .fuente, .mensaje-error, textarea, script, style';
   // The page's own words inside those parts: notes, labels of what a step does, the tree's
   // counts and ends, the links to steps; the values they carry stay as they are.
-  const PROPIOS = '.gris, .nota, .desconocido, .efecto > .tipo, .efecto i, .args, .fin, #variables a[data-paso]';
+  const PROPIOS = '.gris, .nota, .desconocido, .efecto > .tipo, .efecto i, .args, .fin, #variables a[data-paso], .fich-cerrar';
   const ATRIBUTOS = ['title', 'placeholder'];
   const junto = (s) => s.replace(/\s+/g, ' ').trim();
 

@@ -43,10 +43,11 @@ async function pintarVariables(s, tok) {
     if (tok !== V.token || !filas) return;
     let html = '<table>';
     for (const f of filas) {
-      const valor = f.como === 'desconocido' ? f.nota : f.como === 'inicial' ? f.valor + ', el valor inicial' : valorCorto(f.valor);
+      // The note that a value is the initial one is the page's own words (translated).
+      const valor = f.como === 'desconocido' ? esc(f.nota) : f.como === 'inicial' ? esc(f.valor) + '<span class="nota">, el valor inicial</span>' : esc(valorCorto(f.valor));
       html +=
         '<tr data-tabla="' + f.tabla + '" data-k="' + f.k + '" data-como="' + f.como + '"><td class="nombre">' + esc(f.nombre) +
-        '</td><td class="valor' + (f.como === 'desconocido' ? ' desconocido' : '') + '" title="' + esc(f.valor || f.nota) + '">' + esc(valor) + '</td><td>' +
+        '</td><td class="valor' + (f.como === 'desconocido' ? ' desconocido' : '') + '" title="' + esc(f.valor || f.nota) + '">' + valor + '</td><td>' +
         (f.paso >= 0 ? '<a data-paso="' + f.paso + '" title="' + (f.como === 'lee' ? 'el paso que lo lee' : 'el paso que le dio el valor') + '">paso ' + miles(f.paso + 1) + '</a>' : '') + '</td></tr>';
     }
     caja.innerHTML = filas.length ? html + '</table>' : '<div class="gris">(sin par\u00e1metros ni locales)</div>';

@@ -225,6 +225,8 @@ test('on the English page no Spanish label is left in the views of the viewer: a
   for (let k = 0; k < 6; k++) await p.keyboard.press('j');
   await p.waitForSelector('#variables[data-estado=listo]');
   await sinCastellano(p, 'a step inside a call');
+  // Its locals not yet set: their initial value, said in English.
+  assert.strictEqual(await p.textContent('#variables tr[data-como=inicial] td.valor'), 'booleano 0 (falso), the initial value');
   await C.pulsar(p, 'End', await p.evaluate(() => window.visor.V.traza.numPasos));
   await p.waitForSelector('#variables[data-estado=listo]');
   await sinCastellano(p, 'the error\'s step');
@@ -269,6 +271,9 @@ test('on the English page no Spanish label is left in the playground: a run with
   await sinCastellano(p, 'a run stepped');
   await correr(p, 'main {\n  x = 1 +\n}\n');
   await sinCastellano(p, 'a compile error');
+  // A tab of its own: the button that closes it says so in English.
+  await p.evaluate(() => window.taller.editor.poner({ 'test.fc': 'main { }\n', 'util.fc': 'u { }\n' }, 'test.fc'));
+  assert.strictEqual(await p.getAttribute('.fich-cerrar', 'title'), 'Remove the file');
   assert.deepStrictEqual(p.fallos, []);
   await p.close();
 });
