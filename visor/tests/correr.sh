@@ -44,5 +44,10 @@ if [ -n "$falta" ]; then
   echo "$nombre: browser tests SKIPPED, missing:$falta"
   exit 77
 fi
+# A few files at a time, each with a browser of its own: node would run as many as the machine
+# has cores, and with the other browser's run and the sanitizer build beside them a page could
+# wait longer than its test does.
+juntas=$(( $(nproc 2>/dev/null || echo 4) / 4 ))
+[ "$juntas" -ge 2 ] || juntas=2
 # shellcheck disable=SC2086  # the file names have no blanks
-ENTE="$1" VISOR_NAVEGADOR=$navegador exec node --test $pruebas
+ENTE="$1" VISOR_NAVEGADOR=$navegador exec node --test --test-concurrency="$juntas" $pruebas
