@@ -256,7 +256,27 @@ async function plegarFila(pagina, texto) {
   await f.locator('.plegar').click();
 }
 
-module.exports = { ENTE, NAVEGADOR, lanzar, lanzarConPerfil, PAGINA, FORMAS, iniciar, terminar, carpeta, ejecutar, leerTraza, abrir, cargar, paso, esperarPaso, pulsar, filas, plegarFila };
+// To step `paso` (from 1) by the step box, once its parameters and locals are settled.
+async function irAlPanel(pagina, paso) {
+  await pagina.fill('#numPaso', String(paso));
+  await pagina.press('#numPaso', 'Enter');
+  assert.strictEqual(await esperarPaso(pagina, paso), paso);
+  await pagina.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+}
+
+// The first step (from 1) of the interpreter that runs the method of that name, -1 for none.
+const primerPaso = (pagina, nombre) =>
+  pagina.evaluate((nombre) => {
+    const V = window.visor.V;
+    const t = V.traza;
+    for (let n = 0; n < t.numNodos; n++) {
+      const m = V.programa.metodos.get(t.nodos.metodo.a[n]);
+      if (m && m.nombre === nombre) return t.nodos.ini.a[n] + 1;
+    }
+    return -1;
+  }, nombre);
+
+module.exports = { irAlPanel, primerPaso, ENTE, NAVEGADOR, lanzar, lanzarConPerfil, PAGINA, FORMAS, iniciar, terminar, carpeta, ejecutar, leerTraza, abrir, cargar, paso, esperarPaso, pulsar, filas, plegarFila };
 
 // A program's folder (test.fc and the files it includes) copied and run like ejecutar's.
 function ejecutarCarpeta(origen, nombre) {

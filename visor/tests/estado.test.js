@@ -5,32 +5,17 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const C = require('./comun.js');
-const { abrir, esperarPaso } = C;
+const { abrir, primerPaso } = C;
 
 before(() => C.iniciar('visor-estado-'));
 after(() => C.terminar());
 
 async function ir(p, paso) {
-  await p.fill('#numPaso', String(paso));
-  await p.press('#numPaso', 'Enter');
-  assert.strictEqual(await esperarPaso(p, paso), paso);
-  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+  await C.irAlPanel(p, paso);
   return p.$$eval('#variables tr', (fs) =>
     Object.fromEntries(fs.map((f) => [f.children[0].textContent, { valor: f.children[1].textContent, paso: f.children[2].textContent, como: f.dataset.como }])),
   );
 }
-
-// The first step of the interpreter that runs method `metodo` (its number in the listing).
-const primerPaso = (p, nombre) =>
-  p.evaluate((nombre) => {
-    const V = window.visor.V;
-    const t = V.traza;
-    for (let n = 0; n < t.numNodos; n++) {
-      const m = V.programa.metodos.get(t.nodos.metodo.a[n]);
-      if (m && m.nombre === nombre) return t.nodos.ini.a[n] + 1;
-    }
-    return -1;
-  }, nombre);
 
 test('the three cases the trace proves: a parent call, a list copied into a parameter, a result never assigned', async () => {
   const casos = {

@@ -9,7 +9,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const C = require('./comun.js');
-const { abrir, esperarPaso } = C;
+const { abrir, primerPaso } = C;
 
 const MOTOR = path.resolve(__dirname, '..', 'motor', 'ente.js');
 const SALTAR = fs.existsSync(MOTOR) ? false : 'missing the engine, visor/motor/ente.js (web/construir.sh)';
@@ -18,24 +18,9 @@ before(() => !SALTAR && C.iniciar('visor-repeticion-'));
 after(() => C.terminar());
 
 async function ir(p, paso) {
-  await p.fill('#numPaso', String(paso));
-  await p.press('#numPaso', 'Enter');
-  assert.strictEqual(await esperarPaso(p, paso), paso);
-  await p.waitForSelector('#variables[data-estado=listo]', { timeout: 20000 });
+  await C.irAlPanel(p, paso);
   return p.$$eval('#variables > table > tbody > tr', (fs) => Object.fromEntries(fs.map((f) => [f.children[0].textContent, { valor: f.children[1].textContent, como: f.dataset.como }])));
 }
-
-// The first step of the interpreter that runs the method of that name.
-const primerPaso = (p, nombre) =>
-  p.evaluate((nombre) => {
-    const V = window.visor.V;
-    const t = V.traza;
-    for (let n = 0; n < t.numNodos; n++) {
-      const m = V.programa.metodos.get(t.nodos.metodo.a[n]);
-      if (m && m.nombre === nombre) return t.nodos.ini.a[n] + 1;
-    }
-    return -1;
-  }, nombre);
 
 const PROGRAMA =
   'perro [ nombre "rex"; patas 4; ladra { = "guau" } ]\n' +
